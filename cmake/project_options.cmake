@@ -1,0 +1,52 @@
+# Warnings and sanitizers for every target of the project, as one INTERFACE
+# target that each of them links privately.
+add_library(project_options INTERFACE)
+
+if(MSVC)
+  target_compile_options(project_options INTERFACE /W4 /permissive-)
+  if(VELMAROC_WERROR)
+    target_compile_options(project_options INTERFACE /WX)
+  endif()
+else()
+  target_compile_options(project_options INTERFACE
+    -Wall -Wextra -Wpedantic -Wshadow -Wconversion -Wsign-conversion)
+  if(VELMAROC_WERROR)
+    target_compile_options(project_options INTERFACE -Werror)
+  endif()
+endif()
+
+if(VELMAROC_SANITIZE)
+  set(sanitizers -fsanitize=address,undefined -fno-sanitize-recover=all -fno-omit-frame-pointer)
+  add_compile_options(${sanitizers})
+  add_link_options(${sanitizers})
+endif()
+
+# GoogleTest: the source tree that Debian's googletest package installs, built
+# with the project's own compiler (the only way for the Windows build), or an
+# installed GTest package elsewhere.
+function(velmaroc_find_gtest)
+  if(TARGET GTest::gtest_main)
+    return()
+  endif()
+  find_path(VELMAROC_GTEST_SOURCE NAMES googletest/CMakeLists.txt
+    PATHS /usr PATH_SUFFIXES src/googletest NO_DEFAULT_PATH NO_CMAKE_FIND_ROOT_PATH)
+  if(VELMAROC_GTEST_SOURCE)
+    set(BUILD_GMOCK OFF CACHE BOOL "" FORCE)
+    set(INSTALL_GTEST OFF CACHE BOOL "" FORCE)
+    set(gtest_force_shared_crt ON CACHE BOOL "" FORCE)
+    add_subdirectory(${VELMAROC_GTEST_SOURCE} ${CMAKE_BINARY_DIR}/googletest EXCLUDE_FROM_ALL)
+    if(NOT TARGET GTest::gtest_main)
+      add_library(GTest::gtest_main ALIAS gtest_main)
+    endif()
+  else()
+    find_package(GTest REQUIRED)
+  endif()
+endfunction()
+
+# velmaroc_add_test(NAME source... [LIBS lib...]): one GoogleTest program, run by ctest.
+function(velmaroc_add_test name)
+  cmake_parse_arguments(arg "" "" "LIBS" ${ARGN})
+  add_executable(${name} ${arg_UNPARSED_ARGUMENTS})
+  target_link_libraries(${name} PRIVATE ${arg_LIBS} GTest::gtest_main project_options)
+  add_test(NAME ${name} COMMAND ${name} WORKING_DIRECTORY ${CMAKE_CURRENT_SOURCE_DIR})
+endfunction()

@@ -1,0 +1,40 @@
+// Municipality register: loads comuni.txt into a fixed hash index and finds a
+// municipality by the name a user typed. All state is file-static, for the one
+// user-interface thread; nothing here is reentrant.
+#pragma once
+
+#include <memory>
+
+struct MunicipalityRecord {
+    std::unique_ptr<char[]> name;  // the name exactly as the file holds it, NUL-terminated
+    char code_letter;              // the cadastral letter, the byte after the TAB, as read
+    int code_number;               // the cadastral number, as read
+    MunicipalityRecord *next;      // the record of the same bucket added just before this one
+};
+
+constexpr int municipality_bucket_count = 2126;
+
+// The longest name the loader keeps; a longer run up to the TAB is dropped.
+constexpr int municipality_name_max = 255;
+
+extern bool municipalities_loaded;  // set by the first load that succeeds, never cleared
+
+// Reads the data file at `path` and adds its records to the register. Returns 1
+// when the file was opened and read to its end, 0 when it cannot be opened (and
+// then nothing changes).
+int load_municipalities(const char *path);
+
+// Returns the record whose name equals the canonical form of the typed `place`,
+// or nullptr. The record belongs to the register until free_municipalities.
+const MunicipalityRecord *find_municipality(const char *place);
+
+// Releases every record and empties the index, when a load has succeeded;
+// otherwise does nothing. municipalities_loaded keeps its value.
+void free_municipalities();
+
+// Returns the sum of the bytes of `name`, each taken as a signed 8-bit value.
+int name_hash(const char *name);
+
+// Puts a new record at the head of its name's bucket; the register takes
+// ownership of `name`. A record that cannot be allocated is not added.
+void add_municipality(std::unique_ptr<char[]> name, char code_letter, int code_number);

@@ -1,0 +1,238 @@
+// Tests of the municipality register: the reading rules of comuni.txt, the
+// lookup by a typed name, and the register's life from load to release.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "municipality_register.hpp"
+#include "test_files.hpp"
+
+namespace {
+
+// Every test starts from an empty register and leaves one behind.
+class register_test : public ::testing::Test {
+protected:
+    ScratchFolder folder;
+
+    void SetUp() override { reset(); }
+    void TearDown() override { reset(); }
+
+    static void reset()
+    {
+        municipalities_loaded = true;
+        free_municipalities();
+        municipalities_loaded = false;
+    }
+
+    // Loads `bytes` as the data file; the load must succeed.
+    void load(const std::string &bytes)
+    {
+        ASSERT_EQ(1, load_municipalities(folder.write("comuni.txt", bytes).c_str()));
+    }
+
+    // The code of the record found for `typed`, as letter and three digits, or "none".
+    static std::string code_of(const char *typed)
+    {
+        const MunicipalityRecord *record = find_municipality(typed);
+        if (record == nullptr)
+            return "none";
+        return std::string(1, record->code_letter) + std::to_string(record->code_number);
+    }
+};
+
+struct HashCase { const char *name; int hash; };
+
+const HashCase hash_cases[] = {
+    {"ROMA", 303}, {"MORA", 303}, {"abc", 294}, {"ABC", 198}, {"", 0},
+    {"CANT\xD9'", 294},  // the byte 0xD9 counts -39
+    {"\xC8", -56},
+};
+
+TEST(name_hash_test, sums_signed_bytes)
+{
+    for (const HashCase &c : hash_cases)
+        EXPECT_EQ(c.hash, name_hash(c.name)) << c.name;
+}
+
+TEST_F(register_test, finds_names_as_users_type_them)
+{
+    load("CITTA' NUOVA\tX012\n"
+         "SANT''ELIA\tI320\n"
+         "SANT'ELIA\tZ999\n"
+         "ROMA\tH501\n"
+         "MORA\tM100\n");
+    const struct { const char *typed; const char *code; } cases[] = {
+        {"citt\xE0 nuova", "X12"},
+        {"CITT\xC0 NUOVA", "X12"},
+        {"Sant'Elia", "I320"},
+        {"Roma", "H501"},
+        {"Mora", "M100"},  // an anagram of ROMA, in the same bucket
+        {"Roma\r\n", "H501"},
+        {"Milano", "none"},
+        {"", "none"},
+        {"Rom", "none"},
+    };
+    for (const auto &c : cases)
+        EXPECT_EQ(c.code, code_of(c.typed)) << c.typed;
+}
+
+TEST_F(register_test, never_finds_names_not_in_canonical_form)
+{
+    load("Citt\xE0 Nuova\tX012\n"
+         "ROMA \tH501\n"
+         "MILANO\nTORINO\tL219\n"   // a line without a TAB runs on into the next
+         "NAPOLI\tF839\n");
+    for (const char *typed : {"Citt\xE0 Nuova", "Roma", "Milano", "Torino"})
+        EXPECT_EQ("none", code_of(typed)) << typed;
+    EXPECT_EQ("F839", code_of("Napoli"));  // reading goes on in step
+}
+
+TEST_F(register_test, reads_the_cadastral_code_as_stored)
+{
+    load("ALFA\tA089\nBETA\tA89\nGAMMA\tH0\nDELTA\t#7\nEPSILON\th501");
+    const struct { const char *typed; char letter; int number; } cases[] = {
+        {"Alfa", 'A', 89}, {"Beta", 'A', 89}, {"Gamma", 'H', 0}, {"Delta", '#', 7}, {"Epsilon", 'h', 501},
+    };
+    for (const auto &c : cases) {
+        const MunicipalityRecord *record = find_municipality(c.typed);
+        ASSERT_NE(nullptr, record) << c.typed;
+        EXPECT_EQ(c.letter, record->code_letter) << c.typed;
+        EXPECT_EQ(c.number, record->code_number) << c.typed;
+    }
+}
+
+TEST_F(register_test, later_line_wins)
+{
+    load("ROMA\tH501\nMILANO\tF205\nROMA\tX999\n");
+    EXPECT_EQ("X999", code_of("roma"));
+    EXPECT_EQ("F205", code_of("milano"));
+}
+
+TEST_F(register_test, line_ends_and_blank_lines_load_alike)
+{
+    const std::vector<std::string> variants = {
+        "ROMA\tH501\nMILANO\tF205\nCITTA' NUOVA\tX012\n",
+        "ROMA\tH501\r\nMILANO\tF205\r\nCITTA' NUOVA\tX012\r\n",
+        "ROMA\tH501\nMILANO\tF205\nCITTA' NUOVA\tX012",
+        "ROMA\tH501\r\nMILANO\tF205\r\nCITTA' NUOVA\tX012",
+        "ROMA\tH501\n\n\r\nMILANO\tF205\n  \t\n   CITTA' NUOVA\tX012\n\n\n",
+        "ROMA\tH 501\nMILANO\tF\t205\nCITTA' NUOVA\tX012 \r\n",
+    };
+    for (const std::string &bytes : variants) {
+        reset();
+        load(bytes);
+        EXPECT_EQ("H501", code_of("Roma")) << bytes;
+        EXPECT_EQ("F205", code_of("Milano")) << bytes;
+        EXPECT_EQ("X12", code_of("Citt\xE0 Nuova")) << bytes;
+    }
+}
+
+TEST_F(register_test, white_space_before_the_first_record_belongs_to_its_name)
+{
+    load(" ROMA\tH501\n MILANO\tF205\n");
+    EXPECT_EQ("none", code_of("Roma"));
+    EXPECT_EQ("F205", code_of("Milano"));
+}
+
+TEST_F(register_test, ctrl_z_ends_the_data)
+{
+    load("ROMA\tH501\r\n\x1AMILANO\tF205\r\n");
+    EXPECT_EQ("H501", code_of("Roma"));
+    EXPECT_EQ("none", code_of("Milano"));
+}
+
+TEST_F(register_test, drops_records_cut_short_by_the_end_of_the_file)
+{
+    const struct { const char *bytes; const char *last; } cases[] = {
+        {"ROMA\tH501\nMILANO", "none"},
+        {"ROMA\tH501\nMILANO\t", "none"},
+        {"ROMA\tH501\nMILANO\tF", "none"},
+        {"ROMA\tH501\nMILANO\tF ", "none"},
+        {"ROMA\tH501\nMILANO\tF-", "none"},
+        {"ROMA\tH501\nMILANO\tF2", "F2"},
+        {"ROMA\tH501\nMILANO\tF205\r", "F205"},
+    };
+    for (const auto &c : cases) {
+        reset();
+        load(c.bytes);
+        EXPECT_EQ("H501", code_of("Roma")) << c.bytes;
+        EXPECT_EQ(c.last, code_of("Milano")) << c.bytes;
+    }
+}
+
+TEST_F(register_test, drops_a_record_without_digits_and_reads_on)
+{
+    load("ROMA\tH\nMILANO\tF205\nTORINO\tLx\n");
+    EXPECT_EQ("none", code_of("Roma"));
+    EXPECT_EQ("F205", code_of("Milano"));
+    EXPECT_EQ("none", code_of("Torino"));
+}
+
+TEST_F(register_test, keeps_long_names_and_drops_overlong_runs)
+{
+    // San Valentino in Abruzzo Citeriore: 34 bytes, byte sum above 2125.
+    const std::string long_name = "SAN VALENTINO IN ABRUZZO CITERIORE";
+    ASSERT_GT(name_hash(long_name.c_str()), 2125);
+    const std::string longest(municipality_name_max, 'Q');
+    const std::string overlong(municipality_name_max + 1, 'W');
+    load(long_name + "\tI376\n" + longest + "\tQ001\n" + overlong + "\tW002\nROMA\tH501\n");
+    EXPECT_EQ("I376", code_of("San Valentino in Abruzzo Citeriore"));
+    EXPECT_EQ("Q1", code_of(longest.c_str()));
+    EXPECT_EQ("none", code_of(overlong.c_str()));
+    EXPECT_EQ("none", code_of(overlong.substr(0, municipality_name_max).c_str()));
+    EXPECT_EQ("H501", code_of("Roma"));
+}
+
+TEST_F(register_test, file_without_tabs_loads_nothing)
+{
+    load(std::string(10000, 'A') + "\n" + std::string(10000, 'B'));
+    EXPECT_EQ("none", code_of(std::string(10000, 'B').c_str()));
+}
+
+TEST_F(register_test, finds_names_whose_sums_lie_outside_the_bucket_range)
+{
+    // A typed euro sign is the canonical pair 0x80 and an apostrophe, sum -89.
+    load("\x80'\tE001\n" + std::string(40, 'Z') + "\tZ040\n");
+    ASSERT_LT(name_hash("\x80'"), 0);
+    EXPECT_EQ("E1", code_of("\x80"));
+    EXPECT_EQ("Z40", code_of(std::string(40, 'z').c_str()));  // sum 3600
+}
+
+TEST_F(register_test, empty_file_loads_an_empty_register)
+{
+    load("");
+    EXPECT_TRUE(municipalities_loaded);
+    EXPECT_EQ("none", code_of("Roma"));
+}
+
+TEST_F(register_test, missing_file_changes_nothing_and_a_later_load_succeeds)
+{
+    EXPECT_EQ(0, load_municipalities((folder.path / "absent.txt").string().c_str()));
+    EXPECT_FALSE(municipalities_loaded);
+    load("ROMA\tH501\n");
+    EXPECT_TRUE(municipalities_loaded);
+    EXPECT_EQ("H501", code_of("Roma"));
+}
+
+TEST_F(register_test, load_adds_to_what_the_register_holds)
+{
+    load("ROMA\tH501\n");
+    load("MILANO\tF205\n");
+    EXPECT_EQ("H501", code_of("Roma"));
+    EXPECT_EQ("F205", code_of("Milano"));
+}
+
+TEST_F(register_test, release_empties_the_register_and_keeps_the_flag)
+{
+    free_municipalities();  // before any load: nothing to do
+    load("ROMA\tH501\nMORA\tM100\n");
+    free_municipalities();
+    EXPECT_TRUE(municipalities_loaded);
+    EXPECT_EQ("none", code_of("Roma"));
+    EXPECT_EQ("none", code_of("Mora"));
+    free_municipalities();
+    EXPECT_EQ("none", code_of("Roma"));
+}
+
+} // namespace

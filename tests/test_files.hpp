@@ -1,0 +1,27 @@
+// Helpers of the native tests: temporary folders and data files.
+#pragma once
+
+#include <filesystem>
+#include <string>
+
+// A fresh empty folder under the system's temporary folder, removed with its
+// contents when the object goes out of scope.
+struct ScratchFolder {
+    std::filesystem::path path;
+    ScratchFolder();
+    ~ScratchFolder();
+    ScratchFolder(const ScratchFolder &) = delete;
+    ScratchFolder &operator=(const ScratchFolder &) = delete;
+
+    // Writes `bytes` to the file `name` in the folder and returns its path.
+    std::string write(const std::string &name, const std::string &bytes) const;
+};
+
+// Makes `folder` the working directory until the object goes out of scope.
+struct WorkingDirectory {
+    std::filesystem::path previous;
+    explicit WorkingDirectory(const std::filesystem::path &folder);
+    ~WorkingDirectory();
+    WorkingDirectory(const WorkingDirectory &) = delete;
+    WorkingDirectory &operator=(const WorkingDirectory &) = delete;
+};
