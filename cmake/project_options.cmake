@@ -21,6 +21,11 @@ if(VELMAROC_SANITIZE)
   add_link_options(${sanitizers})
 endif()
 
+# Coverage for libFuzzer in every library; the fuzz targets add the driver.
+if(VELMAROC_FUZZ)
+  add_compile_options(-fsanitize=fuzzer-no-link)
+endif()
+
 # GoogleTest: the source tree that Debian's googletest package installs, built
 # with the project's own compiler (the only way for the Windows build), or an
 # installed GTest package elsewhere.

@@ -35,23 +35,28 @@ constexpr std::array<char, 256> fold_table = make_fold_table();
 
 std::string normalize_name(const char *text)
 {
-    std::string result;
-    for (const char *p = text; *p != '\0' && *p != '\n' && *p != '\r'; ++p) {
-        const unsigned char byte = static_cast<unsigned char>(*p);
+    size_t length = 0;
+    while (text[length] != '\0' && text[length] != '\n' && text[length] != '\r')
+        ++length;
+    // Each byte gives one or two bytes of the result.
+    std::string result(2 * length, '\0');
+    char *out = result.data();
+    for (size_t i = 0; i < length; ++i) {
+        const unsigned char byte = static_cast<unsigned char>(text[i]);
         if ((byte >= 'A' && byte <= 'Z') || byte == ' ') {
-            result += static_cast<char>(byte);
+            *out++ = static_cast<char>(byte);
         } else if (byte >= 'a' && byte <= 'z') {
-            result += static_cast<char>(byte - 0x20);
-        } else if (fold_table[byte] != 0) {
-            result += fold_table[byte];
-            result += '\'';
+            *out++ = static_cast<char>(byte - 0x20);
         } else {
-            // Digits, punctuation (the apostrophe too), control bytes and the
-            // letters that have no plain form stay, marked by an apostrophe.
-            result += static_cast<char>(byte);
-            result += '\'';
+            // A letter with a diacritic gives its plain capital; digits,
+            // punctuation (the apostrophe too), control bytes and the letters
+            // without a plain form stay as they are. Either is marked by an
+            // apostrophe.
+            *out++ = fold_table[byte] != 0 ? fold_table[byte] : static_cast<char>(byte);
+            *out++ = '\'';
         }
     }
+    result.resize(static_cast<size_t>(out - result.data()));
     return result;
 }
 

@@ -24,25 +24,57 @@ constexpr int end_of_data = -1;
 // and a Ctrl-Z byte (0x1A) ends the data.
 struct DataReader {
     std::FILE *file;                   // the open data file
-    std::vector<unsigned char> chunk;  // the bytes read and not yet consumed
+    std::vector<unsigned char> chunk;  // the translated bytes not yet consumed
     size_t pos = 0;                    // the next byte of chunk
     size_t len = 0;                    // how much of chunk holds data
-    bool ended = false;                // the end of the data has been met
+    bool ended = false;                // nothing more comes from the file
+    bool held_cr = false;              // a CR that ended the last read, not yet known to start a CR LF
     int pushed_back = end_of_data;     // a byte handed back by unget, or end_of_data
 };
 
-bool refill(DataReader &reader)
+// Drops the CR of each CR LF in chunk[0, len) and returns the new length.
+size_t drop_cr_before_lf(unsigned char *chunk, size_t len)
 {
-    if (reader.ended)
-        return false;
-    reader.pos = 0;
-    reader.len = std::fread(reader.chunk.data(), 1, reader.chunk.size(), reader.file);
-    if (reader.len == 0)
-        reader.ended = true;
-    return reader.len != 0;
+    unsigned char *cr = static_cast<unsigned char *>(std::memchr(chunk, '\r', len));
+    if (cr == nullptr)
+        return len;
+    unsigned char *out = cr;
+    for (const unsigned char *in = cr; in < chunk + len; ++in)
+        if (!(*in == '\r' && in + 1 < chunk + len && in[1] == '\n'))
+            *out++ = *in;
+    return static_cast<size_t>(out - chunk);
 }
 
-int next_byte(DataReader &reader)
+bool refill(DataReader &reader)
+{
+    reader.pos = reader.len = 0;
+    if (reader.ended)
+        return false;
+    size_t have = 0;
+    if (reader.held_cr) {
+        reader.chunk[0] = '\r';
+        have = 1;
+        reader.held_cr = false;
+    }
+    const size_t got = std::fread(reader.chunk.data() + have, 1, reader.chunk.size() - have, reader.file);
+    have += got;
+    if (got == 0)
+        reader.ended = true;
+    unsigned char *data = reader.chunk.data();
+    if (const void *ctrl_z = std::memchr(data, 0x1A, have)) {
+        have = static_cast<size_t>(static_cast<const unsigned char *>(ctrl_z) - data);
+        reader.ended = true;
+    }
+    // A CR at the end of a read may be the first half of a CR LF split by the chunk.
+    if (!reader.ended && have > 0 && data[have - 1] == '\r') {
+        reader.held_cr = true;
+        --have;
+    }
+    reader.len = drop_cr_before_lf(data, have);
+    return reader.len != 0 || refill(reader);
+}
+
+inline int next_byte(DataReader &reader)
 {
     if (reader.pushed_back != end_of_data) {
         const int byte = reader.pushed_back;
@@ -51,21 +83,7 @@ int next_byte(DataReader &reader)
     }
     if (reader.pos == reader.len && !refill(reader))
         return end_of_data;
-    const int byte = reader.chunk[reader.pos++];
-    if (byte == 0x1A) {
-        reader.ended = true;
-        reader.pos = reader.len;
-        return end_of_data;
-    }
-    if (byte == '\r') {
-        if (reader.pos == reader.len && !refill(reader))
-            return '\r';  // a CR that ends the file stays a CR
-        if (reader.chunk[reader.pos] == '\n') {
-            ++reader.pos;
-            return '\n';
-        }
-    }
-    return byte;
+    return reader.chunk[reader.pos++];
 }
 
 void unget_byte(DataReader &reader, int byte)

@@ -1,0 +1,182 @@
+// Benchmarks of the core: normalisation, composition, lookup, and the load of
+// a municipality list of realistic size against the bare read of its bytes.
+// The list is the shipped data/comuni.txt when present, otherwise about 8,000
+// generated Italian-looking names.
+#include <benchmark/benchmark.h>
+
+#include <chrono>
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <string>
+#include <vector>
+
+#include "fiscal_code.hpp"
+#include "municipality_register.hpp"
+#include "name.hpp"
+
+namespace {
+
+struct BenchList {
+    std::string path;                 // the data file
+    std::vector<std::string> typed;   // each name as a user would type it
+};
+
+std::string lower_case(std::string text)
+{
+    for (char &ch : text)
+        if (ch >= 'A' && ch <= 'Z')
+            ch = static_cast<char>(ch + ('a' - 'A'));
+    return text;
+}
+
+BenchList make_list()
+{
+    BenchList list;
+    std::ifstream shipped(VELMAROC_SHIPPED_LIST, std::ios::binary);
+    if (shipped) {
+        list.path = VELMAROC_SHIPPED_LIST;
+        std::string line;
+        while (std::getline(shipped, line))
+            list.typed.push_back(lower_case(line.substr(0, line.find('\t'))));
+        return list;
+    }
+    const char *heads[] = {"", "SAN ", "SANTA ", "CASTEL ", "MONTE ", "VILLA ", "ROCCA ", "BORGO ",
+                           "PIEVE ", "TORRE "};
+    const char *stems[] = {"ALBANO", "BELMONTE", "CAMPO", "DORIA", "FIORANO", "GALLICANO", "LAGO",
+                           "MARINO", "NOCETO", "ORIOLO", "PALAZZO", "QUINTO", "RIVA", "SORESINA",
+                           "TREVIGLIO", "URBINO", "VALLE", "ZOAGLI", "BRENO", "CARMIGNANO",
+                           "DOGLIANI", "FARA", "GRAVINA", "LIVORNO", "MELFI", "NARNI", "OSIMO",
+                           "PIANORO", "RAPALLO", "SESTO", "TERNI", "VICO", "ARCO", "BOSCO",
+                           "CERRETO", "DRONERO", "FELTRE", "GAETA", "LUCO", "MORRO"};
+    const char *tails[] = {"", " DI SOPRA", " DI SOTTO", " SUL MARE", " IN PIANO", " D''ASTI",
+                           " VECCHIO", " NUOVO", " ALTO", " BASSO", " SCALO", " MARITTIMO",
+                           " TERME", " MONFERRATO", " CANAVESE", " LOMELLINA", " AL PO",
+                           " VAL TREBBIA", " SABINA", " IRPINO"};
+    list.path = (std::filesystem::temp_directory_path() / "velmaroc-bench-comuni.txt").string();
+    std::ofstream out(list.path, std::ios::binary);
+    int number = 0;
+    for (const char *head : heads)
+        for (const char *stem : stems)
+            for (const char *tail : tails) {
+                const std::string name = std::string(head) + stem + tail;
+                out << name << '\t' << static_cast<char>('A' + number % 26) << number % 1000 << "\r\n";
+                ++number;
+                std::string typed = lower_case(name);
+                for (size_t at; (at = typed.find("''")) != std::string::npos;)
+                    typed.erase(at, 1);
+                list.typed.push_back(typed);
+            }
+    return list;
+}
+
+const BenchList &bench_list()
+{
+    static const BenchList list = make_list();
+    return list;
+}
+
+void reset_register()
+{
+    municipalities_loaded = true;
+    free_municipalities();
+    municipalities_loaded = false;
+}
+
+void normalize(benchmark::State &state)
+{
+    for (auto _ : state)
+        benchmark::DoNotOptimize(normalize_name("Citt\xE0 di Castello"));
+}
+BENCHMARK(normalize);
+
+void compose(benchmark::State &state)
+{
+    municipalities_loaded = true;
+    const MunicipalityRecord record{nullptr, 'H', 501, nullptr};
+    for (auto _ : state)
+        benchmark::DoNotOptimize(compose_fiscal_code("Rossi", "Mario", 1, 1, 1980, 'm', &record));
+    state.SetItemsProcessed(state.iterations());
+}
+BENCHMARK(compose);
+
+void lookup(benchmark::State &state)
+{
+    const BenchList &list = bench_list();
+    reset_register();
+    load_municipalities(list.path.c_str());
+    size_t next = 0;
+    size_t found = 0;
+    for (auto _ : state) {
+        found += find_municipality(list.typed[next].c_str()) != nullptr;
+        next = next + 1 == list.typed.size() ? 0 : next + 1;
+    }
+    state.counters["names"] = static_cast<double>(list.typed.size());
+    state.counters["found"] = static_cast<double>(found) / static_cast<double>(state.iterations());
+    reset_register();
+}
+BENCHMARK(lookup);
+
+// Reads the whole file into memory with one fread: the floor for a load.
+size_t read_whole(const std::string &path, std::vector<char> &buffer)
+{
+    std::FILE *file = std::fopen(path.c_str(), "rb");
+    const size_t got = std::fread(buffer.data(), 1, buffer.size(), file);
+    std::fclose(file);
+    return got;
+}
+
+void read_file(benchmark::State &state)
+{
+    const BenchList &list = bench_list();
+    std::vector<char> buffer(std::filesystem::file_size(list.path) + 1);
+    for (auto _ : state)
+        benchmark::DoNotOptimize(read_whole(list.path, buffer));
+    state.SetBytesProcessed(state.iterations() * static_cast<int64_t>(buffer.size() - 1));
+}
+BENCHMARK(read_file);
+
+void load(benchmark::State &state)
+{
+    const BenchList &list = bench_list();
+    reset_register();
+    for (auto _ : state) {
+        benchmark::DoNotOptimize(load_municipalities(list.path.c_str()));
+        state.PauseTiming();
+        reset_register();
+        state.ResumeTiming();
+    }
+    state.SetBytesProcessed(state.iterations() *
+                            static_cast<int64_t>(std::filesystem::file_size(list.path)));
+}
+BENCHMARK(load);
+
+// Times one load and one bare read of the same file in each iteration and
+// reports the load as a multiple of the read.
+void load_to_read_ratio(benchmark::State &state)
+{
+    using clock = std::chrono::steady_clock;
+    const BenchList &list = bench_list();
+    std::vector<char> buffer(std::filesystem::file_size(list.path) + 1);
+    reset_register();
+    clock::duration load_time{}, read_time{};
+    for (auto _ : state) {
+        const auto start = clock::now();
+        benchmark::DoNotOptimize(load_municipalities(list.path.c_str()));
+        const auto loaded = clock::now();
+        benchmark::DoNotOptimize(read_whole(list.path, buffer));
+        const auto read = clock::now();
+        load_time += loaded - start;
+        read_time += read - loaded;
+        state.PauseTiming();
+        reset_register();
+        state.ResumeTiming();
+    }
+    state.counters["load_per_read"] =
+        std::chrono::duration<double>(load_time).count() / std::chrono::duration<double>(read_time).count();
+}
+BENCHMARK(load_to_read_ratio);
+
+} // namespace
+
+BENCHMARK_MAIN();

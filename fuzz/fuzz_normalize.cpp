@@ -1,0 +1,24 @@
+// Fuzz target: normalize_name and letter_class on arbitrary bytes.
+#include <cstdint>
+#include <cstdlib>
+#include <string>
+
+#include "name.hpp"
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
+{
+    const std::string text(reinterpret_cast<const char *>(data), size);
+    const std::string canonical = normalize_name(text.c_str());
+    // Each byte read gives one or two bytes, and the result holds no line end.
+    const size_t read = text.find_first_of(std::string("\0\n\r", 3));
+    const size_t consumed = read == std::string::npos ? size : read;
+    if (canonical.size() < consumed || canonical.size() > 2 * consumed)
+        std::abort();
+    for (char ch : canonical) {
+        if (ch == '\n' || ch == '\r' || ch == '\0')
+            std::abort();
+        if (letter_class(ch) != -1 && !(ch >= 'A' && ch <= 'Z'))
+            std::abort();
+    }
+    return 0;
+}

@@ -1,0 +1,44 @@
+#!/bin/sh
+# Installs the Debian packages that the build and the tests need, when any is
+# missing. Quick when everything is there. As root it installs them; otherwise
+# it prints the apt-get line to run and fails.
+#   tools/install-deps.sh core      the native build, tests, fuzzers and benchmarks
+#   tools/install-deps.sh windows   the cross build and the tests under Wine
+set -eu
+
+packages_core="cmake ninja-build make g++ clang libclang-rt-dev googletest libgtest-dev libbenchmark-dev"
+packages_windows="g++-mingw-w64-x86-64-posix binutils-mingw-w64-x86-64 wine wine64 xvfb xauth xdotool"
+
+wanted=""
+for group in "$@"; do
+    case "$group" in
+        core) wanted="$wanted $packages_core" ;;
+        windows) wanted="$wanted $packages_windows" ;;
+        *) echo "install-deps: unknown group '$group' (core, windows)" >&2; exit 2 ;;
+    esac
+done
+
+if ! command -v dpkg-query >/dev/null 2>&1; then
+    echo "install-deps: not a Debian system; make sure these are installed:$wanted" >&2
+    exit 0
+fi
+
+missing=""
+for package in $wanted; do
+    status=$(dpkg-query -W -f='${Status}' "$package" 2>/dev/null || true)
+    case "$status" in
+        *" installed") ;;
+        *) missing="$missing $package" ;;
+    esac
+done
+[ -z "$missing" ] && exit 0
+
+if [ "$(id -u)" -ne 0 ]; then
+    echo "install-deps: missing packages; run:" >&2
+    echo "  sudo apt-get install -y$missing" >&2
+    exit 1
+fi
+echo "install-deps: installing$missing"
+export DEBIAN_FRONTEND=noninteractive
+apt-get update -q </dev/null
+apt-get install -y -q $missing </dev/null
