@@ -10,6 +10,11 @@ if(MSVC)
 else()
   target_compile_options(project_options INTERFACE
     -Wall -Wextra -Wpedantic -Wshadow -Wconversion -Wsign-conversion)
+  # GCC 12 reports std::string concatenation inlined at -O3 as overlapping
+  # memcpy (GCC bug 105329); the warning stays, but not as an error.
+  if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU" AND CMAKE_CXX_COMPILER_VERSION VERSION_LESS 13)
+    target_compile_options(project_options INTERFACE -Wno-error=restrict)
+  endif()
   if(VELMAROC_WERROR)
     target_compile_options(project_options INTERFACE -Werror)
   endif()

@@ -1,0 +1,102 @@
+// Velmaroc's entry point and main window: registers the window class, creates
+// the window, loads the municipality list while the window is created, and
+// routes the form's commands.
+#include "municipality_register.hpp"
+#include "velmaroc.hpp"
+
+const char help_page_url[] = "http://" VELMAROC_HELP_HOST "/pubs/Velmaroc";
+
+namespace {
+
+constexpr int icon_resource = 101;
+
+bool data_file_missing = false;  // the load in WM_CREATE found no comuni.txt
+
+LRESULT on_create(HWND window)
+{
+    if (load_municipalities("comuni.txt") == 0) {
+        MessageBoxA(window, "File 'comuni.txt' non trovato!", "Errore", MB_OK | MB_ICONERROR);
+        data_file_missing = true;
+        return -1;  // creation fails: the window is never shown
+    }
+    create_form(window);
+    return 0;
+}
+
+void on_command(HWND window, WPARAM wparam)
+{
+    const int id = LOWORD(wparam);
+    const bool clicked = HIWORD(wparam) == BN_CLICKED;
+    switch (id) {
+    case IDC_MALE:      if (clicked) sex_command(window, IDC_MALE, IDC_FEMALE); break;
+    case IDC_FEMALE:    if (clicked) sex_command(window, IDC_FEMALE, IDC_MALE); break;
+    case IDC_CALCULATE: calculate_command(window); break;
+    case IDC_RESET:     reset_command(window); break;
+    case IDC_HELP:      help_command(window); break;
+    }
+}
+
+void on_close(HWND window)
+{
+    free_municipalities();
+    for (HWND &control : control_handles) {
+        DestroyWindow(control);
+        control = nullptr;
+    }
+    DestroyWindow(window);
+}
+
+LRESULT CALLBACK main_window_proc(HWND window, UINT message, WPARAM wparam, LPARAM lparam)
+{
+    switch (message) {
+    case WM_CREATE:  return on_create(window);
+    case WM_COMMAND: on_command(window, wparam); break;
+    case WM_CLOSE:   on_close(window); return 0;
+    case WM_DESTROY: PostQuitMessage(0); return 0;
+    }
+    return DefWindowProcA(window, message, wparam, lparam);
+}
+
+void startup_failure(const char *text)
+{
+    MessageBoxA(nullptr, text, "Error!", MB_OK | MB_ICONWARNING);
+}
+
+} // namespace
+
+int WINAPI WinMain(HINSTANCE instance, HINSTANCE, LPSTR, int)
+{
+    WNDCLASSEXA window_class{};
+    window_class.cbSize = sizeof window_class;
+    window_class.lpfnWndProc = main_window_proc;
+    window_class.hInstance = instance;
+    window_class.hCursor = LoadCursorA(nullptr, IDC_ARROW);
+    window_class.hIcon = LoadIconA(instance, MAKEINTRESOURCEA(icon_resource));
+    window_class.hIconSm = LoadIconA(instance, MAKEINTRESOURCEA(icon_resource));
+    window_class.hbrBackground = reinterpret_cast<HBRUSH>(static_cast<INT_PTR>(COLOR_MENU + 1));
+    window_class.lpszClassName = "WindowClass";
+    if (RegisterClassExA(&window_class) == 0) {
+        startup_failure("Window Registration Failed!");
+        return 1;
+    }
+
+    HWND window = CreateWindowExA(WS_EX_CLIENTEDGE, "WindowClass", "Velmaroc",
+                                  WS_VISIBLE | WS_CAPTION | WS_SYSMENU | WS_MINIMIZEBOX,
+                                  CW_USEDEFAULT, CW_USEDEFAULT, 330, 280, nullptr, nullptr, instance,
+                                  nullptr);
+    if (window == nullptr) {
+        // A missing data file has been reported already; it is the only message.
+        if (!data_file_missing)
+            startup_failure("Window Creation Failed!");
+        return 1;
+    }
+
+    MSG message;
+    while (GetMessageA(&message, nullptr, 0, 0) > 0) {
+        if (IsDialogMessageA(window, &message))
+            continue;
+        TranslateMessage(&message);
+        DispatchMessageA(&message);
+    }
+    return 0;
+}

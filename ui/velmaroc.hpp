@@ -1,0 +1,51 @@
+// Main window: the control identifiers, the form's tables and the commands,
+// shared by the window procedure, the form and the commands.
+#pragma once
+
+#include <windows.h>
+
+// <windows.h> names a standard cursor IDC_HELP; here it is the "Aiuto" button.
+#undef IDC_HELP
+
+constexpr int IDC_NAME_LABEL = 1001;
+constexpr int IDC_SURNAME_LABEL = 1002;
+constexpr int IDC_TITLE = 1003;
+constexpr int IDC_BIRTHDATE_LABEL = 1004;
+constexpr int IDC_SEX_LABEL = 1005;
+constexpr int IDC_PLACE_LABEL = 1006;
+constexpr int IDC_CODE_LABEL = 1007;
+constexpr int IDC_SURNAME = 1011;
+constexpr int IDC_NAME = 1012;
+constexpr int IDC_DAY = 1013;
+constexpr int IDC_MONTH = 1014;
+constexpr int IDC_YEAR = 1015;
+constexpr int IDC_PLACE = 1016;
+constexpr int IDC_CODE = 1017;
+constexpr int IDC_MALE = 1018;
+constexpr int IDC_FEMALE = 1019;
+constexpr int IDC_CALCULATE = 1020;
+constexpr int IDC_RESET = 1021;
+constexpr int IDC_HELP = 1022;
+
+constexpr int form_control_count = 19;
+
+// The form's controls in creation order; all null until the form is built.
+extern HWND control_handles[form_control_count];
+
+// The Italian month names, January first.
+extern const char *const month_names[12];
+
+// The help page, opened by "Aiuto".
+extern const char help_page_url[];
+
+// Creates the 19 controls of the form, stores their handles and fills the day
+// and month lists.
+void create_form(HWND main_window);
+
+// Returns the handle of the form control `id`, or null.
+HWND form_control(int id);
+
+void calculate_command(HWND main_window);
+void sex_command(HWND main_window, int clicked, int other);
+void reset_command(HWND main_window);
+void help_command(HWND main_window);
