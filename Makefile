@@ -7,15 +7,20 @@ FUZZ_SECONDS ?= 20
 WERROR := $(if $(CI),ON,OFF)
 CONFIGURE_FLAGS := -DVELMAROC_WERROR=$(WERROR)
 
-.PHONY: run test deps-core test-native test-asan test-fuzz fuzz-long bench
+.PHONY: run test deps-core deps-windows test-native test-asan test-fuzz test-windows fuzz-long bench
 
-run:
-	@echo "The Windows program is not built yet; 'make test' runs the core's suites."
+run: deps-core deps-windows
+	cmake --preset windows $(CONFIGURE_FLAGS)
+	cmake --build --preset windows --target Velmaroc
+	tools/run-velmaroc.sh build/windows
 
-test: test-native test-asan test-fuzz
+test: test-native test-asan test-fuzz test-windows
 
 deps-core:
 	@tools/install-deps.sh core
+
+deps-windows:
+	@tools/install-deps.sh windows
 
 test-native: deps-core
 	cmake --preset native $(CONFIGURE_FLAGS)
@@ -31,6 +36,12 @@ test-fuzz: deps-core
 	cmake --preset fuzz $(CONFIGURE_FLAGS)
 	cmake --build --preset fuzz
 	tools/run-fuzzers.sh $(FUZZ_SECONDS)
+
+# The Windows build: the core's suites and the UI suite, under Wine.
+test-windows: deps-core deps-windows
+	cmake --preset windows $(CONFIGURE_FLAGS)
+	cmake --build --preset windows
+	tools/with-wine.sh build/windows ctest --preset windows
 
 # The fuzzers for longer: make fuzz-long FUZZ_SECONDS=3600
 fuzz-long: test-fuzz

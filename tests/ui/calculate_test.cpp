@@ -1,0 +1,273 @@
+// "CALCOLA": the checks of the form in their order, with their warnings and
+// the day-list moves, and the code in the result field and on the clipboard.
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "driver.hpp"
+
+#include <psapi.h>
+
+namespace {
+
+class calculate_test : public ::testing::Test {
+protected:
+    Program program;
+    void SetUp() override { ASSERT_TRUE(program.wait_for_window()); }
+
+    // Presses "CALCOLA" and returns its warning, or "" when there is none.
+    std::string calculate() const
+    {
+        const auto warning = program.press(IDC_CALCULATE);
+        return warning ? warning->text : "";
+    }
+};
+
+const Person rossi = {"Rossi", "Mario", 1, 1, "1980", 'm', "Roma"};
+
+struct WarningCase {
+    Person person;
+    const char *warning;
+    int day_after;  // the day list's selection afterwards, as an index
+};
+
+const WarningCase warning_cases[] = {
+    {{"", "", 0, 0, "", 0, ""}, "Nessun cognome inserito!", CB_ERR},
+    {{"Rossi", "", 0, 0, "", 0, ""}, "Nessun nome inserito!", CB_ERR},
+    {{"Rossi", "Mario", 0, 0, "", 0, ""}, "Nessun giorno di nascita inserito!", CB_ERR},
+    {{"Rossi", "Mario", 1, 0, "", 0, ""}, "Nessun mese di nascita inserito!", 0},
+    {{"   ", " ", 0, 0, "", 0, ""}, "Nessun giorno di nascita inserito!", CB_ERR},  // blanks fill a name
+    {{"Rossi", "Mario", 31, 4, "", 0, ""}, "Aprile non pu\xF2 avere 31 giorni!", 29},
+    {{"Rossi", "Mario", 31, 6, "1980", 'm', "Roma"}, "Giugno non pu\xF2 avere 31 giorni!", 29},
+    {{"Rossi", "Mario", 31, 9, "1980", 'm', "Roma"}, "Settembre non pu\xF2 avere 31 giorni!", 29},
+    {{"Rossi", "Mario", 31, 11, "1980", 'm', "Roma"}, "Novembre non pu\xF2 avere 31 giorni!", 29},
+    {{"Rossi", "Mario", 30, 2, "2000", 'm', "Roma"}, "Febbraio non pu\xF2 avere 30 giorni!", 28},
+    {{"Rossi", "Mario", 1, 1, "", 0, ""}, "Nessun anno di nscita inserito!", 0},
+    {{"Rossi", "Mario", 29, 2, "", 0, ""}, "Nessun anno di nscita inserito!", 28},
+    {{"Rossi", "Mario", 1, 1, "1980", 0, ""}, "Sesso non specificato!", 0},
+    {{"Rossi", "Mario", 1, 1, "1980", 'f', ""}, "Nessun luogo di nascita inserito!", 0},
+    {{"Rossi", "Mario", 1, 1, "1980", 'm', "Atlantide"}, "Luogo di nascita non trovato!", 0},
+    {{"Rossi", "Mario", 1, 1, "1980", 'm', "Roma "}, "Luogo di nascita non trovato!", 0},
+};
+
+TEST_F(calculate_test, reports_the_first_problem_of_the_form)
+{
+    for (const WarningCase &c : warning_cases) {
+        SCOPED_TRACE(c.warning);
+        program.press(IDC_RESET);
+        fill_form(program, c.person);
+        const auto warning = program.press(IDC_CALCULATE);
+        ASSERT_TRUE(warning.has_value());
+        EXPECT_EQ("Attenzione", warning->caption);
+        EXPECT_EQ(c.warning, warning->text);
+        EXPECT_EQ(c.day_after, program.selection(IDC_DAY));
+        EXPECT_EQ("", program.text(IDC_CODE));
+    }
+}
+
+TEST_F(calculate_test, walks_31_february_back_to_the_leap_year_check)
+{
+    fill_form(program, {"Rossi", "Mario", 31, 2, "2015", 'm', "Roma"});
+    EXPECT_EQ("Febbraio non pu\xF2 avere 31 giorni!", calculate());
+    EXPECT_EQ("30", program.text(IDC_DAY));
+    EXPECT_EQ("Febbraio non pu\xF2 avere 30 giorni!", calculate());
+    EXPECT_EQ("29", program.text(IDC_DAY));
+    EXPECT_EQ("L'anno specificato non \xE8 bisestile.\nQuindi febbraio non pu\xF2 avere 29 giorni!", calculate());
+    EXPECT_EQ("28", program.text(IDC_DAY));
+    EXPECT_EQ("", calculate());
+    EXPECT_EQ("RSSMRA15B28H501A", program.text(IDC_CODE));
+}
+
+struct YearCase {
+    int day, month;
+    const char *year;
+    const char *code;  // empty when the leap-year warning comes
+};
+
+const YearCase year_cases[] = {
+    {29, 2, "1900", ""},
+    {29, 2, "2015", ""},
+    {29, 2, "12345", ""},  // the last four digits decide: 2345
+    {29, 2, "2000", "RSSMRA00B29H501Y"},
+    {29, 2, "2016", "RSSMRA16B29H501D"},
+    {29, 2, "0", "RSSMRA00B29H501Y"},
+    {29, 2, "10000", "RSSMRA00B29H501Y"},
+    {29, 2, "123456789012345678902016", "RSSMRA16B29H501D"},
+    {28, 2, "1900", "RSSMRA00B28H501W"},  // only 29 February is tested against the year
+    {29, 4, "1900", "RSSMRA00D29H501F"},
+    {1, 1, "12345", "RSSMRA45A01H501P"},
+};
+
+TEST_F(calculate_test, tests_only_29_february_against_the_year)
+{
+    for (const YearCase &c : year_cases) {
+        SCOPED_TRACE(c.year);
+        fill_form(program, {"Rossi", "Mario", c.day, c.month, c.year, 'm', "Roma"});
+        program.set_text(IDC_CODE, "");
+        const std::string warning = calculate();
+        if (*c.code == '\0') {
+            EXPECT_EQ("L'anno specificato non \xE8 bisestile.\nQuindi febbraio non pu\xF2 avere 29 giorni!", warning);
+            EXPECT_EQ("28", program.text(IDC_DAY));
+        } else {
+            EXPECT_EQ("", warning);
+            EXPECT_EQ(c.code, program.text(IDC_CODE));
+        }
+    }
+}
+
+TEST_F(calculate_test, shows_the_code_and_puts_it_on_the_clipboard)
+{
+    set_clipboard_text("earlier");
+    fill_form(program, rossi);
+    EXPECT_EQ("", calculate());
+    EXPECT_EQ("RSSMRA80A01H501U", program.text(IDC_CODE));
+    EXPECT_EQ("RSSMRA80A01H501U", clipboard_text());
+}
+
+TEST_F(calculate_test, finds_places_as_users_type_them)
+{
+    const struct { const char *place; const char *code; } cases[] = {
+        {"roma", "RSSMRA80A01H501U"},
+        {"citt\xE0 nuova", "RSSMRA80A01X012E"},
+        {"CITT\xC0 NUOVA", "RSSMRA80A01X012E"},
+        {"Sant'Elia", "RSSMRA80A01I320S"},
+    };
+    for (const auto &c : cases) {
+        fill_form(program, {"Rossi", "Mario", 1, 1, "1980", 'm', c.place});
+        EXPECT_EQ("", calculate()) << c.place;
+        EXPECT_EQ(c.code, program.text(IDC_CODE)) << c.place;
+    }
+}
+
+TEST_F(calculate_test, failed_check_keeps_the_previous_code_and_the_clipboard)
+{
+    fill_form(program, rossi);
+    EXPECT_EQ("", calculate());
+    program.set_text(IDC_PLACE, "Atlantide");
+    EXPECT_EQ("Luogo di nascita non trovato!", calculate());
+    EXPECT_EQ("RSSMRA80A01H501U", program.text(IDC_CODE));
+    EXPECT_EQ("RSSMRA80A01H501U", clipboard_text());
+}
+
+TEST_F(calculate_test, reads_64_kib_fields_whole)
+{
+    std::string surname, first_name;
+    while (surname.size() < 65536)
+        surname += "Rossi ";
+    while (first_name.size() < 65536)
+        first_name += "Maria ";
+    fill_form(program, {surname.c_str(), first_name.c_str(), 1, 1, "1980", 'f', "Roma"});
+    ASSERT_EQ(surname.size(), program.text(IDC_SURNAME).size());
+    EXPECT_EQ("", calculate());
+    // Maria Maria ...: four consonants or more, so the first, third and fourth.
+    EXPECT_EQ("RSSMMR80A41H501", program.text(IDC_CODE).substr(0, 15));
+    EXPECT_EQ(16u, program.text(IDC_CODE).size());
+
+    program.set_text(IDC_PLACE, std::string(65536, 'R'));
+    EXPECT_EQ("Luogo di nascita non trovato!", calculate());
+}
+
+TEST_F(calculate_test, shows_the_code_when_another_program_holds_the_clipboard)
+{
+    set_clipboard_text("held");
+    fill_form(program, rossi);
+    // The clipboard is held open by a window of this test program.
+    HWND holder = CreateWindowExA(0, "STATIC", "holder", 0, 0, 0, 1, 1, nullptr, nullptr, nullptr, nullptr);
+    ASSERT_TRUE(OpenClipboard(holder));
+    const std::string warning = calculate();
+    CloseClipboard();
+    DestroyWindow(holder);
+    EXPECT_EQ("", warning);
+    EXPECT_EQ("RSSMRA80A01H501U", program.text(IDC_CODE));
+    EXPECT_EQ("held", clipboard_text());
+}
+
+struct KnownCode { Person person; const char *code; };
+
+// Codes worked out by hand from the published rules; the places are those
+// of the fixture list.
+const KnownCode known_codes[] = {
+    {{"Rossi", "Mario", 1, 1, "1980", 'm', "Roma"}, "RSSMRA80A01H501U"},
+    {{"Verdi", "Marco", 20, 7, "1985", 'm', "Torino"}, "VRDMRC85L20L219V"},
+    {{"Bianchi", "Gianfranco", 15, 6, "1975", 'm', "Milano"}, "BNCGFR75H15F205A"},
+    {{"d'Angelo", "Maria Rosa", 12, 4, "1961", 'f', "Alfa"}, "DNGMRS61D52E350T"},
+    {{"Bo", "Paola", 5, 12, "2005", 'f', "Beta"}, "BOXPLA05T45Z404I"},
+    {{"Re", "Ugo", 31, 10, "1900", 'f', "Gamma"}, "REXGUO00R71A001M"},
+    {{"Eo", "Ai", 9, 2, "2000", 'm', "Delta"}, "EOXAIX00B09B042T"},
+    {{"Lo Re", "No\xE8", 29, 2, "2000", 'f', "Epsilon"}, "LRONOE00B69C999L"},
+    {{"R\xE9", "Ugo", 1, 3, "1999", 'm', "Zeta"}, "REXGUO99C01D007Z"},
+    {{"O'Ea", "Ida", 3, 8, "1950", 'f', "Eta"}, "OEADIA50M43G273B"},
+    {{"Rossi", "Maria", 9, 1, "2010", 'f', "Roma"}, "RSSMRA10A49H501A"},
+    {{"Rossi", "Mario", 1, 1, "2009", 'm', "Roma"}, "RSSMRA09A01H501L"},
+    {{"Rossi", "Mario", 1, 1, "1980", 'm', "Teta"}, "RSSMRA80A01H123Q"},
+};
+
+TEST_F(calculate_test, composes_known_codes)
+{
+    for (const KnownCode &c : known_codes) {
+        fill_form(program, c.person);
+        EXPECT_EQ("", calculate()) << c.code;
+        EXPECT_EQ(c.code, program.text(IDC_CODE));
+        EXPECT_EQ(c.code, clipboard_text());
+    }
+}
+
+struct ResourceCounts {
+    DWORD handles, gdi_objects, user_objects;
+    SIZE_T committed;  // the process's committed memory, in bytes
+};
+
+ResourceCounts resource_counts(HANDLE process)
+{
+    ResourceCounts counts{};
+    GetProcessHandleCount(process, &counts.handles);
+    counts.gdi_objects = GetGuiResources(process, GR_GDIOBJECTS);
+    counts.user_objects = GetGuiResources(process, GR_USEROBJECTS);
+    PROCESS_MEMORY_COUNTERS memory{};
+    memory.cb = sizeof memory;
+    if (GetProcessMemoryInfo(process, &memory, sizeof memory))
+        counts.committed = memory.PagefileUsage;
+    return counts;
+}
+
+TEST_F(calculate_test, stays_right_and_steady_over_1000_calculations)
+{
+    const size_t known = sizeof known_codes / sizeof known_codes[0];
+    ResourceCounts early{};
+    int wrong = 0;
+    for (int run = 0; run < 1000; ++run) {
+        const KnownCode &c = known_codes[static_cast<size_t>(run) % known];
+        fill_form(program, c.person);
+        const std::string warning = calculate();
+        if (!warning.empty() || program.text(IDC_CODE) != c.code)
+            ++wrong;
+        if (run % 100 == 99) {
+            EXPECT_EQ(c.code, clipboard_text()) << "run " << run;
+        }
+        if (run == 99)
+            early = resource_counts(program.process.hProcess);
+    }
+    EXPECT_EQ(0, wrong);
+    const ResourceCounts late = resource_counts(program.process.hProcess);
+    RecordProperty("handles", std::to_string(early.handles) + " -> " + std::to_string(late.handles));
+    RecordProperty("gdi_objects", std::to_string(early.gdi_objects) + " -> " + std::to_string(late.gdi_objects));
+    RecordProperty("user_objects", std::to_string(early.user_objects) + " -> " + std::to_string(late.user_objects));
+    RecordProperty("committed", std::to_string(early.committed) + " -> " + std::to_string(late.committed));
+
+    // Wine counts no handles and no GDI or USER objects of another process
+    // (it reports 0); Windows does, and then they must not grow.
+    if (early.handles != 0) {
+        EXPECT_EQ(early.handles, late.handles);
+    }
+    if (early.gdi_objects != 0) {
+        EXPECT_EQ(early.gdi_objects, late.gdi_objects);
+    }
+    if (early.user_objects != 0) {
+        EXPECT_EQ(early.user_objects, late.user_objects);
+    }
+    // Memory is counted by both; 900 more calculations may not take 256 KiB more.
+    ASSERT_NE(0u, early.committed);
+    EXPECT_LT(late.committed, early.committed + 256 * 1024);
+}
+
+} // namespace

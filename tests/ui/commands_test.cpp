@@ -1,0 +1,126 @@
+// The form's commands: the sex buttons as a pair, "Reimposta" and "Aiuto".
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <iterator>
+#include <string>
+
+#include "driver.hpp"
+
+namespace {
+
+class commands_test : public ::testing::Test {
+protected:
+    Program program;
+    void SetUp() override { ASSERT_TRUE(program.wait_for_window()); }
+
+    // The sex buttons' states, as "MF" with a dash for an unchecked button.
+    std::string sex() const
+    {
+        return std::string(program.checked(IDC_MALE) ? "M" : "-") + (program.checked(IDC_FEMALE) ? "F" : "-");
+    }
+
+    // Everything the form shows, in one text.
+    std::string form_state() const
+    {
+        std::string state;
+        for (int id : {IDC_SURNAME, IDC_NAME, IDC_DAY, IDC_MONTH, IDC_YEAR, IDC_PLACE, IDC_CODE})
+            state += program.text(id) + "|";
+        return state + sex();
+    }
+};
+
+TEST_F(commands_test, sex_buttons_exclude_each_other)
+{
+    const struct { int clicked, notification; const char *after; } steps[] = {
+        {IDC_MALE, BN_CLICKED, "M-"},
+        {IDC_FEMALE, BN_CLICKED, "-F"},
+        {IDC_FEMALE, BN_CLICKED, "-F"},       // the checked one stays checked
+        {IDC_MALE, BN_DOUBLECLICKED, "-F"},   // a double click's second notification does nothing
+        {IDC_MALE, BN_CLICKED, "M-"},
+        {IDC_MALE, BN_CLICKED, "M-"},
+        {IDC_FEMALE, BN_DOUBLECLICKED, "M-"},
+    };
+    EXPECT_EQ("--", sex());
+    for (const auto &step : steps) {
+        EXPECT_FALSE(program.press(step.clicked, step.notification).has_value());
+        EXPECT_EQ(step.after, sex()) << step.clicked << " notification " << step.notification;
+    }
+}
+
+TEST_F(commands_test, reset_empties_the_form_but_not_the_clipboard)
+{
+    fill_form(program, {"Rossi", "Mario", 1, 1, "1980", 'f', "Roma"});
+    EXPECT_FALSE(program.press(IDC_CALCULATE).has_value());
+    ASSERT_EQ("RSSMRA80A41H501Y", program.text(IDC_CODE));
+
+    EXPECT_FALSE(program.press(IDC_RESET).has_value());
+    EXPECT_EQ("|||||||--", form_state());
+    EXPECT_EQ(CB_ERR, program.selection(IDC_DAY));
+    EXPECT_EQ(CB_ERR, program.selection(IDC_MONTH));
+    EXPECT_EQ(31, SendMessageA(program.control(IDC_DAY), CB_GETCOUNT, 0, 0));
+    EXPECT_EQ(12, SendMessageA(program.control(IDC_MONTH), CB_GETCOUNT, 0, 0));
+    EXPECT_EQ("RSSMRA80A41H501Y", clipboard_text());
+
+    // After a reset the form is as new: the first check fails again.
+    const auto warning = program.press(IDC_CALCULATE);
+    ASSERT_TRUE(warning.has_value());
+    EXPECT_EQ("Nessun cognome inserito!", warning->text);
+
+    EXPECT_FALSE(program.press(IDC_RESET).has_value());
+    EXPECT_EQ("|||||||--", form_state());
+}
+
+// "Aiuto" with a recorder of the suite registered as the web browser.
+class help_test : public ::testing::Test {
+protected:
+    std::string record = program_folder() + "\\help-record.txt";
+
+    void SetUp() override
+    {
+        DeleteFileA(record.c_str());
+        SetEnvironmentVariableA("VELMAROC_HELP_RECORD", record.c_str());
+        const std::string command = "\"" + program_folder() + "\\recorder.exe\" \"%1\"";
+        HKEY key;
+        ASSERT_EQ(ERROR_SUCCESS, RegCreateKeyExA(HKEY_CLASSES_ROOT, "http\\shell\\open\\command", 0, nullptr, 0,
+                                                 KEY_SET_VALUE, nullptr, &key, nullptr));
+        RegSetValueExA(key, nullptr, 0, REG_SZ, reinterpret_cast<const BYTE *>(command.c_str()),
+                       static_cast<DWORD>(command.size() + 1));
+        RegCloseKey(key);
+    }
+
+    void TearDown() override
+    {
+        SetEnvironmentVariableA("VELMAROC_HELP_RECORD", nullptr);
+        DeleteFileA(record.c_str());
+    }
+
+    std::string recorded() const
+    {
+        std::ifstream in(record, std::ios::binary);
+        return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+    }
+};
+
+TEST_F(help_test, opens_the_help_page_and_changes_nothing_in_the_form)
+{
+    Program program;
+    ASSERT_TRUE(program.wait_for_window());
+    fill_form(program, {"Rossi", "Mario", 1, 1, "1980", 'm', "Roma"});
+    std::string before;
+    for (int id : {IDC_SURNAME, IDC_NAME, IDC_DAY, IDC_MONTH, IDC_YEAR, IDC_PLACE, IDC_CODE})
+        before += program.text(id) + "|";
+
+    EXPECT_FALSE(program.press(IDC_HELP).has_value());
+    EXPECT_TRUE(wait_until([&] { return !recorded().empty(); }));
+    EXPECT_EQ(VELMAROC_HELP_URL, recorded());
+
+    std::string after;
+    for (int id : {IDC_SURNAME, IDC_NAME, IDC_DAY, IDC_MONTH, IDC_YEAR, IDC_PLACE, IDC_CODE})
+        after += program.text(id) + "|";
+    EXPECT_EQ(before, after);
+    EXPECT_TRUE(program.checked(IDC_MALE));
+    EXPECT_FALSE(program.checked(IDC_FEMALE));
+}
+
+} // namespace

@@ -1,0 +1,261 @@
+// The UI tests' driver: starting Velmaroc.exe, finding its windows, and
+// working its controls and message boxes from outside.
+#include "driver.hpp"
+
+#include <gtest/gtest.h>
+
+#include <atomic>
+#include <cstring>
+#include <thread>
+
+const char fixture_comuni[] =
+    "ROMA\tH501\r\n"
+    "TORINO\tL219\r\n"
+    "MILANO\tF205\r\n"
+    "CITTA' NUOVA\tX012\r\n"
+    "SANT''ELIA\tI320\r\n"
+    "ALFA\tE350\r\n"
+    "BETA\tZ404\r\n"
+    "GAMMA\tA001\r\n"
+    "DELTA\tB42\r\n"
+    "EPSILON\tC999\r\n"
+    "ZETA\tD007\r\n"
+    "ETA\tG273\r\n"
+    "TETA\tH1234\r\n";
+
+std::string program_folder()
+{
+    char path[MAX_PATH];
+    const DWORD length = GetModuleFileNameA(nullptr, path, MAX_PATH);
+    std::string folder(path, length);
+    return folder.substr(0, folder.find_last_of("\\/"));
+}
+
+namespace {
+
+std::string make_scratch_folder()
+{
+    static int serial = 0;
+    char temp[MAX_PATH];
+    GetTempPathA(MAX_PATH, temp);
+    const std::string folder = std::string(temp) + "velmaroc-ui-" + std::to_string(GetCurrentProcessId()) +
+                               "-" + std::to_string(serial++);
+    CreateDirectoryA(folder.c_str(), nullptr);
+    return folder;
+}
+
+void write_file(const std::string &path, const char *bytes)
+{
+    HANDLE file = CreateFileA(path.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_ALWAYS, FILE_ATTRIBUTE_NORMAL, nullptr);
+    DWORD written = 0;
+    WriteFile(file, bytes, static_cast<DWORD>(std::strlen(bytes)), &written, nullptr);
+    CloseHandle(file);
+}
+
+void remove_folder(const std::string &folder)
+{
+    WIN32_FIND_DATAA found;
+    HANDLE search = FindFirstFileA((folder + "\\*").c_str(), &found);
+    if (search != INVALID_HANDLE_VALUE) {
+        do {
+            if (!(found.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY))
+                DeleteFileA((folder + "\\" + found.cFileName).c_str());
+        } while (FindNextFileA(search, &found));
+        FindClose(search);
+    }
+    RemoveDirectoryA(folder.c_str());
+}
+
+struct WindowSearch {
+    DWORD process_id;  // the process whose window is sought
+    const char *kind;  // the window class sought
+    HWND found;        // the first visible match
+};
+
+BOOL CALLBACK match_window(HWND window, LPARAM data)
+{
+    WindowSearch &search = *reinterpret_cast<WindowSearch *>(data);
+    DWORD owner = 0;
+    GetWindowThreadProcessId(window, &owner);
+    char kind[64];
+    if (owner == search.process_id && IsWindowVisible(window) && GetClassNameA(window, kind, sizeof kind) &&
+        std::strcmp(kind, search.kind) == 0) {
+        search.found = window;
+        return FALSE;
+    }
+    return TRUE;
+}
+
+HWND find_window(DWORD process_id, const char *kind)
+{
+    WindowSearch search{process_id, kind, nullptr};
+    EnumWindows(match_window, reinterpret_cast<LPARAM>(&search));
+    return search.found;
+}
+
+std::string window_text(HWND window)
+{
+    const LRESULT length = SendMessageA(window, WM_GETTEXTLENGTH, 0, 0);
+    std::string text(static_cast<size_t>(length > 0 ? length : 0) + 1, '\0');
+    const LRESULT copied = SendMessageA(window, WM_GETTEXT, text.size(), reinterpret_cast<LPARAM>(text.data()));
+    text.resize(static_cast<size_t>(copied > 0 ? copied : 0));
+    return text;
+}
+
+} // namespace
+
+Program::Program(const char *comuni, const std::string &arguments) : folder(make_scratch_folder())
+{
+    if (comuni != nullptr)
+        write_file(folder + "\\comuni.txt", comuni);
+    const std::string exe = program_folder() + "\\Velmaroc.exe";
+    std::string command = "\"" + exe + "\"" + (arguments.empty() ? "" : " " + arguments);
+    STARTUPINFOA startup{};
+    startup.cb = sizeof startup;
+    if (!CreateProcessA(exe.c_str(), command.data(), nullptr, nullptr, FALSE, 0, nullptr, folder.c_str(),
+                        &startup, &process))
+        ADD_FAILURE() << "cannot start " << exe << ": error " << GetLastError();
+    else
+        WaitForInputIdle(process.hProcess, 10000);
+}
+
+Program::~Program()
+{
+    if (process.hProcess != nullptr) {
+        if (WaitForSingleObject(process.hProcess, 0) == WAIT_TIMEOUT) {
+            while (HWND box = message_box())
+                read_and_close(box);
+            if (window != nullptr)
+                PostMessageA(window, WM_CLOSE, 0, 0);
+            if (WaitForSingleObject(process.hProcess, 5000) == WAIT_TIMEOUT)
+                TerminateProcess(process.hProcess, 99);
+            WaitForSingleObject(process.hProcess, 5000);
+        }
+        CloseHandle(process.hThread);
+        CloseHandle(process.hProcess);
+    }
+    remove_folder(folder);
+}
+
+bool Program::wait_for_window(DWORD milliseconds)
+{
+    return wait_until([this] { return (window = find_window(process.dwProcessId, "WindowClass")) != nullptr; },
+                      milliseconds);
+}
+
+DWORD Program::wait_for_exit(DWORD milliseconds)
+{
+    WaitForSingleObject(process.hProcess, milliseconds);
+    DWORD code = STILL_ACTIVE;
+    GetExitCodeProcess(process.hProcess, &code);
+    return code;
+}
+
+HWND Program::message_box() const
+{
+    return find_window(process.dwProcessId, "#32770");
+}
+
+HWND Program::control(int id) const
+{
+    return GetDlgItem(window, id);
+}
+
+std::string Program::text(int id) const
+{
+    return window_text(control(id));
+}
+
+void Program::set_text(int id, const std::string &text) const
+{
+    SendMessageA(control(id), WM_SETTEXT, 0, reinterpret_cast<LPARAM>(text.c_str()));
+}
+
+int Program::selection(int id) const
+{
+    return static_cast<int>(SendMessageA(control(id), CB_GETCURSEL, 0, 0));
+}
+
+void Program::select(int id, int index) const
+{
+    SendMessageA(control(id), CB_SETCURSEL, static_cast<WPARAM>(index), 0);
+}
+
+bool Program::checked(int id) const
+{
+    return SendMessageA(control(id), BM_GETCHECK, 0, 0) == BST_CHECKED;
+}
+
+std::optional<MessageBoxSeen> Program::press(int id, int notification) const
+{
+    // The command runs inside a SendMessage, which does not return while a
+    // warning is open; so it is sent from a thread of its own.
+    std::atomic<bool> handled{false};
+    const HWND target = window;
+    const WPARAM wparam = MAKEWPARAM(id, notification);
+    const LPARAM lparam = reinterpret_cast<LPARAM>(control(id));
+    std::thread sender([&] {
+        SendMessageA(target, WM_COMMAND, wparam, lparam);
+        handled = true;
+    });
+    std::optional<MessageBoxSeen> seen;
+    HWND box = nullptr;
+    const bool settled = wait_until([&] { return handled || (box = message_box()) != nullptr; });
+    if (box != nullptr)
+        seen = read_and_close(box);
+    else if (!settled)
+        ADD_FAILURE() << "the command of control " << id << " did not end";
+    sender.join();
+    return seen;
+}
+
+MessageBoxSeen read_and_close(HWND box)
+{
+    MessageBoxSeen seen{window_text(box), window_text(GetDlgItem(box, 0xFFFF))};
+    PostMessageA(GetDlgItem(box, IDOK), BM_CLICK, 0, 0);
+    if (!wait_until([box] { return !IsWindow(box) || !IsWindowVisible(box); }))
+        ADD_FAILURE() << "the message box \"" << seen.text << "\" did not close";
+    return seen;
+}
+
+void fill_form(const Program &program, const Person &person)
+{
+    program.set_text(IDC_SURNAME, person.surname);
+    program.set_text(IDC_NAME, person.first_name);
+    if (person.day != 0)
+        program.select(IDC_DAY, person.day - 1);
+    if (person.month != 0)
+        program.select(IDC_MONTH, person.month - 1);
+    program.set_text(IDC_YEAR, person.year);
+    if (person.sex != 0) {
+        const auto warning = program.press(person.sex == 'f' ? IDC_FEMALE : IDC_MALE);
+        EXPECT_FALSE(warning.has_value()) << warning->text;
+    }
+    program.set_text(IDC_PLACE, person.place);
+}
+
+std::optional<std::string> clipboard_text()
+{
+    if (!wait_until([] { return OpenClipboard(nullptr) != FALSE; }, 5000))
+        return std::nullopt;
+    std::optional<std::string> text;
+    if (HANDLE data = GetClipboardData(CF_TEXT)) {
+        if (const char *bytes = static_cast<const char *>(GlobalLock(data))) {
+            text = std::string(bytes, strnlen(bytes, GlobalSize(data)));
+            GlobalUnlock(data);
+        }
+    }
+    CloseClipboard();
+    return text;
+}
+
+void set_clipboard_text(const std::string &text)
+{
+    HGLOBAL block = GlobalAlloc(GMEM_MOVEABLE, text.size() + 1);
+    std::memcpy(GlobalLock(block), text.c_str(), text.size() + 1);
+    GlobalUnlock(block);
+    ASSERT_TRUE(wait_until([] { return OpenClipboard(nullptr) != FALSE; }, 5000));
+    EmptyClipboard();
+    SetClipboardData(CF_TEXT, block);
+    CloseClipboard();
+}

@@ -1,0 +1,100 @@
+// The UI tests' driver: starts the real Velmaroc.exe in a folder of its own
+// and works its window from outside, as a user would.
+#pragma once
+
+#include <windows.h>
+
+// <windows.h> names a standard cursor IDC_HELP; here it is the "Aiuto" button.
+#undef IDC_HELP
+
+#include <optional>
+#include <string>
+#include <vector>
+
+// The control identifiers of the form, as the program defines them.
+enum : int {
+    IDC_NAME_LABEL = 1001, IDC_SURNAME_LABEL, IDC_TITLE, IDC_BIRTHDATE_LABEL, IDC_SEX_LABEL,
+    IDC_PLACE_LABEL, IDC_CODE_LABEL,
+    IDC_SURNAME = 1011, IDC_NAME, IDC_DAY, IDC_MONTH, IDC_YEAR, IDC_PLACE, IDC_CODE, IDC_MALE,
+    IDC_FEMALE, IDC_CALCULATE, IDC_RESET, IDC_HELP,
+};
+
+// The small municipality list that most tests start the program with.
+extern const char fixture_comuni[];
+
+// The folder of the test program, where Velmaroc.exe lies too.
+std::string program_folder();
+
+// A message box of the program, as the user sees it.
+struct MessageBoxSeen {
+    std::string caption;  // the box's title
+    std::string text;     // its message
+};
+
+// One run of Velmaroc.exe, started in a fresh temporary folder that holds
+// `comuni` as comuni.txt (no file at all when `comuni` is null). The program
+// is closed, or ended, and the folder removed when the object goes away.
+struct Program {
+    PROCESS_INFORMATION process{};  // the running program
+    std::string folder;             // its working folder
+    HWND window = nullptr;          // its main window, once shown
+
+    explicit Program(const char *comuni = fixture_comuni, const std::string &arguments = "");
+    ~Program();
+    Program(const Program &) = delete;
+    Program &operator=(const Program &) = delete;
+
+    // Waits for the main window to be shown; false when it is not in time.
+    bool wait_for_window(DWORD milliseconds = 10000);
+    // Waits for the process to end and returns its exit code, or STILL_ACTIVE.
+    DWORD wait_for_exit(DWORD milliseconds = 10000);
+    // The program's visible message box, or null.
+    HWND message_box() const;
+
+    HWND control(int id) const;
+    std::string text(int id) const;
+    void set_text(int id, const std::string &text) const;
+    int selection(int id) const;
+    void select(int id, int index) const;
+    bool checked(int id) const;
+
+    // Sends the WM_COMMAND of a click on control `id` (or of another
+    // notification), as the control itself does, and waits until it is
+    // handled. A warning it shows is read, closed with OK and returned.
+    std::optional<MessageBoxSeen> press(int id, int notification = BN_CLICKED) const;
+};
+
+// The person on a form, as a user would fill it in.
+struct Person {
+    const char *surname, *first_name;
+    int day, month;     // 1 to 31 and 1 to 12; 0 leaves the list untouched
+    const char *year;
+    char sex;           // 'm', 'f', or 0 for neither
+    const char *place;
+};
+
+// Fills the form with `person`: the texts, the list selections and a click
+// on the sex button.
+void fill_form(const Program &program, const Person &person);
+
+// Reads the text of a message box and closes it with its OK button.
+MessageBoxSeen read_and_close(HWND box);
+
+// The CF_TEXT on the clipboard, or nothing when there is none.
+std::optional<std::string> clipboard_text();
+// Puts `text` on the clipboard as CF_TEXT.
+void set_clipboard_text(const std::string &text);
+
+// Polls `done` every few milliseconds until it holds or `milliseconds` pass.
+template <typename Done>
+bool wait_until(Done done, DWORD milliseconds = 10000)
+{
+    const ULONGLONG until = GetTickCount64() + milliseconds;
+    for (;;) {
+        if (done())
+            return true;
+        if (GetTickCount64() > until)
+            return false;
+        Sleep(5);
+    }
+}

@@ -1,0 +1,186 @@
+// The form right after start-up: its 19 controls, the two lists, the tab
+// order, and the fields that refuse input.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "driver.hpp"
+
+namespace {
+
+struct ControlRow {
+    int id;
+    const char *kind;  // window class, as the platform names it
+    const char *text;
+    DWORD ex_style, style;
+    int x, y, width, height;
+};
+
+constexpr DWORD child = WS_CHILD | WS_VISIBLE;
+constexpr DWORD list = child | WS_VSCROLL | WS_TABSTOP | CBS_DROPDOWNLIST;
+
+// The controls in creation order.
+const ControlRow control_rows[] = {
+    {IDC_TITLE, "Static", "CALCOLO CODICE FISCALE", 0, child, 50, 5, 180, 30},
+    {IDC_SURNAME_LABEL, "Static", "Cognome:", 0, child, 5, 30, 120, 30},
+    {IDC_SURNAME, "Edit", "", WS_EX_CLIENTEDGE, child | WS_TABSTOP, 125, 30, 190, 20},
+    {IDC_NAME_LABEL, "Static", "Nome:", 0, child, 5, 60, 120, 30},
+    {IDC_NAME, "Edit", "", WS_EX_CLIENTEDGE, child | WS_TABSTOP, 125, 60, 190, 20},
+    {IDC_BIRTHDATE_LABEL, "Static", "Data di nascita:", 0, child, 5, 90, 120, 30},
+    {IDC_DAY, "ComboBox", "", 0, list, 125, 90, 45, 300},
+    {IDC_MONTH, "ComboBox", "", 0, list, 175, 90, 95, 300},
+    {IDC_YEAR, "Edit", "", WS_EX_CLIENTEDGE, child | WS_TABSTOP | ES_NUMBER, 275, 90, 40, 22},
+    {IDC_SEX_LABEL, "Static", "Sesso:", 0, child, 5, 120, 120, 30},
+    {IDC_MALE, "Button", "Maschile", 0, child | BS_RADIOBUTTON, 125, 120, 80, 30},
+    {IDC_FEMALE, "Button", "Femminile", 0, child | BS_RADIOBUTTON, 220, 120, 90, 30},
+    {IDC_PLACE_LABEL, "Static", "Luogo di nascita:", 0, child, 5, 150, 120, 30},
+    {IDC_PLACE, "Edit", "", WS_EX_CLIENTEDGE, child | WS_TABSTOP, 125, 150, 190, 20},
+    {IDC_CODE_LABEL, "Static", "Codice Fiscale:", 0, child, 5, 180, 120, 30},
+    {IDC_CODE, "Edit", "", WS_EX_CLIENTEDGE, child | ES_READONLY, 125, 180, 190, 20},
+    {IDC_CALCULATE, "Button", "CALCOLA", 0, child | WS_BORDER | WS_TABSTOP, 125, 210, 190, 30},
+    {IDC_RESET, "Button", "Reimposta", 0, child | WS_BORDER, 5, 210, 110, 30},
+    {IDC_HELP, "Button", "Aiuto", 0, child | WS_BORDER, 260, 5, 55, 20},
+};
+
+class form_test : public ::testing::Test {
+protected:
+    Program program;
+    void SetUp() override { ASSERT_TRUE(program.wait_for_window()); }
+
+    HWND focused() const
+    {
+        GUITHREADINFO info{};
+        info.cbSize = sizeof info;
+        GetGUIThreadInfo(program.process.dwThreadId, &info);
+        return info.hwndFocus;
+    }
+
+    // Presses Tab (with Shift when `back`) in the focused control, as the
+    // keyboard would, and returns the identifier of the control that then
+    // has the focus.
+    int tab(bool back = false) const
+    {
+        HWND from = focused();
+        BYTE keys[256];
+        GetKeyboardState(keys);
+        keys[VK_SHIFT] = back ? 0x80 : 0;
+        SetKeyboardState(keys);
+        PostMessageA(from, WM_KEYDOWN, VK_TAB, 0x000F0001);
+        PostMessageA(from, WM_KEYUP, VK_TAB, static_cast<LPARAM>(0xC00F0001u));
+        wait_until([&] { return focused() != from; }, 2000);
+        keys[VK_SHIFT] = 0;
+        SetKeyboardState(keys);
+        return GetDlgCtrlID(focused());
+    }
+};
+
+TEST_F(form_test, holds_the_nineteen_controls_in_creation_order)
+{
+    std::vector<int> order;
+    for (HWND control = GetWindow(program.window, GW_CHILD); control != nullptr;
+         control = GetWindow(control, GW_HWNDNEXT))
+        order.push_back(GetDlgCtrlID(control));
+    std::vector<int> expected;
+    for (const ControlRow &row : control_rows)
+        expected.push_back(row.id);
+    EXPECT_EQ(expected, order);
+}
+
+TEST_F(form_test, places_each_control_with_its_class_text_and_styles)
+{
+    for (const ControlRow &row : control_rows) {
+        SCOPED_TRACE(row.id);
+        HWND control = program.control(row.id);
+        ASSERT_NE(nullptr, control);
+        char kind[64];
+        GetClassNameA(control, kind, sizeof kind);
+        EXPECT_STRCASEEQ(row.kind, kind);
+        EXPECT_EQ(row.text, program.text(row.id));
+        // A combo box hands WS_VSCROLL on to its drop-down list and drops it
+        // from its own style.
+        const DWORD kept = row.style == list ? row.style & ~static_cast<DWORD>(WS_VSCROLL) : row.style;
+        EXPECT_EQ(kept, static_cast<DWORD>(GetWindowLongA(control, GWL_STYLE)));
+        EXPECT_EQ(row.ex_style, static_cast<DWORD>(GetWindowLongA(control, GWL_EXSTYLE)));
+
+        RECT rect;
+        GetWindowRect(control, &rect);
+        MapWindowPoints(nullptr, program.window, reinterpret_cast<POINT *>(&rect), 2);
+        EXPECT_EQ(row.x, rect.left);
+        EXPECT_EQ(row.y, rect.top);
+        EXPECT_EQ(row.width, rect.right - rect.left);
+        // A closed drop-down list is as high as its field; 300 is its dropped height.
+        if (row.style != list) {
+            EXPECT_EQ(row.height, rect.bottom - rect.top);
+        }
+    }
+}
+
+std::vector<std::string> list_entries(const Program &program, int id)
+{
+    std::vector<std::string> entries;
+    const int count = static_cast<int>(SendMessageA(program.control(id), CB_GETCOUNT, 0, 0));
+    const int kept = program.selection(id);
+    for (int i = 0; i < count; ++i) {
+        // The selected entry's text is the combo box's own text.
+        program.select(id, i);
+        entries.push_back(program.text(id));
+    }
+    program.select(id, kept);
+    return entries;
+}
+
+TEST_F(form_test, fills_the_day_and_month_lists_in_calendar_order)
+{
+    std::vector<std::string> days;
+    for (int day = 1; day <= 31; ++day)
+        days.push_back(std::to_string(day));
+    EXPECT_EQ(days, list_entries(program, IDC_DAY));
+    const std::vector<std::string> months = {"Gennaio", "Febbraio", "Marzo", "Aprile", "Maggio", "Giugno",
+                                             "Luglio", "Agosto", "Settembre", "Ottobre", "Novembre", "Dicembre"};
+    EXPECT_EQ(months, list_entries(program, IDC_MONTH));
+}
+
+TEST_F(form_test, starts_empty)
+{
+    EXPECT_EQ(CB_ERR, program.selection(IDC_DAY));
+    EXPECT_EQ(CB_ERR, program.selection(IDC_MONTH));
+    EXPECT_FALSE(program.checked(IDC_MALE));
+    EXPECT_FALSE(program.checked(IDC_FEMALE));
+    for (int id : {IDC_SURNAME, IDC_NAME, IDC_YEAR, IDC_PLACE, IDC_CODE})
+        EXPECT_EQ("", program.text(id)) << id;
+}
+
+TEST_F(form_test, tab_moves_through_the_fields_in_order)
+{
+    AttachThreadInput(GetCurrentThreadId(), program.process.dwThreadId, TRUE);
+    SetFocus(program.control(IDC_CALCULATE));
+    ASSERT_TRUE(wait_until([&] { return focused() == program.control(IDC_CALCULATE); }));
+    const int forward[] = {IDC_SURNAME, IDC_NAME, IDC_DAY, IDC_MONTH, IDC_YEAR, IDC_PLACE, IDC_CALCULATE,
+                           IDC_SURNAME};
+    for (int expected : forward)
+        EXPECT_EQ(expected, tab());
+    const int backward[] = {IDC_CALCULATE, IDC_PLACE, IDC_YEAR, IDC_MONTH, IDC_DAY, IDC_NAME, IDC_SURNAME,
+                            IDC_CALCULATE};
+    for (int expected : backward)
+        EXPECT_EQ(expected, tab(true));
+    AttachThreadInput(GetCurrentThreadId(), program.process.dwThreadId, FALSE);
+}
+
+TEST_F(form_test, year_takes_digits_only_and_the_result_takes_nothing)
+{
+    HWND year = program.control(IDC_YEAR);
+    HWND code = program.control(IDC_CODE);
+    for (char typed : std::string("a1-9x 8"))
+        PostMessageA(year, WM_CHAR, static_cast<WPARAM>(typed), 1);
+    for (char typed : std::string("xy12"))
+        PostMessageA(code, WM_CHAR, static_cast<WPARAM>(typed), 1);
+    // Posted input is handled in order: once a last digit has reached the
+    // year, every key before it has been handled too.
+    PostMessageA(year, WM_CHAR, '0', 1);
+    EXPECT_TRUE(wait_until([&] { return program.text(IDC_YEAR) == "1980"; }, 3000))
+        << program.text(IDC_YEAR);
+    EXPECT_EQ("", program.text(IDC_CODE));
+}
+
+} // namespace

@@ -1,0 +1,82 @@
+// The whole job with real input: the X server's keyboard and mouse, driven by
+// xdotool, type into the fields, move with Tab, click a sex button and press
+// "CALCOLA" with the mouse. Runs only under Wine, on its X display.
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "driver.hpp"
+
+namespace {
+
+using unix_file_name_function = char *(CDECL *)(LPCWSTR);
+
+// The Unix path of a Windows path, or "" when not running under Wine.
+std::string unix_path(const std::string &path)
+{
+    const auto to_unix = reinterpret_cast<unix_file_name_function>(
+        reinterpret_cast<void *>(GetProcAddress(GetModuleHandleA("kernel32.dll"), "wine_get_unix_file_name")));
+    if (to_unix == nullptr)
+        return "";
+    std::wstring wide(path.begin(), path.end());
+    char *converted = to_unix(wide.c_str());
+    if (converted == nullptr)
+        return "";
+    std::string result(converted);
+    HeapFree(GetProcessHeap(), 0, converted);
+    return result;
+}
+
+// Runs a shell script on the Unix side and waits until it has run through.
+bool run_on_x(const std::string &script, const std::string &done_file)
+{
+    DeleteFileA(done_file.c_str());
+    std::string command = "/bin/sh -c \"" + script + "; touch '" + unix_path(done_file) + "'\"";
+    STARTUPINFOA startup{};
+    startup.cb = sizeof startup;
+    PROCESS_INFORMATION process{};
+    if (!CreateProcessA(nullptr, command.data(), nullptr, nullptr, FALSE, 0, nullptr, nullptr, &startup, &process))
+        return false;
+    CloseHandle(process.hThread);
+    CloseHandle(process.hProcess);
+    return wait_until([&] { return GetFileAttributesA(done_file.c_str()) != INVALID_FILE_ATTRIBUTES; }, 20000);
+}
+
+std::string centre_of(const Program &program, int id)
+{
+    RECT rect;
+    GetWindowRect(program.control(id), &rect);
+    return std::to_string((rect.left + rect.right) / 2) + " " + std::to_string((rect.top + rect.bottom) / 2);
+}
+
+TEST(real_input_test, types_tabs_and_clicks_through_a_whole_calculation)
+{
+    if (unix_path("C:\\").empty())
+        GTEST_SKIP() << "real X input needs Wine's X display";
+    Program program;
+    ASSERT_TRUE(program.wait_for_window());
+    const std::string script =
+        "xdotool mousemove " + centre_of(program, IDC_SURNAME) + " click 1 sleep 0.2"
+        " type --delay 30 Rossi"
+        " && xdotool key Tab type --delay 30 Mario"
+        " && xdotool key Tab key Down"
+        " && xdotool key Tab key Down"
+        " && xdotool key Tab type --delay 30 1980"
+        " && xdotool key Tab type --delay 30 Roma"
+        " && xdotool mousemove " + centre_of(program, IDC_MALE) + " click 1 sleep 0.2"
+        " && xdotool mousemove " + centre_of(program, IDC_CALCULATE) + " click 1 sleep 0.3";
+    ASSERT_TRUE(run_on_x(script, program.folder + "\\xdotool-done"));
+
+    EXPECT_EQ("Rossi", program.text(IDC_SURNAME));
+    EXPECT_EQ("Mario", program.text(IDC_NAME));
+    EXPECT_EQ("1", program.text(IDC_DAY));
+    EXPECT_EQ("Gennaio", program.text(IDC_MONTH));
+    EXPECT_EQ("1980", program.text(IDC_YEAR));
+    EXPECT_EQ("Roma", program.text(IDC_PLACE));
+    EXPECT_TRUE(program.checked(IDC_MALE));
+    EXPECT_TRUE(wait_until([&] { return program.text(IDC_CODE) == "RSSMRA80A01H501U"; }, 3000))
+        << program.text(IDC_CODE);
+    EXPECT_EQ("RSSMRA80A01H501U", clipboard_text());
+}
+
+} // namespace

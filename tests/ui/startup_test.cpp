@@ -1,0 +1,190 @@
+// Start-up, the main window and its end, and the program file's resources.
+#include <gtest/gtest.h>
+
+#include <cstring>
+#include <string>
+#include <vector>
+
+#include "driver.hpp"
+
+namespace {
+
+TEST(startup_test, missing_data_file_shows_one_error_and_no_window)
+{
+    Program program(nullptr);
+    HWND box = nullptr;
+    ASSERT_TRUE(wait_until([&] { return (box = program.message_box()) != nullptr; }));
+    EXPECT_FALSE(program.wait_for_window(500)) << "the main window is shown";
+    const MessageBoxSeen seen = read_and_close(box);
+    EXPECT_EQ("Errore", seen.caption);
+    EXPECT_EQ("File 'comuni.txt' non trovato!", seen.text);
+
+    // No second message follows: the program just ends, reporting the failure.
+    std::vector<std::string> later;
+    const bool ended = wait_until([&] {
+        if (HWND other = program.message_box())
+            later.push_back(read_and_close(other).text);
+        return program.wait_for_exit(0) != STILL_ACTIVE;
+    });
+    ASSERT_TRUE(ended);
+    EXPECT_TRUE(later.empty()) << later.front();
+    EXPECT_EQ(1u, program.wait_for_exit());
+}
+
+TEST(startup_test, shows_the_main_window)
+{
+    Program program;
+    ASSERT_TRUE(program.wait_for_window());
+    char kind[64];
+    GetClassNameA(program.window, kind, sizeof kind);
+    EXPECT_STREQ("WindowClass", kind);
+    char title[64];
+    GetWindowTextA(program.window, title, sizeof title);
+    EXPECT_STREQ("Velmaroc", title);
+
+    RECT outer;
+    GetWindowRect(program.window, &outer);
+    EXPECT_EQ(330, outer.right - outer.left);
+    EXPECT_EQ(280, outer.bottom - outer.top);
+
+    const LONG style = GetWindowLongA(program.window, GWL_STYLE);
+    EXPECT_EQ(WS_CAPTION, style & WS_CAPTION);
+    EXPECT_TRUE(style & WS_SYSMENU);
+    EXPECT_TRUE(style & WS_MINIMIZEBOX);
+    EXPECT_FALSE(style & WS_THICKFRAME) << "the window can be resized";
+    EXPECT_FALSE(style & WS_MAXIMIZEBOX) << "the window can be maximised";
+    EXPECT_TRUE(GetWindowLongA(program.window, GWL_EXSTYLE) & WS_EX_CLIENTEDGE);
+    EXPECT_EQ(nullptr, GetMenu(program.window));
+}
+
+TEST(startup_test, minimises_and_restores)
+{
+    Program program;
+    ASSERT_TRUE(program.wait_for_window());
+    ShowWindow(program.window, SW_MINIMIZE);
+    EXPECT_TRUE(wait_until([&] { return IsIconic(program.window) != FALSE; }));
+    ShowWindow(program.window, SW_RESTORE);
+    EXPECT_TRUE(wait_until([&] { return IsIconic(program.window) == FALSE; }));
+    RECT outer;
+    GetWindowRect(program.window, &outer);
+    EXPECT_EQ(330, outer.right - outer.left);
+    EXPECT_EQ(280, outer.bottom - outer.top);
+}
+
+TEST(startup_test, closing_ends_with_exit_code_zero)
+{
+    Program program;
+    ASSERT_TRUE(program.wait_for_window());
+    PostMessageA(program.window, WM_CLOSE, 0, 0);
+    EXPECT_EQ(0u, program.wait_for_exit());
+    EXPECT_FALSE(program.message_box());
+}
+
+TEST(startup_test, command_line_arguments_change_nothing)
+{
+    Program program(fixture_comuni, "/S --help comuni.txt");
+    ASSERT_TRUE(program.wait_for_window());
+    EXPECT_TRUE(IsWindowVisible(program.window));
+    EXPECT_FALSE(IsIconic(program.window));
+    fill_form(program, {"Rossi", "Mario", 1, 1, "1980", 'm', "Roma"});
+    EXPECT_FALSE(program.press(IDC_CALCULATE).has_value());
+    EXPECT_EQ("RSSMRA80A01H501U", program.text(IDC_CODE));
+}
+
+// The resources as the shell reads them from the program file.
+class resources_test : public ::testing::Test {
+protected:
+    std::string exe = program_folder() + "\\Velmaroc.exe";
+};
+
+std::string version_string(const std::vector<char> &info, const char *key)
+{
+    const std::string path = std::string("\\StringFileInfo\\041004E4\\") + key;
+    void *value = nullptr;
+    UINT length = 0;
+    if (!VerQueryValueA(info.data(), path.c_str(), &value, &length) || length == 0)
+        return "(none)";
+    return std::string(static_cast<const char *>(value));
+}
+
+TEST_F(resources_test, carries_the_version_information)
+{
+    DWORD ignored = 0;
+    const DWORD size = GetFileVersionInfoSizeA(exe.c_str(), &ignored);
+    ASSERT_GT(size, 0u);
+    std::vector<char> info(size);
+    ASSERT_TRUE(GetFileVersionInfoA(exe.c_str(), 0, size, info.data()));
+
+    const struct { const char *key, *value; } strings[] = {
+        {"FileVersion", "0.0.1.0"},
+        {"ProductVersion", "0.0.1.0"},
+        {"FileDescription", "Programma per il calcolo del codice fiscale"},
+        {"InternalName", "Velmaroc"},
+        {"ProductName", "Velmaroc"},
+        {"OriginalFilename", "Velmaroc.exe"},
+        {"CompanyName", "Velmaroc"},
+        {"LegalCopyright", "\xA9 2026 Velmaroc"},
+        {"LegalTrademarks", "Velmaroc"},
+    };
+    for (const auto &entry : strings)
+        EXPECT_EQ(entry.value, version_string(info, entry.key)) << entry.key;
+
+    WORD *translation = nullptr;
+    UINT length = 0;
+    ASSERT_TRUE(VerQueryValueA(info.data(), "\\VarFileInfo\\Translation",
+                               reinterpret_cast<void **>(&translation), &length));
+    ASSERT_GE(length, 4u);
+    EXPECT_EQ(0x0410, translation[0]);
+    EXPECT_EQ(1252, translation[1]);
+
+    VS_FIXEDFILEINFO *fixed = nullptr;
+    ASSERT_TRUE(VerQueryValueA(info.data(), "\\", reinterpret_cast<void **>(&fixed), &length));
+    EXPECT_EQ(MAKELONG(0, 0), fixed->dwFileVersionMS);
+    EXPECT_EQ(MAKELONG(0, 1), fixed->dwFileVersionLS);
+    EXPECT_EQ(MAKELONG(0, 0), fixed->dwProductVersionMS);
+    EXPECT_EQ(MAKELONG(0, 1), fixed->dwProductVersionLS);
+}
+
+BOOL CALLBACK collect_name(HMODULE, LPCSTR, LPSTR name, LONG_PTR names)
+{
+    auto &list = *reinterpret_cast<std::vector<std::string> *>(names);
+    list.push_back(IS_INTRESOURCE(name) ? std::to_string(reinterpret_cast<ULONG_PTR>(name)) : std::string(name));
+    return TRUE;
+}
+
+#pragma pack(push, 2)
+struct IconGroupEntry {
+    BYTE width, height, colours, reserved;
+    WORD planes, bits;
+    DWORD bytes;
+    WORD id;
+};
+struct IconGroup {
+    WORD reserved, type, count;
+    IconGroupEntry entries[1];
+};
+#pragma pack(pop)
+
+TEST_F(resources_test, lists_icon_group_a_before_101_each_one_32x32_16_colour_image)
+{
+    HMODULE module = LoadLibraryExA(exe.c_str(), nullptr, LOAD_LIBRARY_AS_DATAFILE);
+    ASSERT_NE(nullptr, module);
+    std::vector<std::string> names;
+    EnumResourceNamesA(module, MAKEINTRESOURCEA(14) /* RT_GROUP_ICON */, collect_name,
+                       reinterpret_cast<LONG_PTR>(&names));
+    EXPECT_EQ((std::vector<std::string>{"A", "101"}), names);
+    const LPCSTR groups[] = {"A", MAKEINTRESOURCEA(101)};
+    for (LPCSTR name : groups) {
+        HRSRC found = FindResourceA(module, name, MAKEINTRESOURCEA(14));
+        ASSERT_NE(nullptr, found);
+        const auto *group = static_cast<const IconGroup *>(LockResource(LoadResource(module, found)));
+        ASSERT_EQ(1, group->count);
+        EXPECT_EQ(32, group->entries[0].width);
+        EXPECT_EQ(32, group->entries[0].height);
+        EXPECT_EQ(16, group->entries[0].colours);
+        EXPECT_EQ(4, group->entries[0].bits);
+    }
+    FreeLibrary(module);
+}
+
+} // namespace
