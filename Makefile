@@ -7,9 +7,10 @@ FUZZ_SECONDS ?= 20
 WERROR := $(if $(CI),ON,OFF)
 CONFIGURE_FLAGS := -DVELMAROC_WERROR=$(WERROR)
 
-.PHONY: run test deps-core deps-windows test-native test-asan test-fuzz test-windows fuzz-long bench
+.PHONY: run screenshot test deps-core deps-windows test-native test-asan test-fuzz test-windows fuzz-long bench
 
 run: deps-core deps-windows
+	@[ -n "$$DISPLAY" ] || { echo "run: no X display; to run without one: xvfb-run -a make run" >&2; exit 1; }
 	cmake --preset windows $(CONFIGURE_FLAGS)
 	cmake --build --preset windows --target Velmaroc
 	tools/run-velmaroc.sh build/windows
@@ -45,6 +46,13 @@ test-windows: deps-core deps-windows
 
 # The fuzzers for longer: make fuzz-long FUZZ_SECONDS=3600
 fuzz-long: test-fuzz
+
+# The README's picture of the window, taken under Xvfb.
+screenshot: deps-core deps-windows
+	@tools/install-deps.sh screenshot
+	cmake --preset windows $(CONFIGURE_FLAGS)
+	cmake --build --preset windows --target Velmaroc
+	tools/with-wine.sh build/windows tools/screenshot.sh build/windows docs/velmaroc.png
 
 bench: deps-core
 	cmake --preset native $(CONFIGURE_FLAGS)

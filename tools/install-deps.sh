@@ -4,17 +4,20 @@
 # it prints the apt-get line to run and fails.
 #   tools/install-deps.sh core      the native build, tests, fuzzers and benchmarks
 #   tools/install-deps.sh windows   the cross build and the tests under Wine
+#   tools/install-deps.sh screenshot   the README's screenshot
 set -eu
 
 packages_core="cmake ninja-build make g++ clang libclang-rt-dev googletest libgtest-dev libbenchmark-dev"
 packages_windows="g++-mingw-w64-x86-64-posix binutils-mingw-w64-x86-64 wine wine64 xvfb xauth xdotool"
+packages_screenshot="imagemagick"
 
 wanted=""
 for group in "$@"; do
     case "$group" in
         core) wanted="$wanted $packages_core" ;;
         windows) wanted="$wanted $packages_windows" ;;
-        *) echo "install-deps: unknown group '$group' (core, windows)" >&2; exit 2 ;;
+        screenshot) wanted="$wanted $packages_screenshot" ;;
+        *) echo "install-deps: unknown group '$group' (core, windows, screenshot)" >&2; exit 2 ;;
     esac
 done
 

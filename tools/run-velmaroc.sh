@@ -1,0 +1,28 @@
+#!/bin/sh
+# Starts the built Velmaroc.exe under Wine on the user's display, from a
+# folder that holds comuni.txt: the shipped list, or a small sample until the
+# project ships one. The Wine prefix lives in the build tree.
+#   tools/run-velmaroc.sh BUILD_DIR
+set -eu
+build=$(cd "$1" && pwd)
+top=$(cd "$(dirname "$0")/.." && pwd)
+
+if [ -z "${DISPLAY:-}" ]; then
+    echo "run: no X display; to run without one: xvfb-run -a make run" >&2
+    exit 1
+fi
+
+folder="$build/run"
+mkdir -p "$folder"
+cp "$build/bin/Velmaroc.exe" "$folder/"
+if [ -f "$top/data/comuni.txt" ]; then
+    cp "$top/data/comuni.txt" "$folder/comuni.txt"
+else
+    cp "$top/tests/fixtures/sample-comuni.txt" "$folder/comuni.txt"
+fi
+
+export WINEPREFIX="$build/run-prefix"
+export WINEDEBUG=-all
+export WINEDLLOVERRIDES="mscoree,mshtml="
+cd "$folder"
+exec wine Velmaroc.exe
