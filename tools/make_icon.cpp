@@ -32,8 +32,10 @@ void put32(std::vector<uint8_t> &out, unsigned value)
     put16(out, value >> 16);
 }
 
-int pixel_index(char ch)
+// The palette index of the pixel at column x of row y, or -1 when it is transparent.
+int pixel(const std::vector<std::string> &rows, int x, int y)
 {
+    const char ch = rows[static_cast<size_t>(y)][static_cast<size_t>(x)];
     if (ch >= '0' && ch <= '9')
         return ch - '0';
     if (ch >= 'A' && ch <= 'F')
@@ -101,15 +103,15 @@ int main(int argc, char **argv)
     // transparency mask, eight pixels a byte.
     for (int y = side - 1; y >= 0; --y)
         for (int x = 0; x < side; x += 2) {
-            const int high = pixel_index(rows[y][x]);
-            const int low = pixel_index(rows[y][x + 1]);
+            const int high = pixel(rows, x, y);
+            const int low = pixel(rows, x + 1, y);
             out.push_back(static_cast<uint8_t>(((high < 0 ? 0 : high) << 4) | (low < 0 ? 0 : low)));
         }
     for (int y = side - 1; y >= 0; --y)
         for (int x = 0; x < side; x += 8) {
             uint8_t bits = 0;
             for (int bit = 0; bit < 8; ++bit)
-                if (pixel_index(rows[y][x + bit]) < 0)
+                if (pixel(rows, x + bit, y) < 0)
                     bits = static_cast<uint8_t>(bits | (0x80 >> bit));
             out.push_back(bits);
         }
