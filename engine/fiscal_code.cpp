@@ -27,28 +27,29 @@ namespace {
 // byte of class -1 are never taken.
 void name_group(const std::string &name, bool skip_second_consonant, char group[3])
 {
-    int consonants = 0;
-    for (char ch : name)
-        consonants += letter_class(ch) == 0;
-
-    int taken = 0;
-    if (skip_second_consonant && consonants >= 4) {
-        int seen = 0;
-        for (char ch : name) {
-            if (letter_class(ch) != 0)
-                continue;
-            ++seen;
-            if (seen != 2 && taken < 3)
-                group[taken++] = ch;
-        }
+    char consonants[4];  // the first four consonants
+    char vowels[3];      // the first three vowels
+    int consonant_count = 0, vowel_count = 0;
+    for (char ch : name) {
+        const int kind = letter_class(ch);
+        if (kind == 0 && consonant_count < 4)
+            consonants[consonant_count++] = ch;
+        else if (kind == 1 && vowel_count < 3)
+            vowels[vowel_count++] = ch;
+        if (consonant_count == 4 && vowel_count == 3)
+            break;
+    }
+    if (skip_second_consonant && consonant_count == 4) {
+        group[0] = consonants[0];
+        group[1] = consonants[2];
+        group[2] = consonants[3];
         return;
     }
-    for (char ch : name)
-        if (taken < 3 && letter_class(ch) == 0)
-            group[taken++] = ch;
-    for (char ch : name)
-        if (taken < 3 && letter_class(ch) == 1)
-            group[taken++] = ch;
+    int taken = 0;
+    for (int i = 0; i < consonant_count && taken < 3; ++i)
+        group[taken++] = consonants[i];
+    for (int i = 0; i < vowel_count && taken < 3; ++i)
+        group[taken++] = vowels[i];
     while (taken < 3)
         group[taken++] = 'X';
 }

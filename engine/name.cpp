@@ -35,11 +35,18 @@ constexpr std::array<char, 256> fold_table = make_fold_table();
 
 std::string normalize_name(const char *text)
 {
+    std::string result;
+    normalize_name(text, result);
+    return result;
+}
+
+void normalize_name(const char *text, std::string &result)
+{
     size_t length = 0;
     while (text[length] != '\0' && text[length] != '\n' && text[length] != '\r')
         ++length;
     // Each byte gives one or two bytes of the result.
-    std::string result(2 * length, '\0');
+    result.resize(2 * length);
     char *out = result.data();
     for (size_t i = 0; i < length; ++i) {
         const unsigned char byte = static_cast<unsigned char>(text[i]);
@@ -57,15 +64,4 @@ std::string normalize_name(const char *text)
         }
     }
     result.resize(static_cast<size_t>(out - result.data()));
-    return result;
-}
-
-int letter_class(char ch)
-{
-    switch (ch) {
-    case 'A': case 'E': case 'I': case 'O': case 'U':
-        return 1;
-    default:
-        return (ch >= 'A' && ch <= 'Z') ? 0 : -1;
-    }
 }

@@ -217,10 +217,13 @@ int load_municipalities(const char *path)
 
 const MunicipalityRecord *find_municipality(const char *place)
 {
-    const std::string key = normalize_name(place);
+    // The key's storage is kept from one lookup to the next; the register
+    // serves one thread only.
+    static std::string key;
+    normalize_name(place, key);
     for (const MunicipalityRecord *record = municipality_table[bucket_of(key.c_str())];
          record != nullptr; record = record->next)
-        if (std::strcmp(record->name.get(), key.c_str()) == 0)
+        if (record->name[0] == key[0] && std::strcmp(record->name.get(), key.c_str()) == 0)
             return record;
     return nullptr;
 }
