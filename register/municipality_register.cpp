@@ -7,7 +7,6 @@
 #include <limits>
 #include <new>
 #include <string>
-#include <vector>
 
 #include "name.hpp"
 
@@ -24,7 +23,8 @@ constexpr int end_of_data = -1;
 // and a Ctrl-Z byte (0x1A) ends the data.
 struct DataReader {
     std::FILE *file;                   // the open data file
-    std::vector<unsigned char> chunk;  // the translated bytes not yet consumed
+    unsigned char *chunk;              // the translated bytes not yet consumed
+    size_t size;                       // the chunk's capacity
     size_t pos = 0;                    // the next byte of chunk
     size_t len = 0;                    // how much of chunk holds data
     bool ended = false;                // nothing more comes from the file
@@ -56,11 +56,11 @@ bool refill(DataReader &reader)
         have = 1;
         reader.held_cr = false;
     }
-    const size_t got = std::fread(reader.chunk.data() + have, 1, reader.chunk.size() - have, reader.file);
+    const size_t got = std::fread(reader.chunk + have, 1, reader.size - have, reader.file);
     have += got;
     if (got == 0)
         reader.ended = true;
-    unsigned char *data = reader.chunk.data();
+    unsigned char *data = reader.chunk;
     if (const void *ctrl_z = std::memchr(data, 0x1A, have)) {
         have = static_cast<size_t>(static_cast<const unsigned char *>(ctrl_z) - data);
         reader.ended = true;
@@ -171,7 +171,9 @@ int load_municipalities(const char *path)
     std::FILE *file = std::fopen(path, "rb");
     if (file == nullptr)
         return 0;
-    DataReader reader{file, std::vector<unsigned char>(64 * 1024)};
+    // One chunk serves every load: the register serves one thread only.
+    static unsigned char chunk[64 * 1024];
+    DataReader reader{file, chunk, sizeof chunk};
 
     char name[municipality_name_max + 1];
     for (;;) {
