@@ -13,13 +13,7 @@ if [ -z "${DISPLAY:-}" ]; then
 fi
 
 folder="$build/run"
-mkdir -p "$folder"
-cp "$build/bin/Velmaroc.exe" "$folder/"
-if [ -f "$top/data/comuni.txt" ]; then
-    cp "$top/data/comuni.txt" "$folder/comuni.txt"
-else
-    cp "$top/tests/fixtures/sample-comuni.txt" "$folder/comuni.txt"
-fi
+"$top/tools/stage-program.sh" "$build" "$folder"
 
 export WINEPREFIX="$build/run-prefix"
 export WINEDEBUG=-all

@@ -10,13 +10,7 @@ top=$(cd "$(dirname "$0")/.." && pwd)
 
 folder="$build/screenshot"
 rm -rf "$folder"
-mkdir -p "$folder"
-cp "$build/bin/Velmaroc.exe" "$folder/"
-if [ -f "$top/data/comuni.txt" ]; then
-    cp "$top/data/comuni.txt" "$folder/comuni.txt"
-else
-    cp "$top/tests/fixtures/sample-comuni.txt" "$folder/comuni.txt"
-fi
+"$top/tools/stage-program.sh" "$build" "$folder"
 
 (cd "$folder" && exec wine Velmaroc.exe) &
 program=$!
