@@ -7,7 +7,7 @@ FUZZ_SECONDS ?= 20
 WERROR := $(if $(CI),ON,OFF)
 CONFIGURE_FLAGS := -DVELMAROC_WERROR=$(WERROR)
 
-.PHONY: run screenshot test deps-core deps-windows test-native test-asan test-fuzz test-windows fuzz-long bench
+.PHONY: run screenshot comuni test deps-core deps-windows test-native test-asan test-fuzz test-windows fuzz-long bench
 
 run: deps-core deps-windows
 	@[ -n "$$DISPLAY" ] || { echo "run: no X display; to run without one: xvfb-run -a make run" >&2; exit 1; }
@@ -46,6 +46,11 @@ test-windows: deps-core deps-windows
 
 # The fuzzers for longer: make fuzz-long FUZZ_SECONDS=3600
 fuzz-long: test-fuzz
+
+# The shipped municipality list, made again from its open-data sources.
+comuni: deps-core
+	@tools/install-deps.sh data
+	tools/make-comuni.sh
 
 # The README's picture of the window, taken under Xvfb.
 screenshot: deps-core deps-windows

@@ -33,12 +33,13 @@ std::string lower_case(std::string text)
 BenchList make_list()
 {
     BenchList list;
-    std::ifstream shipped(VELMAROC_SHIPPED_LIST, std::ios::binary);
+    // The shipped list comes with each of its names as a user types it.
+    std::ifstream shipped(VELMAROC_DATA_DIR "/comuni-typed.txt", std::ios::binary);
     if (shipped) {
-        list.path = VELMAROC_SHIPPED_LIST;
+        list.path = VELMAROC_DATA_DIR "/comuni.txt";
         std::string line;
         while (std::getline(shipped, line))
-            list.typed.push_back(lower_case(line.substr(0, line.find('\t'))));
+            list.typed.push_back(line.substr(0, line.find('\t')));
         return list;
     }
     const char *heads[] = {"", "SAN ", "SANTA ", "CASTEL ", "MONTE ", "VILLA ", "ROCCA ", "BORGO ",

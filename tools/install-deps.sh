@@ -5,11 +5,13 @@
 #   tools/install-deps.sh core      the native build, tests, fuzzers and benchmarks
 #   tools/install-deps.sh windows   the cross build and the tests under Wine
 #   tools/install-deps.sh screenshot   the README's screenshot
+#   tools/install-deps.sh data      the generator of the shipped municipality list
 set -eu
 
 packages_core="cmake ninja-build make g++ clang libclang-rt-dev googletest libgtest-dev libbenchmark-dev"
 packages_windows="g++-mingw-w64-x86-64-posix binutils-mingw-w64-x86-64 wine wine64 xvfb xauth xdotool"
 packages_screenshot="imagemagick"
+packages_data="nodejs npm"
 
 wanted=""
 for group in "$@"; do
@@ -17,7 +19,12 @@ for group in "$@"; do
         core) wanted="$wanted $packages_core" ;;
         windows) wanted="$wanted $packages_windows" ;;
         screenshot) wanted="$wanted $packages_screenshot" ;;
-        *) echo "install-deps: unknown group '$group' (core, windows, screenshot)" >&2; exit 2 ;;
+        data)
+            # Node.js may come from elsewhere than Debian; any node and npm serve.
+            if ! command -v node >/dev/null 2>&1 || ! command -v npm >/dev/null 2>&1; then
+                wanted="$wanted $packages_data"
+            fi ;;
+        *) echo "install-deps: unknown group '$group' (core, windows, screenshot, data)" >&2; exit 2 ;;
     esac
 done
 

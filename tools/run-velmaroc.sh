@@ -1,7 +1,7 @@
 #!/bin/sh
 # Starts the built Velmaroc.exe under Wine on the user's display, from a
-# folder that holds comuni.txt: the shipped list, or a small sample until the
-# project ships one. The Wine prefix lives in the build tree.
+# folder that holds the shipped comuni.txt. The Wine prefix lives in the
+# build tree.
 #   tools/run-velmaroc.sh BUILD_DIR
 set -eu
 build=$(cd "$1" && pwd)

@@ -1,7 +1,6 @@
 #!/bin/sh
 # Lays out a folder from which Velmaroc.exe runs as a user runs it: the
-# program and comuni.txt beside it (the shipped list, or a small sample until
-# the project ships one).
+# program and the shipped comuni.txt beside it.
 #   tools/stage-program.sh BUILD_DIR FOLDER
 set -eu
 build=$1
@@ -9,8 +8,4 @@ folder=$2
 top=$(cd "$(dirname "$0")/.." && pwd)
 mkdir -p "$folder"
 cp "$build/bin/Velmaroc.exe" "$folder/"
-if [ -f "$top/data/comuni.txt" ]; then
-    cp "$top/data/comuni.txt" "$folder/comuni.txt"
-else
-    cp "$top/tests/fixtures/sample-comuni.txt" "$folder/comuni.txt"
-fi
+cp "$top/data/comuni.txt" "$folder/comuni.txt"
