@@ -7,7 +7,7 @@ FUZZ_SECONDS ?= 20
 WERROR := $(if $(CI),ON,OFF)
 CONFIGURE_FLAGS := -DVELMAROC_WERROR=$(WERROR)
 
-.PHONY: run screenshot comuni test deps-core deps-windows test-native test-asan test-fuzz test-windows fuzz-long bench
+.PHONY: run dist help-page screenshot comuni test deps-core deps-windows deps-dist test-native test-asan test-fuzz test-windows test-dist fuzz-long bench
 
 run: deps-core deps-windows
 	@[ -n "$$DISPLAY" ] || { echo "run: no X display; to run without one: xvfb-run -a make run" >&2; exit 1; }
@@ -15,7 +15,7 @@ run: deps-core deps-windows
 	cmake --build --preset windows --target Velmaroc
 	tools/run-velmaroc.sh build/windows
 
-test: test-native test-asan test-fuzz test-windows
+test: test-native test-asan test-fuzz test-windows test-dist
 
 deps-core:
 	@tools/install-deps.sh core
@@ -43,6 +43,22 @@ test-windows: deps-core deps-windows
 	cmake --preset windows $(CONFIGURE_FLAGS)
 	cmake --build --preset windows
 	tools/with-wine.sh build/windows ctest --preset windows
+
+# The release: built twice for the same bytes, then unzipped, installed and
+# uninstalled under Wine.
+test-dist: test-windows deps-dist
+	tools/test-dist.sh build/windows
+
+deps-dist:
+	@tools/install-deps.sh dist
+
+# The release under dist/: the portable zip and the installer.
+dist: deps-core deps-windows deps-dist
+	tools/make-dist.sh build/release dist
+
+# The help page that "Aiuto" opens, made again from packaging/leggimi.txt.
+help-page:
+	tools/make-help.sh build/help/LEGGIMI.txt docs/pubs/Velmaroc
 
 # The fuzzers for longer: make fuzz-long FUZZ_SECONDS=3600
 fuzz-long: test-fuzz

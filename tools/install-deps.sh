@@ -4,6 +4,7 @@
 # it prints the apt-get line to run and fails.
 #   tools/install-deps.sh core      the native build, tests, fuzzers and benchmarks
 #   tools/install-deps.sh windows   the cross build and the tests under Wine
+#   tools/install-deps.sh dist      the release: zip and installer
 #   tools/install-deps.sh screenshot   the README's screenshot
 #   tools/install-deps.sh data      the generator of the shipped municipality list
 set -eu
@@ -12,6 +13,7 @@ packages_core="cmake ninja-build make g++ clang libclang-rt-dev googletest libgt
 packages_windows="g++-mingw-w64-x86-64-posix binutils-mingw-w64-x86-64 wine wine64 xvfb xauth xdotool"
 packages_screenshot="imagemagick"
 packages_data="nodejs npm"
+packages_dist="nsis zip unzip"
 
 wanted=""
 for group in "$@"; do
@@ -19,12 +21,13 @@ for group in "$@"; do
         core) wanted="$wanted $packages_core" ;;
         windows) wanted="$wanted $packages_windows" ;;
         screenshot) wanted="$wanted $packages_screenshot" ;;
+        dist) wanted="$wanted $packages_dist" ;;
         data)
             # Node.js may come from elsewhere than Debian; any node and npm serve.
             if ! command -v node >/dev/null 2>&1 || ! command -v npm >/dev/null 2>&1; then
                 wanted="$wanted $packages_data"
             fi ;;
-        *) echo "install-deps: unknown group '$group' (core, windows, screenshot, data)" >&2; exit 2 ;;
+        *) echo "install-deps: unknown group '$group' (core, windows, dist, screenshot, data)" >&2; exit 2 ;;
     esac
 done
 

@@ -108,7 +108,17 @@ Program::Program(const char *comuni, const std::string &arguments) : folder(make
 {
     if (comuni != nullptr)
         write_file(folder + "\\comuni.txt", comuni);
-    const std::string exe = program_folder() + "\\Velmaroc.exe";
+    start(program_folder() + "\\Velmaroc.exe", arguments);
+}
+
+Program::Program(const std::string &exe, const std::string &working_folder)
+    : folder(working_folder), own_folder(false)
+{
+    start(exe, "");
+}
+
+void Program::start(const std::string &exe, const std::string &arguments)
+{
     std::string command = "\"" + exe + "\"" + (arguments.empty() ? "" : " " + arguments);
     STARTUPINFOA startup{};
     startup.cb = sizeof startup;
@@ -134,7 +144,8 @@ Program::~Program()
         CloseHandle(process.hThread);
         CloseHandle(process.hProcess);
     }
-    remove_folder(folder);
+    if (own_folder)
+        remove_folder(folder);
 }
 
 bool Program::wait_for_window(DWORD milliseconds)

@@ -37,9 +37,13 @@ struct MessageBoxSeen {
 struct Program {
     PROCESS_INFORMATION process{};  // the running program
     std::string folder;             // its working folder
+    bool own_folder = true;         // the folder is the test's, removed at the end
     HWND window = nullptr;          // its main window, once shown
 
     explicit Program(const char *comuni = fixture_comuni, const std::string &arguments = "");
+    // Starts the program file `exe` in `working_folder`, as a shortcut or a
+    // double-click does; the folder is left as it is.
+    Program(const std::string &exe, const std::string &working_folder);
     ~Program();
     Program(const Program &) = delete;
     Program &operator=(const Program &) = delete;
@@ -62,6 +66,9 @@ struct Program {
     // notification), as the control itself does, and waits until it is
     // handled. A warning it shows is read, closed with OK and returned.
     std::optional<MessageBoxSeen> press(int id, int notification = BN_CLICKED) const;
+
+private:
+    void start(const std::string &exe, const std::string &arguments);
 };
 
 // The person on a form, as a user would fill it in.

@@ -1,0 +1,171 @@
+// The release as a Windows user takes it: the portable folder unzipped and
+// started by a double-click, and the installer run silently, its shortcut
+// and uninstall entry read back, and the silent uninstall. The folder and
+// the installer come from the environment (VELMAROC_UNZIPPED, VELMAROC_SETUP),
+// as tools/test-dist.sh sets them.
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <string>
+
+#include "driver.hpp"
+
+#include <objbase.h>
+#include <shlobj.h>
+#include <shobjidl.h>
+
+namespace {
+
+std::string environment(const char *name)
+{
+    const char *value = std::getenv(name);
+    return value != nullptr ? value : "";
+}
+
+bool exists(const std::string &path)
+{
+    return GetFileAttributesA(path.c_str()) != INVALID_FILE_ATTRIBUTES;
+}
+
+std::string known_folder(REFKNOWNFOLDERID id)
+{
+    PWSTR wide = nullptr;
+    std::string path;
+    if (SUCCEEDED(SHGetKnownFolderPath(id, 0, nullptr, &wide))) {
+        char narrow[MAX_PATH];
+        WideCharToMultiByte(CP_ACP, 0, wide, -1, narrow, MAX_PATH, nullptr, nullptr);
+        path = narrow;
+    }
+    CoTaskMemFree(wide);
+    return path;
+}
+
+// Runs a program with its arguments and returns its exit code.
+DWORD run(const std::string &command_line)
+{
+    std::string command = command_line;
+    STARTUPINFOA startup{};
+    startup.cb = sizeof startup;
+    PROCESS_INFORMATION process{};
+    if (!CreateProcessA(nullptr, command.data(), nullptr, nullptr, FALSE, 0, nullptr, nullptr, &startup, &process))
+        return GetLastError() | 0x80000000u;
+    WaitForSingleObject(process.hProcess, 120000);
+    DWORD code = STILL_ACTIVE;
+    GetExitCodeProcess(process.hProcess, &code);
+    CloseHandle(process.hThread);
+    CloseHandle(process.hProcess);
+    return code;
+}
+
+// Starts the program, fills the form and returns the code it shows.
+std::string code_computed_by(Program &program)
+{
+    if (!program.wait_for_window())
+        return "(no window)";
+    fill_form(program, {"Rossi", "Mario", 1, 1, "1980", 'm', "Roma"});
+    const auto warning = program.press(IDC_CALCULATE);
+    if (warning.has_value())
+        return warning->text;
+    return program.text(IDC_CODE);
+}
+
+struct ShortcutSeen {
+    std::string target, working_folder;
+};
+
+bool read_shortcut(const std::string &path, ShortcutSeen &seen)
+{
+    IShellLinkA *link = nullptr;
+    if (FAILED(CoCreateInstance(CLSID_ShellLink, nullptr, CLSCTX_INPROC_SERVER, IID_IShellLinkA,
+                                reinterpret_cast<void **>(&link))))
+        return false;
+    IPersistFile *file = nullptr;
+    bool read = false;
+    if (SUCCEEDED(link->QueryInterface(IID_IPersistFile, reinterpret_cast<void **>(&file)))) {
+        std::wstring wide(path.begin(), path.end());
+        if (SUCCEEDED(file->Load(wide.c_str(), STGM_READ))) {
+            char target[MAX_PATH] = "", folder[MAX_PATH] = "";
+            link->GetPath(target, MAX_PATH, nullptr, 0);
+            link->GetWorkingDirectory(folder, MAX_PATH);
+            seen = {target, folder};
+            read = true;
+        }
+        file->Release();
+    }
+    link->Release();
+    return read;
+}
+
+std::string registry_text(HKEY key, const char *name)
+{
+    char value[1024];
+    DWORD size = sizeof value;
+    DWORD type = 0;
+    if (RegQueryValueExA(key, name, nullptr, &type, reinterpret_cast<BYTE *>(value), &size) != ERROR_SUCCESS ||
+        type != REG_SZ)
+        return "(none)";
+    return std::string(value, strnlen(value, size));
+}
+
+const char uninstall_key[] = "Software\\Microsoft\\Windows\\CurrentVersion\\Uninstall\\Velmaroc";
+
+bool uninstall_entry_exists()
+{
+    HKEY key;
+    if (RegOpenKeyExA(HKEY_LOCAL_MACHINE, uninstall_key, 0, KEY_READ | KEY_WOW64_64KEY, &key) != ERROR_SUCCESS)
+        return false;
+    RegCloseKey(key);
+    return true;
+}
+
+TEST(dist_test, portable_folder_computes_a_code_from_a_double_click)
+{
+    const std::string folder = environment("VELMAROC_UNZIPPED");
+    ASSERT_FALSE(folder.empty()) << "VELMAROC_UNZIPPED is not set";
+    // A double-click in Explorer starts the program in its own folder.
+    Program program(folder + "\\Velmaroc.exe", folder);
+    EXPECT_EQ("RSSMRA80A01H501U", code_computed_by(program));
+}
+
+TEST(dist_test, installs_and_uninstalls_silently)
+{
+    const std::string setup = environment("VELMAROC_SETUP");
+    ASSERT_FALSE(setup.empty()) << "VELMAROC_SETUP is not set";
+    CoInitialize(nullptr);
+    const std::string folder = known_folder(FOLDERID_ProgramFiles) + "\\Velmaroc";
+    const std::string shortcut = known_folder(FOLDERID_CommonPrograms) + "\\Velmaroc.lnk";
+    ASSERT_FALSE(exists(folder)) << "an earlier installation is in the way";
+
+    ASSERT_EQ(0u, run("\"" + setup + "\" /S"));
+    for (const char *file : {"Velmaroc.exe", "comuni.txt", "LEGGIMI.txt", "LICENSE.txt", "Disinstalla.exe"})
+        EXPECT_TRUE(exists(folder + "\\" + file)) << file;
+
+    ShortcutSeen seen;
+    ASSERT_TRUE(read_shortcut(shortcut, seen)) << shortcut;
+    EXPECT_EQ(0, lstrcmpiA((folder + "\\Velmaroc.exe").c_str(), seen.target.c_str())) << seen.target;
+    EXPECT_EQ(0, lstrcmpiA(folder.c_str(), seen.working_folder.c_str())) << seen.working_folder;
+    {
+        // Started as the shortcut starts it, the program finds its list.
+        Program program(seen.target, seen.working_folder);
+        EXPECT_EQ("RSSMRA80A01H501U", code_computed_by(program));
+    }
+
+    HKEY key;
+    ASSERT_EQ(ERROR_SUCCESS, RegOpenKeyExA(HKEY_LOCAL_MACHINE, uninstall_key, 0, KEY_READ | KEY_WOW64_64KEY, &key));
+    EXPECT_EQ("Velmaroc", registry_text(key, "DisplayName"));
+    EXPECT_EQ("0.0.1", registry_text(key, "DisplayVersion"));
+    EXPECT_EQ(folder + "\\Velmaroc.exe,0", registry_text(key, "DisplayIcon"));
+    const std::string uninstall = registry_text(key, "UninstallString");
+    EXPECT_EQ("\"" + folder + "\\Disinstalla.exe\"", uninstall);
+    RegCloseKey(key);
+
+    // The uninstaller hands its work to a copy of itself and returns at
+    // once; the files go a moment later.
+    ASSERT_EQ(0u, run(uninstall + " /S"));
+    EXPECT_TRUE(wait_until([&] { return !exists(folder); }, 30000)) << folder << " is still there";
+    EXPECT_FALSE(exists(shortcut));
+    EXPECT_FALSE(uninstall_entry_exists());
+    CoUninitialize();
+}
+
+} // namespace

@@ -1,0 +1,39 @@
+#!/bin/sh
+# Builds the release under OUT_DIR: the portable zip and the installer. The
+# files' times are the commit's (or SOURCE_DATE_EPOCH), so that two builds of
+# one commit give the same bytes.
+#   tools/make-dist.sh BUILD_DIR OUT_DIR
+set -eu
+top=$(cd "$(dirname "$0")/.." && pwd)
+build=$1
+out=$2
+version=0.0.1
+epoch=${SOURCE_DATE_EPOCH:-$(git -C "$top" log -1 --format=%ct 2>/dev/null || echo 315532800)}
+
+cmake -S "$top" -B "$build" -G Ninja -DCMAKE_TOOLCHAIN_FILE="$top/cmake/mingw-w64.cmake" \
+    -DCMAKE_BUILD_TYPE=Release >/dev/null
+cmake --build "$build" --target Velmaroc
+
+mkdir -p "$out"
+out=$(cd "$out" && pwd)
+staging="$out/staging"
+rm -rf "$staging"
+mkdir -p "$staging"
+cp "$build/bin/Velmaroc.exe" "$staging/"
+cp "$top/data/comuni.txt" "$staging/"
+"$top/tools/make-help.sh" "$staging/LEGGIMI.txt" "$staging/page"
+rm -rf "$staging/page"
+sed 's/$/\r/' "$top/LICENSE" >"$staging/LICENSE.txt"
+cp "$top/ui/icons/velmaroc.ico" "$staging/Velmaroc.ico"
+find "$staging" -exec touch -h -d "@$epoch" {} +
+
+zip="$out/Velmaroc-$version-win64.zip"
+rm -f "$zip"
+(cd "$staging" && TZ=UTC zip -q -X -D "$zip" Velmaroc.exe comuni.txt LEGGIMI.txt LICENSE.txt)
+TZ=UTC touch -d "@$epoch" "$zip"
+
+setup="$out/Velmaroc-$version-setup.exe"
+makensis -V2 -DSTAGING="$staging" -DOUTFILE="$setup" -DVERSION="$version" "$top/packaging/velmaroc.nsi"
+touch -d "@$epoch" "$setup"
+echo "dist: $zip"
+echo "dist: $setup"

@@ -1,0 +1,57 @@
+# Turns the help text (packaging/leggimi.txt, UTF-8) into the plain text of
+# LEGGIMI.txt (format=txt) or the help page (format=html). The text's marks:
+# "# " a title, "## " a section, "- " a list item, "1. " a numbered item,
+# two leading spaces the continuation of an item, "[[screenshot]]" the
+# picture of the window (in the page only), a blank line between paragraphs.
+function escape(text) {
+    gsub(/&/, "\\&amp;", text); gsub(/</, "\\&lt;", text); gsub(/>/, "\\&gt;", text)
+    return text
+}
+function close_block() {
+    if (block == "p") print "<p>" escape(buffer) "</p>"
+    else if (block == "ul" || block == "ol") { print "<li>" escape(buffer) "</li>"; print "</" block ">" }
+    block = ""; buffer = ""
+}
+function start(kind, text) {
+    if (block == kind && (kind == "ul" || kind == "ol")) print "<li>" escape(buffer) "</li>"
+    else { close_block(); if (kind == "ul" || kind == "ol") print "<" kind ">" }
+    block = kind; buffer = text
+}
+BEGIN {
+    if (format == "html") {
+        print "<!DOCTYPE html>"
+        print "<html lang=\"it\">"
+        print "<head>"
+        print "<meta charset=\"utf-8\">"
+        print "<meta name=\"viewport\" content=\"width=device-width, initial-scale=1\">"
+        print "<title>Velmaroc: calcolo del codice fiscale</title>"
+        print "<style>body{font-family:sans-serif;max-width:42em;margin:2em auto;padding:0 1em;line-height:1.5}img{max-width:100%}</style>"
+        print "</head>"
+        print "<body>"
+    }
+}
+format == "txt" {
+    line = $0
+    if (line == "[[screenshot]]") { skip_blank = 1; next }
+    if (line == "" && skip_blank) { skip_blank = 0; next }
+    skip_blank = 0
+    if (line ~ /^# /) { title = substr(line, 3); print title; underline = title; gsub(/./, "=", underline); print underline; next }
+    if (line ~ /^## /) { title = substr(line, 4); print title; underline = title; gsub(/./, "-", underline); print underline; next }
+    print line
+    next
+}
+format == "html" {
+    line = $0
+    if (line == "") { close_block(); next }
+    if (line == "[[screenshot]]") { close_block(); print "<p><img src=\"velmaroc.png\" width=\"330\" height=\"280\" alt=\"La finestra di Velmaroc con un codice calcolato\"></p>"; next }
+    if (line ~ /^# /) { close_block(); print "<h1>" escape(substr(line, 3)) "</h1>"; next }
+    if (line ~ /^## /) { close_block(); print "<h2>" escape(substr(line, 4)) "</h2>"; next }
+    if (line ~ /^- /) { start("ul", substr(line, 3)); next }
+    if (line ~ /^[0-9]+\. /) { start("ol", substr(line, index(line, " ") + 1)); next }
+    if (line ~ /^  / && (block == "ul" || block == "ol")) { sub(/^ +/, "", line); buffer = buffer " " line; next }
+    if (block == "p") buffer = buffer " " line
+    else start("p", line)
+}
+END {
+    if (format == "html") { close_block(); print "</body>"; print "</html>" }
+}
