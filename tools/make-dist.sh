@@ -16,7 +16,7 @@ cmake --build "$build" --target Velmaroc
 
 mkdir -p "$out"
 out=$(cd "$out" && pwd)
-staging="$out/staging"
+staging="$(cd "$build" && pwd)/staging"
 rm -rf "$staging"
 mkdir -p "$staging"
 cp "$build/bin/Velmaroc.exe" "$staging/"
