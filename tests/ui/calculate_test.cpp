@@ -7,6 +7,9 @@
 #include "driver.hpp"
 
 #include <psapi.h>
+#include <winternl.h>
+
+#include <vector>
 
 namespace {
 
@@ -217,10 +220,39 @@ struct ResourceCounts {
     SIZE_T committed;  // the process's committed memory, in bytes
 };
 
-ResourceCounts resource_counts(HANDLE process)
+using QuerySystemInformation = LONG(WINAPI *)(ULONG, PVOID, ULONG, PULONG);
+
+// The handle count of another process as the system's process list gives it.
+// Wine reports it there (as the size of the process's handle table), though
+// GetProcessHandleCount gives 0 for another process.
+DWORD listed_handle_count(DWORD process_id)
+{
+    const auto query = reinterpret_cast<QuerySystemInformation>(reinterpret_cast<void *>(
+        GetProcAddress(GetModuleHandleA("ntdll.dll"), "NtQuerySystemInformation")));
+    if (query == nullptr)
+        return 0;
+    std::vector<char> buffer(1 << 20);
+    ULONG length = 0;
+    constexpr ULONG system_process_information = 5;
+    if (query(system_process_information, buffer.data(), static_cast<ULONG>(buffer.size()), &length) != 0)
+        return 0;
+    for (size_t offset = 0;;) {
+        const auto *entry = reinterpret_cast<const SYSTEM_PROCESS_INFORMATION *>(buffer.data() + offset);
+        if (reinterpret_cast<ULONG_PTR>(entry->UniqueProcessId) == process_id)
+            return entry->HandleCount;
+        if (entry->NextEntryOffset == 0)
+            return 0;
+        offset += entry->NextEntryOffset;
+    }
+}
+
+ResourceCounts resource_counts(const PROCESS_INFORMATION &program)
 {
     ResourceCounts counts{};
+    HANDLE process = program.hProcess;
     GetProcessHandleCount(process, &counts.handles);
+    if (counts.handles == 0)
+        counts.handles = listed_handle_count(program.dwProcessId);
     counts.gdi_objects = GetGuiResources(process, GR_GDIOBJECTS);
     counts.user_objects = GetGuiResources(process, GR_USEROBJECTS);
     PROCESS_MEMORY_COUNTERS memory{};
@@ -245,17 +277,17 @@ TEST_F(calculate_test, stays_right_and_steady_over_1000_calculations)
             EXPECT_EQ(c.code, clipboard_text()) << "run " << run;
         }
         if (run == 99)
-            early = resource_counts(program.process.hProcess);
+            early = resource_counts(program.process);
     }
     EXPECT_EQ(0, wrong);
-    const ResourceCounts late = resource_counts(program.process.hProcess);
+    const ResourceCounts late = resource_counts(program.process);
     RecordProperty("handles", std::to_string(early.handles) + " -> " + std::to_string(late.handles));
     RecordProperty("gdi_objects", std::to_string(early.gdi_objects) + " -> " + std::to_string(late.gdi_objects));
     RecordProperty("user_objects", std::to_string(early.user_objects) + " -> " + std::to_string(late.user_objects));
     RecordProperty("committed", std::to_string(early.committed) + " -> " + std::to_string(late.committed));
 
-    // Wine counts no handles and no GDI or USER objects of another process
-    // (it reports 0); Windows does, and then they must not grow.
+    // Wine counts no GDI or USER objects of another process (it reports 0);
+    // Windows does, and then they must not grow.
     if (early.handles != 0) {
         EXPECT_EQ(early.handles, late.handles);
     }
