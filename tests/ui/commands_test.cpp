@@ -9,25 +9,28 @@
 
 namespace {
 
+// The sex buttons' states, as "MF" with a dash for an unchecked button.
+std::string sex_of(const Program &program)
+{
+    return std::string(program.checked(IDC_MALE) ? "M" : "-") + (program.checked(IDC_FEMALE) ? "F" : "-");
+}
+
+// Everything the form shows, in one text: the fields' texts, then the sex.
+std::string form_state_of(const Program &program)
+{
+    std::string state;
+    for (int id : {IDC_SURNAME, IDC_NAME, IDC_DAY, IDC_MONTH, IDC_YEAR, IDC_PLACE, IDC_CODE})
+        state += program.text(id) + "|";
+    return state + sex_of(program);
+}
+
 class commands_test : public ::testing::Test {
 protected:
     Program program;
     void SetUp() override { ASSERT_TRUE(program.wait_for_window()); }
 
-    // The sex buttons' states, as "MF" with a dash for an unchecked button.
-    std::string sex() const
-    {
-        return std::string(program.checked(IDC_MALE) ? "M" : "-") + (program.checked(IDC_FEMALE) ? "F" : "-");
-    }
-
-    // Everything the form shows, in one text.
-    std::string form_state() const
-    {
-        std::string state;
-        for (int id : {IDC_SURNAME, IDC_NAME, IDC_DAY, IDC_MONTH, IDC_YEAR, IDC_PLACE, IDC_CODE})
-            state += program.text(id) + "|";
-        return state + sex();
-    }
+    std::string sex() const { return sex_of(program); }
+    std::string form_state() const { return form_state_of(program); }
 };
 
 TEST_F(commands_test, sex_buttons_exclude_each_other)
@@ -107,18 +110,13 @@ TEST_F(help_test, opens_the_help_page_and_changes_nothing_in_the_form)
     Program program;
     ASSERT_TRUE(program.wait_for_window());
     fill_form(program, {"Rossi", "Mario", 1, 1, "1980", 'm', "Roma"});
-    std::string before;
-    for (int id : {IDC_SURNAME, IDC_NAME, IDC_DAY, IDC_MONTH, IDC_YEAR, IDC_PLACE, IDC_CODE})
-        before += program.text(id) + "|";
+    const std::string before = form_state_of(program);
 
     EXPECT_FALSE(program.press(IDC_HELP).has_value());
     EXPECT_TRUE(wait_until([&] { return !recorded().empty(); }));
     EXPECT_EQ(VELMAROC_HELP_URL, recorded());
 
-    std::string after;
-    for (int id : {IDC_SURNAME, IDC_NAME, IDC_DAY, IDC_MONTH, IDC_YEAR, IDC_PLACE, IDC_CODE})
-        after += program.text(id) + "|";
-    EXPECT_EQ(before, after);
+    EXPECT_EQ(before, form_state_of(program));
     EXPECT_TRUE(program.checked(IDC_MALE));
     EXPECT_FALSE(program.checked(IDC_FEMALE));
 }
