@@ -160,11 +160,13 @@ TEST(dist_test, installs_and_uninstalls_silently)
     RegCloseKey(key);
 
     // The uninstaller hands its work to a copy of itself and returns at
-    // once; the files go a moment later.
+    // once; the shortcut, the files and last the uninstall entry go a
+    // moment later, so wait for all of them before looking at each.
     ASSERT_EQ(0u, run(uninstall + " /S"));
-    EXPECT_TRUE(wait_until([&] { return !exists(folder); }, 30000)) << folder << " is still there";
-    EXPECT_FALSE(exists(shortcut));
-    EXPECT_FALSE(uninstall_entry_exists());
+    wait_until([&] { return !exists(shortcut) && !exists(folder) && !uninstall_entry_exists(); }, 30000);
+    EXPECT_FALSE(exists(shortcut)) << shortcut << " is still there";
+    EXPECT_FALSE(exists(folder)) << folder << " is still there";
+    EXPECT_FALSE(uninstall_entry_exists()) << "the uninstall entry is still there";
     CoUninitialize();
 }
 
