@@ -1,5 +1,5 @@
 ; The installer of Velmaroc: the program, its municipality list, the help
-; text and the licence into the 64-bit Program Files folder, a Start-menu
+; text and page and the licence into the 64-bit Program Files folder, a Start-menu
 ; shortcut that starts the program in its own folder (where it reads
 ; comuni.txt), and an uninstaller registered under the installed programs.
 ; Built by tools/make-dist.sh:
@@ -49,6 +49,10 @@ Section "Velmaroc"
     File "${STAGING}\comuni.txt"
     File "${STAGING}\LEGGIMI.txt"
     File "${STAGING}\LICENSE.txt"
+    SetOutPath "$INSTDIR\aiuto"
+    File "${STAGING}\aiuto\index.html"
+    File "${STAGING}\aiuto\velmaroc.png"
+    SetOutPath "$INSTDIR"
     WriteUninstaller "$INSTDIR\Disinstalla.exe"
 
     ; The shortcut's working folder is the output path: the install folder.
@@ -74,6 +78,9 @@ Section "Uninstall"
     Delete "$INSTDIR\comuni.txt"
     Delete "$INSTDIR\LEGGIMI.txt"
     Delete "$INSTDIR\LICENSE.txt"
+    Delete "$INSTDIR\aiuto\index.html"
+    Delete "$INSTDIR\aiuto\velmaroc.png"
+    RMDir "$INSTDIR\aiuto"
     Delete "$INSTDIR\Disinstalla.exe"
     RMDir "$INSTDIR"
     DeleteRegKey HKLM "${UNINSTALL_KEY}"

@@ -16,127 +16,61 @@ static MunicipalityRecord *municipality_table[municipality_bucket_count];  // ne
 
 namespace {
 
-constexpr int end_of_data = -1;
-
-// Reads the data file in large chunks and yields its bytes as the platform's
-// text mode gives them on Windows, on every platform alike: CR LF reads as LF,
-// and a Ctrl-Z byte (0x1A) ends the data.
-struct DataReader {
-    std::FILE *file;                   // the open data file
-    unsigned char *chunk;              // the translated bytes not yet consumed
-    size_t size;                       // the chunk's capacity
-    size_t pos = 0;                    // the next byte of chunk
-    size_t len = 0;                    // how much of chunk holds data
-    bool ended = false;                // nothing more comes from the file
-    bool held_cr = false;              // a CR that ended the last read, not yet known to start a CR LF
-    int pushed_back = end_of_data;     // a byte handed back by unget, or end_of_data
-};
-
-// Drops the CR of each CR LF in chunk[0, len) and returns the new length.
-size_t drop_cr_before_lf(unsigned char *chunk, size_t len)
+// The data file's bytes as the platform's text mode gives them on Windows, on
+// every platform alike: a Ctrl-Z byte (0x1A) ends the data, and CR LF reads as
+// LF. A lone CR stays.
+std::string text_mode_bytes(const char *bytes, size_t size)
 {
-    unsigned char *cr = static_cast<unsigned char *>(std::memchr(chunk, '\r', len));
-    if (cr == nullptr)
-        return len;
-    unsigned char *out = cr;
-    for (const unsigned char *in = cr; in < chunk + len; ++in)
-        if (!(*in == '\r' && in + 1 < chunk + len && in[1] == '\n'))
-            *out++ = *in;
-    return static_cast<size_t>(out - chunk);
+    if (const void *ctrl_z = std::memchr(bytes, 0x1A, size))
+        size = static_cast<size_t>(static_cast<const char *>(ctrl_z) - bytes);
+    std::string text;
+    text.reserve(size);
+    for (size_t i = 0; i < size; ++i)
+        if (!(bytes[i] == '\r' && i + 1 < size && bytes[i + 1] == '\n'))
+            text += bytes[i];
+    return text;
 }
 
-bool refill(DataReader &reader)
-{
-    reader.pos = reader.len = 0;
-    if (reader.ended)
-        return false;
-    size_t have = 0;
-    if (reader.held_cr) {
-        reader.chunk[0] = '\r';
-        have = 1;
-        reader.held_cr = false;
-    }
-    const size_t got = std::fread(reader.chunk + have, 1, reader.size - have, reader.file);
-    have += got;
-    if (got == 0)
-        reader.ended = true;
-    unsigned char *data = reader.chunk;
-    if (const void *ctrl_z = std::memchr(data, 0x1A, have)) {
-        have = static_cast<size_t>(static_cast<const unsigned char *>(ctrl_z) - data);
-        reader.ended = true;
-    }
-    // A CR at the end of a read may be the first half of a CR LF split by the chunk.
-    if (!reader.ended && have > 0 && data[have - 1] == '\r') {
-        reader.held_cr = true;
-        --have;
-    }
-    reader.len = drop_cr_before_lf(data, have);
-    return reader.len != 0 || refill(reader);
-}
-
-inline int next_byte(DataReader &reader)
-{
-    if (reader.pushed_back != end_of_data) {
-        const int byte = reader.pushed_back;
-        reader.pushed_back = end_of_data;
-        return byte;
-    }
-    if (reader.pos == reader.len && !refill(reader))
-        return end_of_data;
-    return reader.chunk[reader.pos++];
-}
-
-void unget_byte(DataReader &reader, int byte)
-{
-    reader.pushed_back = byte;
-}
-
-bool is_blank(int byte)
+bool is_blank(char byte)
 {
     return byte == ' ' || byte == '\t' || byte == '\n' || byte == '\v' || byte == '\f' || byte == '\r';
 }
 
-bool is_digit(int byte)
+bool is_digit(char byte)
 {
     return byte >= '0' && byte <= '9';
 }
 
-// Skips white space and returns the first other byte, or end_of_data.
-int skip_blanks(DataReader &reader)
+// Reads a decimal number at text[at] as scanf's %d does: white space, an
+// optional sign, digits up to the first other byte, where `at` is left.
+// Returns false when no digit follows. A number beyond the range of int is
+// kept at the limit.
+bool read_number(const std::string &text, size_t &at, int &number)
 {
-    int byte = next_byte(reader);
-    while (is_blank(byte))
-        byte = next_byte(reader);
-    return byte;
-}
-
-// Reads a decimal number as scanf's %d does: white space, an optional sign,
-// digits up to the first other byte, which is handed back. Returns false when
-// no digit follows. A number beyond the range of int is kept at the limit.
-bool read_number(DataReader &reader, int &number)
-{
-    int byte = skip_blanks(reader);
+    while (at < text.size() && is_blank(text[at]))
+        ++at;
     bool negative = false;
-    if (byte == '+' || byte == '-') {
-        negative = byte == '-';
-        byte = next_byte(reader);
-    }
-    if (!is_digit(byte)) {
-        if (byte != end_of_data)
-            unget_byte(reader, byte);
+    if (at < text.size() && (text[at] == '+' || text[at] == '-'))
+        negative = text[at++] == '-';
+    if (at == text.size() || !is_digit(text[at]))
         return false;
-    }
     long long value = 0;
     const long long limit = std::numeric_limits<int>::max();
-    for (; is_digit(byte); byte = next_byte(reader))
+    for (; at < text.size() && is_digit(text[at]); ++at)
         if (value <= limit)
-            value = value * 10 + (byte - '0');
+            value = value * 10 + (text[at] - '0');
     if (value > limit)
         value = limit;
-    if (byte != end_of_data)
-        unget_byte(reader, byte);
     number = static_cast<int>(negative ? -value : value);
     return true;
+}
+
+// A record can make a code only with a letter A to Z, a number 0 to 999 and a
+// name that a typed text can equal (no NUL inside).
+bool can_make_a_code(const std::string &text, size_t name_start, size_t name_length, char letter, int number)
+{
+    return letter >= 'A' && letter <= 'Z' && number >= 0 && number <= 999 &&
+           std::memchr(text.data() + name_start, '\0', name_length) == nullptr;
 }
 
 int bucket_of(const char *name)
@@ -166,55 +100,63 @@ void add_municipality(std::unique_ptr<char[]> name, char code_letter, int code_n
         municipality_table[bucket] = record;
 }
 
+void load_municipality_data(const char *bytes, size_t size)
+{
+    const std::string text = text_mode_bytes(bytes, size);
+    size_t at = 0;
+    while (at < text.size()) {
+        // The first byte always belongs to the name, even a TAB or a line end.
+        const size_t name_start = at++;
+        const size_t tab = text.find('\t', at);
+        if (tab == std::string::npos)
+            break;  // a record cut short before its TAB
+        const size_t name_length = tab - name_start;
+        at = tab + 1;
+        if (at == text.size())
+            break;
+        const char letter = text[at++];
+        int number = 0;
+        if (!read_number(text, at, number))
+            continue;  // no digits after the letter: the record is dropped
+        while (at < text.size() && is_blank(text[at]))
+            ++at;
+        if (name_length > municipality_name_max || !can_make_a_code(text, name_start, name_length, letter, number))
+            continue;
+
+        std::unique_ptr<char[]> copy(new (std::nothrow) char[name_length + 1]);
+        if (copy == nullptr)
+            continue;
+        std::memcpy(copy.get(), text.data() + name_start, name_length);
+        copy[name_length] = '\0';
+        add_municipality(std::move(copy), letter, number);
+    }
+    municipalities_loaded = true;
+}
+
 int load_municipalities(const char *path)
 {
     std::FILE *file = std::fopen(path, "rb");
     if (file == nullptr)
         return 0;
-    // One chunk serves every load: the register serves one thread only.
-    static unsigned char chunk[64 * 1024];
-    DataReader reader{file, chunk, sizeof chunk};
-
-    char name[municipality_name_max + 1];
-    for (;;) {
-        // The first byte always belongs to the name, even a TAB or a line end.
-        int byte = next_byte(reader);
-        if (byte == end_of_data)
-            break;
-        size_t length = 0;
-        bool too_long = false;
-        do {
-            if (length < municipality_name_max)
-                name[length++] = static_cast<char>(byte);
-            else
-                too_long = true;
-            byte = next_byte(reader);
-        } while (byte != '\t' && byte != end_of_data);
-        if (byte == end_of_data)
-            break;  // a record cut short before its TAB
-        name[length] = '\0';
-
-        const int letter = next_byte(reader);
-        if (letter == end_of_data)
-            break;
-        int number = 0;
-        if (!read_number(reader, number))
-            continue;  // no digits after the letter: the record is dropped
-        const int after = skip_blanks(reader);
-        if (after != end_of_data)
-            unget_byte(reader, after);
-        if (too_long)
-            continue;
-
-        std::unique_ptr<char[]> copy(new (std::nothrow) char[length + 1]);
-        if (copy == nullptr)
-            continue;
-        std::memcpy(copy.get(), name, length + 1);
-        add_municipality(std::move(copy), static_cast<char>(letter), number);
-    }
+    std::string bytes;
+    char chunk[64 * 1024];
+    for (size_t got; (got = std::fread(chunk, 1, sizeof chunk, file)) != 0;)
+        bytes.append(chunk, got);
     std::fclose(file);
-    municipalities_loaded = true;
+    load_municipality_data(bytes.data(), bytes.size());
     return 1;
+}
+
+void place_key(const char *place, std::string &key)
+{
+    normalize_name(place, key);
+    size_t out = 0;
+    for (size_t in = 0; in < key.size(); ++in)
+        if (key[in] != ' ' || (out > 0 && key[out - 1] != ' '))
+            key[out++] = key[in];
+    if (out > 0 && key[out - 1] == ' ')
+        --out;
+    key.resize(out);
 }
 
 const MunicipalityRecord *find_municipality(const char *place)
@@ -222,7 +164,7 @@ const MunicipalityRecord *find_municipality(const char *place)
     // The key's storage is kept from one lookup to the next; the register
     // serves one thread only.
     static std::string key;
-    normalize_name(place, key);
+    place_key(place, key);
     for (const MunicipalityRecord *record = municipality_table[bucket_of(key.c_str())];
          record != nullptr; record = record->next)
         if (record->name[0] == key[0] && std::strcmp(record->name.get(), key.c_str()) == 0)

@@ -5,10 +5,13 @@
 
 #include <memory>
 
+#include <cstddef>
+#include <string>
+
 struct MunicipalityRecord {
     std::unique_ptr<char[]> name;  // the name exactly as the file holds it, NUL-terminated
-    char code_letter;              // the cadastral letter, the byte after the TAB, as read
-    int code_number;               // the cadastral number, as read
+    char code_letter;              // the cadastral letter, A to Z, the byte after the TAB
+    int code_number;               // the cadastral number, 0 to 999
     MunicipalityRecord *next;      // the record of the same bucket added just before this one
 };
 
@@ -21,8 +24,19 @@ extern bool municipalities_loaded;  // set by the first load that succeeds, neve
 
 // Reads the data file at `path` and adds its records to the register. Returns 1
 // when the file was opened and read to its end, 0 when it cannot be opened (and
-// then nothing changes).
+// then nothing changes). A record whose letter is not A to Z, whose number is
+// not 0 to 999 or whose name holds a NUL could only make a wrong code: it is
+// dropped, and reading goes on with the next record.
 int load_municipalities(const char *path);
+
+// Adds the records of `size` bytes of data-file content, read by the same
+// rules as the file, and sets municipalities_loaded.
+void load_municipality_data(const char *bytes, size_t size);
+
+// Writes into `key` what a typed place is looked up by: its canonical form
+// (normalize_name) without leading or trailing spaces and with each run of
+// spaces as one, since no place name has such spaces and users type them.
+void place_key(const char *place, std::string &key);
 
 // Returns the record whose name equals the canonical form of the typed `place`,
 // or nullptr. The record belongs to the register until free_municipalities.

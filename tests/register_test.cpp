@@ -77,6 +77,27 @@ TEST_F(register_test, finds_names_as_users_type_them)
         EXPECT_EQ(c.code, code_of(c.typed)) << c.typed;
 }
 
+TEST(place_key_test, ignores_spaces_around_and_repeated)
+{
+    const struct { const char *typed; const char *key; } cases[] = {
+        {" Roma", "ROMA"}, {"Roma ", "ROMA"}, {"  Roma  ", "ROMA"}, {"San  Marino", "SAN MARINO"},
+        {" San   Marino ", "SAN MARINO"}, {"   ", ""}, {"", ""}, {"Sant' Elia", "SANT'' ELIA"},
+        {"Roma \r\n", "ROMA"}, {"\tRoma", "\t'ROMA"},  // only the space is a space
+    };
+    std::string key;
+    for (const auto &c : cases) {
+        place_key(c.typed, key);
+        EXPECT_EQ(c.key, key) << '"' << c.typed << '"';
+    }
+}
+
+TEST_F(register_test, finds_places_typed_with_stray_spaces)
+{
+    load("ROMA\tH501\nSAN MARINO\tZ130\n");
+    for (const char *typed : {" Roma", "Roma ", "  roma  ", "San  Marino", " san marino "})
+        EXPECT_NE("none", code_of(typed)) << '"' << typed << '"';
+}
+
 TEST_F(register_test, never_finds_names_not_in_canonical_form)
 {
     load("Citt\xE0 Nuova\tX012\n"
@@ -90,9 +111,9 @@ TEST_F(register_test, never_finds_names_not_in_canonical_form)
 
 TEST_F(register_test, reads_the_cadastral_code_as_stored)
 {
-    load("ALFA\tA089\nBETA\tA89\nGAMMA\tH0\nDELTA\t#7\nEPSILON\th501");
+    load("ALFA\tA089\nBETA\tA89\nGAMMA\tH0\nDELTA\tZ999\n");
     const struct { const char *typed; char letter; int number; } cases[] = {
-        {"Alfa", 'A', 89}, {"Beta", 'A', 89}, {"Gamma", 'H', 0}, {"Delta", '#', 7}, {"Epsilon", 'h', 501},
+        {"Alfa", 'A', 89}, {"Beta", 'A', 89}, {"Gamma", 'H', 0}, {"Delta", 'Z', 999},
     };
     for (const auto &c : cases) {
         const MunicipalityRecord *record = find_municipality(c.typed);
@@ -100,6 +121,38 @@ TEST_F(register_test, reads_the_cadastral_code_as_stored)
         EXPECT_EQ(c.letter, record->code_letter) << c.typed;
         EXPECT_EQ(c.number, record->code_number) << c.typed;
     }
+}
+
+TEST_F(register_test, drops_records_that_cannot_make_a_code_and_reads_on)
+{
+    // Each bad record stands between two good ones: reading stays in step.
+    const struct { const char *why; std::string bytes; const char *typed; } cases[] = {
+        {"NUL letter", std::string("RIETI\t\0" "501\n", 10), "Rieti"},
+        {"line feed letter", "RIETI\t\n501\n", "Rieti"},
+        {"lower-case letter", "RIETI\th501\n", "Rieti"},
+        {"punctuation letter", "RIETI\t#7\n", "Rieti"},
+        {"Windows-1252 letter", "RIETI\t\xC8" "100\n", "Rieti"},
+        {"number above 999", "RIETI\tH1234\n", "Rieti"},
+        {"negative number", "RIETI\tH-1\n", "Rieti"},
+        {"NUL inside the name", std::string("RO\0MA\tH501\n", 11), "Ro"},
+    };
+    for (const auto &c : cases) {
+        reset();
+        load("ALFA\tA001\n" + c.bytes + "OMEGA\tZ002\n");
+        EXPECT_EQ("none", code_of(c.typed)) << c.why;
+        EXPECT_EQ("A1", code_of("Alfa")) << c.why;
+        EXPECT_EQ("Z2", code_of("Omega")) << c.why;
+    }
+}
+
+TEST_F(register_test, loads_from_memory_as_from_the_file)
+{
+    const std::string bytes = "ROMA\tH501\r\nMILANO\tF205\r\n\x1ATORINO\tL219\r\n";
+    load_municipality_data(bytes.data(), bytes.size());
+    EXPECT_TRUE(municipalities_loaded);
+    EXPECT_EQ("H501", code_of("Roma"));
+    EXPECT_EQ("F205", code_of("Milano"));
+    EXPECT_EQ("none", code_of("Torino"));
 }
 
 TEST_F(register_test, later_line_wins)

@@ -21,15 +21,15 @@ rm -rf "$staging"
 mkdir -p "$staging"
 cp "$build/bin/Velmaroc.exe" "$staging/"
 cp "$top/data/comuni.txt" "$staging/"
-"$top/tools/make-help.sh" "$staging/LEGGIMI.txt" "$staging/page"
-rm -rf "$staging/page"
+# The help page that "Aiuto" opens when the build names no web site.
+"$top/tools/make-help.sh" "$staging/LEGGIMI.txt" "$staging/aiuto"
 sed 's/$/\r/' "$top/LICENSE" >"$staging/LICENSE.txt"
 cp "$top/ui/icons/velmaroc.ico" "$staging/Velmaroc.ico"
 find "$staging" -exec touch -h -d "@$epoch" {} +
 
 zip="$out/Velmaroc-$version-win64.zip"
 rm -f "$zip"
-(cd "$staging" && TZ=UTC zip -q -X -D "$zip" Velmaroc.exe comuni.txt LEGGIMI.txt LICENSE.txt)
+(cd "$staging" && TZ=UTC zip -q -X -D "$zip" Velmaroc.exe comuni.txt LEGGIMI.txt LICENSE.txt aiuto/index.html aiuto/velmaroc.png)
 TZ=UTC touch -d "@$epoch" "$zip"
 
 setup="$out/Velmaroc-$version-setup.exe"

@@ -8,6 +8,8 @@
 #include "velmaroc.hpp"
 
 #include <shellapi.h>
+#include <shlwapi.h>
+#include <wininet.h>
 
 #include "fiscal_code.hpp"
 #include "municipality_register.hpp"
@@ -33,6 +35,14 @@ std::string field_text(HWND field)
                                         reinterpret_cast<LPARAM>(text.data()));
     text.resize(copied > 0 ? static_cast<size_t>(copied) : 0);
     return text;
+}
+
+// The selected index of a list, or CB_ERR when none is selected or the
+// selection lies outside 0 to count - 1.
+int selected_index(HWND list, int count)
+{
+    const LRESULT index = SendMessageA(list, CB_GETCURSEL, 0, 0);
+    return index >= 0 && index < count ? static_cast<int>(index) : CB_ERR;
 }
 
 bool is_checked(HWND main_window, int id)
@@ -102,12 +112,14 @@ void calculate_command(HWND main_window)
     if (first_name.empty())
         return warn(main_window, "Nessun nome inserito!");
 
+    // Another program can add entries to a list and select one: an index
+    // outside the table counts as no selection.
     HWND days = form_control(IDC_DAY);
-    const int day_index = static_cast<int>(SendMessageA(days, CB_GETCURSEL, 0, 0));
+    const int day_index = selected_index(days, 31);
     if (day_index == CB_ERR)
         return warn(main_window, "Nessun giorno di nascita inserito!");
     const int day = day_index + 1;
-    const int month_index = static_cast<int>(SendMessageA(form_control(IDC_MONTH), CB_GETCURSEL, 0, 0));
+    const int month_index = selected_index(form_control(IDC_MONTH), 12);
     if (month_index == CB_ERR)
         return warn(main_window, "Nessun mese di nascita inserito!");
     const int month = month_index + 1;
@@ -168,7 +180,34 @@ void reset_command(HWND main_window)
     SetDlgItemTextA(main_window, IDC_CODE, "");
 }
 
+std::string help_page_address()
+{
+    if (help_page_host[0] != '\0')
+        return std::string("http://") + help_page_host + "/pubs/Velmaroc";
+    // The page that ships in the folder "aiuto" beside the program file.
+    std::string path(MAX_PATH, '\0');
+    for (;;) {
+        const DWORD length = GetModuleFileNameA(nullptr, path.data(), static_cast<DWORD>(path.size()));
+        if (length == 0)
+            return std::string();
+        if (length < path.size()) {
+            path.resize(length);
+            break;
+        }
+        path.resize(path.size() * 2);
+    }
+    path = path.substr(0, path.find_last_of("\\/") + 1) + help_page_folder + "\\index.html";
+    std::string address(INTERNET_MAX_URL_LENGTH, '\0');
+    DWORD size = static_cast<DWORD>(address.size());
+    if (UrlCreateFromPathA(path.c_str(), address.data(), &size, 0) != S_OK)
+        return std::string();
+    address.resize(size);
+    return address;
+}
+
 void help_command(HWND main_window)
 {
-    ShellExecuteA(main_window, "open", help_page_url, nullptr, nullptr, SW_SHOWNORMAL);
+    const std::string address = help_page_address();
+    if (!address.empty())
+        ShellExecuteA(main_window, "open", address.c_str(), nullptr, nullptr, SW_SHOWNORMAL);
 }

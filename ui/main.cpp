@@ -4,7 +4,8 @@
 #include "municipality_register.hpp"
 #include "velmaroc.hpp"
 
-const char help_page_url[] = "http://" VELMAROC_HELP_HOST "/pubs/Velmaroc";
+const char help_page_host[] = VELMAROC_HELP_HOST;
+const char help_page_folder[] = "aiuto";
 
 namespace {
 
@@ -62,10 +63,27 @@ void startup_failure(const char *text)
     MessageBoxA(nullptr, text, "Error!", MB_OK | MB_ICONWARNING);
 }
 
+// Lets the DLLs that are loaded later (the shell's, on "Aiuto") come from the
+// system folder only, never from the program's folder, where a DLL may have
+// been planted beside a downloaded program. Systems older than the call keep
+// their search order.
+void restrict_dll_search()
+{
+    using set_directories_function = BOOL(WINAPI *)(DWORD);
+    HMODULE kernel = GetModuleHandleA("kernel32.dll");
+    if (kernel == nullptr)
+        return;
+    const auto set_directories = reinterpret_cast<set_directories_function>(
+        reinterpret_cast<void *>(GetProcAddress(kernel, "SetDefaultDllDirectories")));
+    if (set_directories != nullptr)
+        set_directories(LOAD_LIBRARY_SEARCH_SYSTEM32);
+}
+
 } // namespace
 
 int WINAPI WinMain(HINSTANCE instance, HINSTANCE, LPSTR, int)
 {
+    restrict_dll_search();
     WNDCLASSEXA window_class{};
     window_class.cbSize = sizeof window_class;
     window_class.lpfnWndProc = main_window_proc;

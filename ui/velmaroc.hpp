@@ -4,6 +4,8 @@
 
 #include <windows.h>
 
+#include <string>
+
 // <windows.h> names a standard cursor IDC_HELP; here it is the "Aiuto" button.
 #undef IDC_HELP
 
@@ -35,8 +37,15 @@ extern HWND control_handles[form_control_count];
 // The Italian month names, January first.
 extern const char *const month_names[12];
 
-// The help page, opened by "Aiuto".
-extern const char help_page_url[];
+// The host of the program's web site, whose page /pubs/Velmaroc "Aiuto"
+// opens; empty when the build names none, and then "Aiuto" opens the page
+// that ships beside the program, in the folder help_page_folder.
+extern const char help_page_host[];
+extern const char help_page_folder[];
+
+// The address that "Aiuto" opens: http://HOST/pubs/Velmaroc, or the file:
+// address of the shipped page; empty when it cannot be made.
+std::string help_page_address();
 
 // Creates the 19 controls of the form, stores their handles and fills the day
 // and month lists.

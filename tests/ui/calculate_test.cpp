@@ -50,7 +50,8 @@ const WarningCase warning_cases[] = {
     {{"Rossi", "Mario", 1, 1, "1980", 0, ""}, "Sesso non specificato!", 0},
     {{"Rossi", "Mario", 1, 1, "1980", 'f', ""}, "Nessun luogo di nascita inserito!", 0},
     {{"Rossi", "Mario", 1, 1, "1980", 'm', "Atlantide"}, "Luogo di nascita non trovato!", 0},
-    {{"Rossi", "Mario", 1, 1, "1980", 'm', "Roma "}, "Luogo di nascita non trovato!", 0},
+    // The list's line "TETA H1234" cannot make a code: it is not offered.
+    {{"Rossi", "Mario", 1, 1, "1980", 'm', "Teta"}, "Luogo di nascita non trovato!", 0},
 };
 
 TEST_F(calculate_test, reports_the_first_problem_of_the_form)
@@ -66,6 +67,29 @@ TEST_F(calculate_test, reports_the_first_problem_of_the_form)
         EXPECT_EQ(c.day_after, program.selection(IDC_DAY));
         EXPECT_EQ("", program.text(IDC_CODE));
     }
+}
+
+// Another program can add an entry to a list and select it: the press then
+// reports the list as not chosen and reads nothing past the month's tables.
+TEST_F(calculate_test, counts_an_injected_list_entry_as_no_selection)
+{
+    const struct { int list; const char *entry; int index; const char *warning; } cases[] = {
+        {IDC_MONTH, "Tredicembre", 12, "Nessun mese di nascita inserito!"},
+        {IDC_DAY, "32", 31, "Nessun giorno di nascita inserito!"},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.entry);
+        fill_form(program, rossi);
+        SendMessageA(program.control(c.list), CB_ADDSTRING, 0, reinterpret_cast<LPARAM>(c.entry));
+        program.select(c.list, c.index);
+        ASSERT_EQ(c.index, program.selection(c.list));
+        EXPECT_EQ(c.warning, calculate());
+        EXPECT_EQ("", program.text(IDC_CODE));
+    }
+    EXPECT_TRUE(IsWindow(program.window));
+    fill_form(program, rossi);
+    EXPECT_EQ("", calculate());
+    EXPECT_EQ("RSSMRA80A01H501U", program.text(IDC_CODE));
 }
 
 TEST_F(calculate_test, walks_31_february_back_to_the_leap_year_check)
@@ -134,6 +158,8 @@ TEST_F(calculate_test, finds_places_as_users_type_them)
         {"citt\xE0 nuova", "RSSMRA80A01X012E"},
         {"CITT\xC0 NUOVA", "RSSMRA80A01X012E"},
         {"Sant'Elia", "RSSMRA80A01I320S"},
+        {"Roma ", "RSSMRA80A01H501U"},  // spaces around and doubled do not count
+        {"  Citt\xE0  Nuova", "RSSMRA80A01X012E"},
     };
     for (const auto &c : cases) {
         fill_form(program, {"Rossi", "Mario", 1, 1, "1980", 'm', c.place});
@@ -202,7 +228,6 @@ const KnownCode known_codes[] = {
     {{"O'Ea", "Ida", 3, 8, "1950", 'f', "Eta"}, "OEADIA50M43G273B"},
     {{"Rossi", "Maria", 9, 1, "2010", 'f', "Roma"}, "RSSMRA10A49H501A"},
     {{"Rossi", "Mario", 1, 1, "2009", 'm', "Roma"}, "RSSMRA09A01H501L"},
-    {{"Rossi", "Mario", 1, 1, "1980", 'm', "Teta"}, "RSSMRA80A01H123Q"},
 };
 
 TEST_F(calculate_test, composes_known_codes)

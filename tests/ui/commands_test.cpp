@@ -74,7 +74,8 @@ TEST_F(commands_test, reset_empties_the_form_but_not_the_clipboard)
     EXPECT_EQ("|||||||--", form_state());
 }
 
-// "Aiuto" with a recorder of the suite registered as the web browser.
+// "Aiuto" with a recorder of the suite registered as the web browser, for
+// web addresses and for the HTML files that a file: address names.
 class help_test : public ::testing::Test {
 protected:
     std::string record = program_folder() + "\\help-record.txt";
@@ -84,11 +85,20 @@ protected:
         DeleteFileA(record.c_str());
         SetEnvironmentVariableA("VELMAROC_HELP_RECORD", record.c_str());
         const std::string command = "\"" + program_folder() + "\\recorder.exe\" \"%1\"";
+        for (const char *handler : {"http\\shell\\open\\command", "htmlfile\\shell\\open\\command"}) {
+            HKEY key;
+            ASSERT_EQ(ERROR_SUCCESS, RegCreateKeyExA(HKEY_CLASSES_ROOT, handler, 0, nullptr, 0, KEY_SET_VALUE,
+                                                     nullptr, &key, nullptr));
+            RegSetValueExA(key, nullptr, 0, REG_SZ, reinterpret_cast<const BYTE *>(command.c_str()),
+                           static_cast<DWORD>(command.size() + 1));
+            RegCloseKey(key);
+        }
+        // As on Windows, an .html file is an "htmlfile" (a fresh Wine prefix
+        // without its HTML engine names none).
         HKEY key;
-        ASSERT_EQ(ERROR_SUCCESS, RegCreateKeyExA(HKEY_CLASSES_ROOT, "http\\shell\\open\\command", 0, nullptr, 0,
-                                                 KEY_SET_VALUE, nullptr, &key, nullptr));
-        RegSetValueExA(key, nullptr, 0, REG_SZ, reinterpret_cast<const BYTE *>(command.c_str()),
-                       static_cast<DWORD>(command.size() + 1));
+        ASSERT_EQ(ERROR_SUCCESS, RegCreateKeyExA(HKEY_CLASSES_ROOT, ".html", 0, nullptr, 0, KEY_SET_VALUE, nullptr,
+                                                 &key, nullptr));
+        RegSetValueExA(key, nullptr, 0, REG_SZ, reinterpret_cast<const BYTE *>("htmlfile"), sizeof "htmlfile");
         RegCloseKey(key);
     }
 
@@ -103,22 +113,50 @@ protected:
         std::ifstream in(record, std::ios::binary);
         return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
     }
+
+    // Presses "Aiuto" on a filled form and returns what the browser was
+    // given; the form must not change.
+    std::string open_help(const char *exe_name)
+    {
+        Program program(fixture_comuni, "", exe_name);
+        EXPECT_TRUE(program.wait_for_window());
+        fill_form(program, {"Rossi", "Mario", 1, 1, "1980", 'm', "Roma"});
+        const std::string before = form_state_of(program);
+        EXPECT_FALSE(program.press(IDC_HELP).has_value());
+        EXPECT_TRUE(wait_until([&] { return !recorded().empty(); }));
+        EXPECT_EQ(before, form_state_of(program));
+        EXPECT_TRUE(program.checked(IDC_MALE));
+        EXPECT_FALSE(program.checked(IDC_FEMALE));
+        return recorded();
+    }
 };
 
-TEST_F(help_test, opens_the_help_page_and_changes_nothing_in_the_form)
+// The path that a file: address or a plain path names, with backslashes.
+std::string path_of(std::string address)
 {
-    Program program;
-    ASSERT_TRUE(program.wait_for_window());
-    fill_form(program, {"Rossi", "Mario", 1, 1, "1980", 'm', "Roma"});
-    const std::string before = form_state_of(program);
+    if (address.rfind("file:///", 0) == 0)
+        address = address.substr(8);
+    for (size_t at; (at = address.find("%20")) != std::string::npos;)
+        address.replace(at, 3, " ");
+    for (char &ch : address)
+        if (ch == '/')
+            ch = '\\';
+    return address;
+}
 
-    EXPECT_FALSE(program.press(IDC_HELP).has_value());
-    EXPECT_TRUE(wait_until([&] { return !recorded().empty(); }));
-    EXPECT_EQ(VELMAROC_HELP_URL, recorded());
+TEST_F(help_test, opens_the_page_beside_the_program_when_no_site_is_named)
+{
+    if (*VELMAROC_HELP_HOST != '\0')
+        GTEST_SKIP() << "this build names the site " << VELMAROC_HELP_HOST;
+    const std::string opened = open_help("Velmaroc.exe");
+    const std::string page = program_folder() + "\\aiuto\\index.html";
+    EXPECT_EQ(0, _stricmp(page.c_str(), path_of(opened).c_str())) << opened;
+    EXPECT_NE(INVALID_FILE_ATTRIBUTES, GetFileAttributesA(page.c_str()));
+}
 
-    EXPECT_EQ(before, form_state_of(program));
-    EXPECT_TRUE(program.checked(IDC_MALE));
-    EXPECT_FALSE(program.checked(IDC_FEMALE));
+TEST_F(help_test, opens_the_site_page_when_the_build_names_a_site)
+{
+    EXPECT_EQ("http://help.velmaroc.test/pubs/Velmaroc", open_help("VelmarocHosted.exe"));
 }
 
 } // namespace

@@ -125,6 +125,7 @@ TEST(dist_test, portable_folder_computes_a_code_from_a_double_click)
     // A double-click in Explorer starts the program in its own folder.
     Program program(folder + "\\Velmaroc.exe", folder);
     EXPECT_EQ("RSSMRA80A01H501U", code_computed_by(program));
+    EXPECT_TRUE(exists(folder + "\\aiuto\\index.html")) << "the help page is not beside the program";
 }
 
 TEST(dist_test, installs_and_uninstalls_silently)
@@ -137,7 +138,8 @@ TEST(dist_test, installs_and_uninstalls_silently)
     ASSERT_FALSE(exists(folder)) << "an earlier installation is in the way";
 
     ASSERT_EQ(0u, run("\"" + setup + "\" /S"));
-    for (const char *file : {"Velmaroc.exe", "comuni.txt", "LEGGIMI.txt", "LICENSE.txt", "Disinstalla.exe"})
+    for (const char *file : {"Velmaroc.exe", "comuni.txt", "LEGGIMI.txt", "LICENSE.txt", "Disinstalla.exe",
+                             "aiuto\\index.html", "aiuto\\velmaroc.png"})
         EXPECT_TRUE(exists(folder + "\\" + file)) << file;
 
     ShortcutSeen seen;

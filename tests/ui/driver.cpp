@@ -104,11 +104,12 @@ std::string window_text(HWND window)
 
 } // namespace
 
-Program::Program(const char *comuni, const std::string &arguments) : folder(make_scratch_folder())
+Program::Program(const char *comuni, const std::string &arguments, const char *exe_name)
+    : folder(make_scratch_folder())
 {
     if (comuni != nullptr)
         write_file(folder + "\\comuni.txt", comuni);
-    start(program_folder() + "\\Velmaroc.exe", arguments);
+    start(program_folder() + "\\" + exe_name, arguments);
 }
 
 Program::Program(const std::string &exe, const std::string &working_folder)

@@ -31,8 +31,9 @@ struct MessageBoxSeen {
     std::string text;     // its message
 };
 
-// One run of Velmaroc.exe, started in a fresh temporary folder that holds
-// `comuni` as comuni.txt (no file at all when `comuni` is null). The program
+// One run of Velmaroc.exe (or of `exe_name`, another program of the build),
+// started in a fresh temporary folder that holds `comuni` as comuni.txt (no
+// file at all when `comuni` is null). The program
 // is closed, or ended, and the folder removed when the object goes away.
 struct Program {
     PROCESS_INFORMATION process{};  // the running program
@@ -40,7 +41,8 @@ struct Program {
     bool own_folder = true;         // the folder is the test's, removed at the end
     HWND window = nullptr;          // its main window, once shown
 
-    explicit Program(const char *comuni = fixture_comuni, const std::string &arguments = "");
+    explicit Program(const char *comuni = fixture_comuni, const std::string &arguments = "",
+                     const char *exe_name = "Velmaroc.exe");
     // Starts the program file `exe` in `working_folder`, as a shortcut or a
     // double-click does; the folder is left as it is.
     Program(const std::string &exe, const std::string &working_folder);

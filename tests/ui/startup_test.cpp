@@ -57,6 +57,44 @@ TEST(startup_test, shows_the_main_window)
     EXPECT_EQ(nullptr, GetMenu(program.window));
 }
 
+// A DLL planted beside the program under the name of a system DLL that the
+// window loads after start-up (uxtheme.dll) is never loaded, even when Wine is
+// told to prefer a native DLL of that name and "Aiuto" has run the shell. (The
+// environment's WINEDLLOVERRIDES does not reach a process that a Windows
+// program starts; Wine's per-program setting in the registry does.)
+TEST(startup_test, never_loads_a_dll_planted_beside_the_program)
+{
+    char temp[MAX_PATH];
+    GetTempPathA(MAX_PATH, temp);
+    const std::string folder = std::string(temp) + "velmaroc-planted-" + std::to_string(GetCurrentProcessId());
+    CreateDirectoryA(folder.c_str(), nullptr);
+    const std::string exe = folder + "\\Velmaroc.exe", dll = folder + "\\uxtheme.dll";
+    const std::string comuni = folder + "\\comuni.txt", marker = folder + "\\planted-loaded.txt";
+    ASSERT_TRUE(CopyFileA((program_folder() + "\\Velmaroc.exe").c_str(), exe.c_str(), FALSE));
+    ASSERT_TRUE(CopyFileA((program_folder() + "\\planted.dll").c_str(), dll.c_str(), FALSE));
+    ASSERT_TRUE(CopyFileA((program_folder() + "\\comuni.txt").c_str(), comuni.c_str(), FALSE));
+
+    // Wine's own setting for the program: prefer a native uxtheme.dll.
+    const char *const app_key = "Software\\Wine\\AppDefaults\\Velmaroc.exe\\DllOverrides";
+    HKEY key;
+    ASSERT_EQ(ERROR_SUCCESS,
+              RegCreateKeyExA(HKEY_CURRENT_USER, app_key, 0, nullptr, 0, KEY_SET_VALUE, nullptr, &key, nullptr));
+    RegSetValueExA(key, "uxtheme", 0, REG_SZ, reinterpret_cast<const BYTE *>("native,builtin"),
+                   sizeof "native,builtin");
+    RegCloseKey(key);
+    {
+        Program program(exe, folder);
+        EXPECT_TRUE(program.wait_for_window());
+        EXPECT_FALSE(program.press(IDC_HELP).has_value());
+        Sleep(300);
+        EXPECT_EQ(INVALID_FILE_ATTRIBUTES, GetFileAttributesA(marker.c_str())) << "the planted DLL was loaded";
+    }
+    RegDeleteTreeA(HKEY_CURRENT_USER, "Software\\Wine\\AppDefaults\\Velmaroc.exe");
+    for (const std::string &file : {exe, dll, comuni, marker})
+        DeleteFileA(file.c_str());
+    RemoveDirectoryA(folder.c_str());
+}
+
 TEST(startup_test, minimises_and_restores)
 {
     Program program;
