@@ -69,6 +69,79 @@ TEST_F(shipped_list_test, finds_real_places_as_users_type_them)
         EXPECT_EQ(place.code, code_of(place.typed)) << place.typed;
 }
 
+// Each rule and table of the generator, shown with real names.
+TEST_F(shipped_list_test, finds_the_spellings_people_type)
+{
+    const struct { const char *rule, *typed, *code; } places[] = {
+        {"without_accents", "Forli", "D704"},
+        {"without_accents", "Cantu", "B639"},
+        {"without_accents", "Aglie", "A074"},
+        {"accent_as_apostrophe", "Forli'", "D704"},
+        {"accent_as_apostrophe", "CANTU'", "B639"},
+        {"hyphen_as_space", "Corigliano Rossano", "M403"},
+        {"hyphen_as_space", "Bellaria Igea Marina", "A747"},
+        {"slash_as_space_or_hyphen", "Bolzano Bozen", "A952"},
+        {"slash_as_space_or_hyphen", "Bolzano-Bozen", "A952"},
+        {"apostrophe_as_space", "Sant Antioco", "I294"},
+        {"typographic_apostrophes", "Sant\x92" "Antioco", "I294"},
+        {"typographic_apostrophes", "Sant\x91" "Antioco", "I294"},
+        {"typographic_apostrophes", "Sant\xB4" "Antioco", "I294"},
+        {"typographic_apostrophes", "Sant\x92" "Agata de\x92 Goti", "I197"},
+        {"abbreviated_saint", "S. Agata Bolognese", "I191"},
+        {"abbreviated_saint", "S.Giovanni in Persiceto", "G467"},
+        {"abbreviated_saint", "Sesto S. Giovanni", "I690"},
+        {"sharp_s_as_ss", "Kurtatsch an der Weinstrasse", "D048"},
+        {"second name", "Aoste", "A326"},
+        {"second name", "Trst", "L424"},
+        {"second name", "Gorica", "E098"},
+        {"second name", "Milje", "F795"},
+        {"second name", "Ciampedel", "B514"},
+        {"second name", "Cianacei", "B579"},
+        {"old name", "Capaccio", "B644"},
+        {"old name", "Greve", "E169"},
+        {"old name", "Lonato", "E667"},
+        {"old name", "Negrar", "F861"},
+        {"old name", "Telese", "L086"},
+        {"old name", "Campospinoso", "B567"},
+        {"old name", "Montemagno", "F556"},
+        {"old name", "Popoli", "G878"},
+        {"state table", "Porto Rico", "Z518"},
+        {"state table", "Martinica", "Z513"},
+        {"state table", "Mayotte", "Z360"},
+        {"state table", "Isole Vergini Americane", "Z520"},
+        {"common state name", "Stati Uniti", "Z404"},
+        {"common state name", "USA", "Z404"},
+        {"common state name", "Inghilterra", "Z114"},
+        {"common state name", "Gran Bretagna", "Z114"},
+        {"common state name", "Russia", "Z154"},
+        {"common state name", "Olanda", "Z126"},
+        {"common state name", "Moldavia", "Z140"},
+        {"common state name", "Macedonia", "Z148"},
+        {"common state name", "Bosnia", "Z153"},
+        {"common state name", "Birmania", "Z206"},
+        {"common state name", "Vaticano", "Z106"},
+        {"common state name", "Citt\xE0 del Vaticano", "Z106"},
+        {"common state name", "Santo Domingo", "Z505"},
+        {"common state name", "Principato di Monaco", "Z123"},
+        {"ceased beside a current one", "Calliano (AT)", "B418"},
+        {"ceased beside a current one", "Brione (TN)", "B185"},
+        {"ceased beside a current one", "Valverde (PV)", "L659"},
+        {"ceased beside a current one", "La Valle (BL)", "E490"},
+        {"ceased beside a current one", "Pal\xF9 (TN)", "G296"},
+        {"colloquial name", "Reggio Emilia", "H223"},
+        {"colloquial name", "Reggio Calabria", "H224"},
+        {"colloquial name", "Montecatini Terme", "A561"},
+        {"colloquial name", "Giardini Naxos", "E014"},
+        {"spaces", " Roma", "H501"},
+        {"spaces", "San  Marino", "Z130"},
+        // No spelling takes another place's own name.
+        {"safety", "Paterno", "M269"},
+        {"safety", "Patern\xF2", "G371"},
+    };
+    for (const auto &place : places)
+        EXPECT_EQ(place.code, code_of(place.typed)) << place.rule << ": " << place.typed;
+}
+
 TEST_F(shipped_list_test, finds_every_typed_name_of_the_generator)
 {
     std::ifstream typed_names(VELMAROC_DATA_DIR "/comuni-typed.txt", std::ios::binary);

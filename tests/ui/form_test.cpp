@@ -24,9 +24,9 @@ constexpr DWORD list = child | WS_VSCROLL | WS_TABSTOP | CBS_DROPDOWNLIST;
 const ControlRow control_rows[] = {
     {IDC_TITLE, "Static", "CALCOLO CODICE FISCALE", 0, child, 50, 5, 180, 30},
     {IDC_SURNAME_LABEL, "Static", "Cognome:", 0, child, 5, 30, 120, 30},
-    {IDC_SURNAME, "Edit", "", WS_EX_CLIENTEDGE, child | WS_TABSTOP, 125, 30, 190, 20},
+    {IDC_SURNAME, "Edit", "", WS_EX_CLIENTEDGE, child | WS_TABSTOP | ES_AUTOHSCROLL, 125, 30, 190, 20},
     {IDC_NAME_LABEL, "Static", "Nome:", 0, child, 5, 60, 120, 30},
-    {IDC_NAME, "Edit", "", WS_EX_CLIENTEDGE, child | WS_TABSTOP, 125, 60, 190, 20},
+    {IDC_NAME, "Edit", "", WS_EX_CLIENTEDGE, child | WS_TABSTOP | ES_AUTOHSCROLL, 125, 60, 190, 20},
     {IDC_BIRTHDATE_LABEL, "Static", "Data di nascita:", 0, child, 5, 90, 120, 30},
     {IDC_DAY, "ComboBox", "", 0, list, 125, 90, 45, 300},
     {IDC_MONTH, "ComboBox", "", 0, list, 175, 90, 95, 300},
@@ -35,7 +35,7 @@ const ControlRow control_rows[] = {
     {IDC_MALE, "Button", "Maschile", 0, child | BS_RADIOBUTTON, 125, 120, 80, 30},
     {IDC_FEMALE, "Button", "Femminile", 0, child | BS_RADIOBUTTON, 220, 120, 90, 30},
     {IDC_PLACE_LABEL, "Static", "Luogo di nascita:", 0, child, 5, 150, 120, 30},
-    {IDC_PLACE, "Edit", "", WS_EX_CLIENTEDGE, child | WS_TABSTOP, 125, 150, 190, 20},
+    {IDC_PLACE, "Edit", "", WS_EX_CLIENTEDGE, child | WS_TABSTOP | ES_AUTOHSCROLL, 125, 150, 190, 20},
     {IDC_CODE_LABEL, "Static", "Codice Fiscale:", 0, child, 5, 180, 120, 30},
     {IDC_CODE, "Edit", "", WS_EX_CLIENTEDGE, child | ES_READONLY, 125, 180, 190, 20},
     {IDC_CALCULATE, "Button", "CALCOLA", 0, child | WS_BORDER | WS_TABSTOP, 125, 210, 190, 30},
@@ -181,6 +181,43 @@ TEST_F(form_test, year_takes_digits_only_and_the_result_takes_nothing)
     EXPECT_TRUE(wait_until([&] { return program.text(IDC_YEAR) == "1980"; }, 3000))
         << program.text(IDC_YEAR);
     EXPECT_EQ("", program.text(IDC_CODE));
+}
+
+// Names wider than their field, typed key by key, are kept whole: the fields
+// scroll their text as it grows.
+TEST_F(form_test, keeps_long_names_typed_key_by_key)
+{
+    const struct { int id; std::string typed; } cases[] = {
+        {IDC_SURNAME, "Della Valle Santangelo Bianchi Rossi Verdi Esposito Russo Fe"},
+        {IDC_NAME, "Maria Francesca Alessandra Giovanna Beatrice Antonietta Lia."},
+        {IDC_PLACE, "CORTACCIA SULLA STRADA DEL VINO/KURTATSCH AN DER WEINSTRASSE"},
+    };
+    for (const auto &c : cases) {
+        ASSERT_EQ(60u, c.typed.size());
+        for (char typed : c.typed)
+            PostMessageA(program.control(c.id), WM_CHAR, static_cast<WPARAM>(static_cast<unsigned char>(typed)), 1);
+        EXPECT_TRUE(wait_until([&] { return program.text(c.id) == c.typed; }, 5000)) << program.text(c.id);
+    }
+}
+
+// A long paste keeps every character and takes a moment only: a field that
+// cut the text to its width spent seconds on it.
+TEST_F(form_test, takes_a_long_paste_whole)
+{
+    std::string pasted;
+    for (int i = 0; pasted.size() < 16000; ++i)
+        pasted += "Rossi" + std::to_string(i) + " ";
+    pasted.resize(16000);
+    set_clipboard_text(pasted);
+    for (int id : {IDC_SURNAME, IDC_NAME, IDC_PLACE}) {
+        program.set_text(id, "");
+        const ULONGLONG start = GetTickCount64();
+        SendMessageA(program.control(id), WM_PASTE, 0, 0);
+        const ULONGLONG took = GetTickCount64() - start;
+        RecordProperty("paste_ms_" + std::to_string(id), std::to_string(took));
+        EXPECT_EQ(pasted, program.text(id)) << "control " << id;
+        EXPECT_LT(took, 5000u) << "control " << id;
+    }
 }
 
 } // namespace

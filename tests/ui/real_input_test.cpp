@@ -3,6 +3,8 @@
 // "CALCOLA" with the mouse. Runs only under Wine, on its X display.
 #include <gtest/gtest.h>
 
+#include <fstream>
+#include <iterator>
 #include <string>
 
 #include "driver.hpp"
@@ -80,3 +82,25 @@ TEST(real_input_test, types_tabs_and_clicks_through_a_whole_calculation)
 }
 
 } // namespace
+
+// The longest name of the shipped list, typed in capitals with real keys,
+// fits the place field and is found.
+TEST(real_input_test, types_the_longest_place_in_capitals)
+{
+    if (unix_path("C:\\").empty())
+        GTEST_SKIP() << "real X input needs Wine's X display";
+    std::ifstream shipped(program_folder() + "\\comuni.txt", std::ios::binary);
+    const std::string comuni((std::istreambuf_iterator<char>(shipped)), std::istreambuf_iterator<char>());
+    ASSERT_FALSE(comuni.empty());
+    Program program(comuni.c_str());
+    ASSERT_TRUE(program.wait_for_window());
+    fill_form(program, {"Rossi", "Mario", 1, 1, "1980", 'm', ""});
+    const std::string place = "CORTACCIA SULLA STRADA DEL VINO/KURTATSCH AN DER WEINSTRASSE";
+    const std::string script = "xdotool mousemove " + centre_of(program, IDC_PLACE) + " click 1 sleep 0.2"
+                               " type --delay 15 '" + place + "'";
+    ASSERT_TRUE(run_on_x(script, program.folder + "\\xdotool-done"));
+    EXPECT_EQ(place, program.text(IDC_PLACE));
+    const auto warning = program.press(IDC_CALCULATE);
+    EXPECT_FALSE(warning.has_value()) << warning->text;
+    EXPECT_EQ("RSSMRA80A01D048B", program.text(IDC_CODE));
+}
