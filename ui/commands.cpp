@@ -50,6 +50,19 @@ bool is_checked(HWND main_window, int id)
     return SendDlgItemMessageA(main_window, id, BM_GETCHECK, 0, 0) != 0;
 }
 
+// Makes the sex pair one tab stop: the checked button, or "Maschile" when
+// neither is. Checking a radio button gives it WS_TABSTOP and unchecking
+// takes it away, so the stop is set again after every change.
+void keep_one_sex_tab_stop(HWND main_window)
+{
+    const int stop = is_checked(main_window, IDC_FEMALE) ? IDC_FEMALE : IDC_MALE;
+    for (int id : {IDC_MALE, IDC_FEMALE}) {
+        HWND button = form_control(id);
+        const LONG style = GetWindowLongA(button, GWL_STYLE);
+        SetWindowLongA(button, GWL_STYLE, id == stop ? style | WS_TABSTOP : style & ~WS_TABSTOP);
+    }
+}
+
 // Reads a year as atoi reads text (leading white space, a sign, digits) but
 // keeps only the last four digits, so that no digit string overflows: 12345
 // counts as 2345, whose last two digits and leap-year answer are those of
@@ -165,6 +178,19 @@ void sex_command(HWND main_window, int clicked, int other)
         return;
     SendDlgItemMessageA(main_window, clicked, BM_SETCHECK, BST_CHECKED, 0);
     SendDlgItemMessageA(main_window, other, BM_SETCHECK, BST_UNCHECKED, 0);
+    keep_one_sex_tab_stop(main_window);
+}
+
+void sex_click(HWND main_window, int id, FormInput input)
+{
+    const Sex checked = is_checked(main_window, IDC_FEMALE) ? Sex::female
+                        : is_checked(main_window, IDC_MALE) ? Sex::male
+                                                            : Sex::none;
+    const Sex after = sex_after_click(input, id == IDC_FEMALE ? Sex::female : Sex::male, checked);
+    if (after == Sex::male)
+        sex_command(main_window, IDC_MALE, IDC_FEMALE);
+    else if (after == Sex::female)
+        sex_command(main_window, IDC_FEMALE, IDC_MALE);
 }
 
 void reset_command(HWND main_window)
@@ -176,6 +202,7 @@ void reset_command(HWND main_window)
     SetDlgItemTextA(main_window, IDC_YEAR, "");
     SendDlgItemMessageA(main_window, IDC_MALE, BM_SETCHECK, BST_UNCHECKED, 0);
     SendDlgItemMessageA(main_window, IDC_FEMALE, BM_SETCHECK, BST_UNCHECKED, 0);
+    keep_one_sex_tab_stop(main_window);
     SetDlgItemTextA(main_window, IDC_PLACE, "");
     SetDlgItemTextA(main_window, IDC_CODE, "");
 }

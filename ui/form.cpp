@@ -26,6 +26,8 @@ constexpr DWORD child = WS_CHILD | WS_VISIBLE;
 constexpr DWORD list = child | WS_VSCROLL | WS_TABSTOP | CBS_DROPDOWNLIST;
 
 // The creation order is the tab order of the fields that have WS_TABSTOP.
+// The sex buttons form a group of their own, from "Maschile" to the label
+// after "Femminile": one tab stop, with the arrow keys moving between them.
 const FormRow form_rows[form_control_count] = {
     {IDC_TITLE, "STATIC", "CALCOLO CODICE FISCALE", 0, child, 50, 5, 180, 30},
     {IDC_SURNAME_LABEL, "STATIC", "Cognome:", 0, child, 5, 30, 120, 30},
@@ -37,9 +39,9 @@ const FormRow form_rows[form_control_count] = {
     {IDC_MONTH, "COMBOBOX", nullptr, 0, list, 175, 90, 95, 300},
     {IDC_YEAR, "EDIT", nullptr, WS_EX_CLIENTEDGE, child | WS_TABSTOP | ES_NUMBER, 275, 90, 40, 22},
     {IDC_SEX_LABEL, "STATIC", "Sesso:", 0, child, 5, 120, 120, 30},
-    {IDC_MALE, "BUTTON", "Maschile", 0, child | BS_RADIOBUTTON, 125, 120, 80, 30},
+    {IDC_MALE, "BUTTON", "Maschile", 0, child | WS_GROUP | WS_TABSTOP | BS_RADIOBUTTON, 125, 120, 80, 30},
     {IDC_FEMALE, "BUTTON", "Femminile", 0, child | BS_RADIOBUTTON, 220, 120, 90, 30},
-    {IDC_PLACE_LABEL, "STATIC", "Luogo di nascita:", 0, child, 5, 150, 120, 30},
+    {IDC_PLACE_LABEL, "STATIC", "Luogo di nascita:", 0, child | WS_GROUP, 5, 150, 120, 30},
     {IDC_PLACE, "EDIT", nullptr, WS_EX_CLIENTEDGE, child | WS_TABSTOP | ES_AUTOHSCROLL, 125, 150, 190, 20},
     {IDC_CODE_LABEL, "STATIC", "Codice Fiscale:", 0, child, 5, 180, 120, 30},
     {IDC_CODE, "EDIT", nullptr, WS_EX_CLIENTEDGE, child | ES_READONLY, 125, 180, 190, 20},

@@ -6,6 +6,8 @@
 
 #include <string>
 
+#include "sex_choice.hpp"
+
 // <windows.h> names a standard cursor IDC_HELP; here it is the "Aiuto" button.
 #undef IDC_HELP
 
@@ -56,5 +58,8 @@ HWND form_control(int id);
 
 void calculate_command(HWND main_window);
 void sex_command(HWND main_window, int clicked, int other);
+// Answers a click notification of the sex button `id` raised during `input`:
+// checks it through sex_command unless the input only moved the focus.
+void sex_click(HWND main_window, int id, FormInput input);
 void reset_command(HWND main_window);
 void help_command(HWND main_window);

@@ -114,15 +114,19 @@ protected:
         return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
     }
 
-    // Presses "Aiuto" on a filled form and returns what the browser was
-    // given; the form must not change.
-    std::string open_help(const char *exe_name)
+    // Presses "Aiuto" (or, with `by_f1`, the key F1) on a filled form and
+    // returns what the browser was given; the form must not change.
+    std::string open_help(const char *exe_name, bool by_f1 = false)
     {
+        DeleteFileA(record.c_str());
         Program program(fixture_comuni, "", exe_name);
         EXPECT_TRUE(program.wait_for_window());
         fill_form(program, {"Rossi", "Mario", 1, 1, "1980", 'm', "Roma"});
         const std::string before = form_state_of(program);
-        EXPECT_FALSE(program.press(IDC_HELP).has_value());
+        if (by_f1)
+            EXPECT_TRUE(run_on_x("xdotool key F1", program.folder + "\\xdotool-done"));
+        else
+            EXPECT_FALSE(program.press(IDC_HELP).has_value());
         EXPECT_TRUE(wait_until([&] { return !recorded().empty(); }));
         EXPECT_EQ(before, form_state_of(program));
         EXPECT_TRUE(program.checked(IDC_MALE));
@@ -157,6 +161,19 @@ TEST_F(help_test, opens_the_page_beside_the_program_when_no_site_is_named)
 TEST_F(help_test, opens_the_site_page_when_the_build_names_a_site)
 {
     EXPECT_EQ("http://help.velmaroc.test/pubs/Velmaroc", open_help("VelmarocHosted.exe"));
+}
+
+// F1, the key for help, opens what "Aiuto" opens, with the caret in any field.
+TEST_F(help_test, f1_opens_what_aiuto_opens)
+{
+    if (!real_input_available())
+        GTEST_SKIP() << "real X input needs Wine's X display";
+    for (const char *exe_name : {"Velmaroc.exe", "VelmarocHosted.exe"}) {
+        SCOPED_TRACE(exe_name);
+        const std::string by_button = open_help(exe_name);
+        EXPECT_FALSE(by_button.empty());
+        EXPECT_EQ(by_button, open_help(exe_name, true));
+    }
 }
 
 } // namespace

@@ -173,6 +173,14 @@ HWND Program::control(int id) const
     return GetDlgItem(window, id);
 }
 
+HWND Program::focused() const
+{
+    GUITHREADINFO info{};
+    info.cbSize = sizeof info;
+    GetGUIThreadInfo(process.dwThreadId, &info);
+    return info.hwndFocus;
+}
+
 std::string Program::text(int id) const
 {
     return window_text(control(id));
@@ -221,9 +229,14 @@ std::optional<MessageBoxSeen> Program::press(int id, int notification) const
     return seen;
 }
 
+MessageBoxSeen read_box(HWND box)
+{
+    return {window_text(box), window_text(GetDlgItem(box, 0xFFFF))};
+}
+
 MessageBoxSeen read_and_close(HWND box)
 {
-    MessageBoxSeen seen{window_text(box), window_text(GetDlgItem(box, 0xFFFF))};
+    const MessageBoxSeen seen = read_box(box);
     PostMessageA(GetDlgItem(box, IDOK), BM_CLICK, 0, 0);
     if (!wait_until([box] { return !IsWindow(box) || !IsWindowVisible(box); }))
         ADD_FAILURE() << "the message box \"" << seen.text << "\" did not close";
@@ -270,4 +283,49 @@ void set_clipboard_text(const std::string &text)
     EmptyClipboard();
     SetClipboardData(CF_TEXT, block);
     CloseClipboard();
+}
+
+namespace {
+using unix_file_name_function = char *(CDECL *)(LPCWSTR);
+} // namespace
+
+std::string unix_path(const std::string &path)
+{
+    const auto to_unix = reinterpret_cast<unix_file_name_function>(
+        reinterpret_cast<void *>(GetProcAddress(GetModuleHandleA("kernel32.dll"), "wine_get_unix_file_name")));
+    if (to_unix == nullptr)
+        return "";
+    std::wstring wide(path.begin(), path.end());
+    char *converted = to_unix(wide.c_str());
+    if (converted == nullptr)
+        return "";
+    std::string result(converted);
+    HeapFree(GetProcessHeap(), 0, converted);
+    return result;
+}
+
+bool real_input_available()
+{
+    return !unix_path("C:\\").empty();
+}
+
+bool run_on_x(const std::string &script, const std::string &done_file)
+{
+    DeleteFileA(done_file.c_str());
+    std::string command = "/bin/sh -c \"" + script + "; touch '" + unix_path(done_file) + "'\"";
+    STARTUPINFOA startup{};
+    startup.cb = sizeof startup;
+    PROCESS_INFORMATION process{};
+    if (!CreateProcessA(nullptr, command.data(), nullptr, nullptr, FALSE, 0, nullptr, nullptr, &startup, &process))
+        return false;
+    CloseHandle(process.hThread);
+    CloseHandle(process.hProcess);
+    return wait_until([&] { return GetFileAttributesA(done_file.c_str()) != INVALID_FILE_ATTRIBUTES; }, 20000);
+}
+
+std::string centre_of(const Program &program, int id)
+{
+    RECT rect;
+    GetWindowRect(program.control(id), &rect);
+    return std::to_string((rect.left + rect.right) / 2) + " " + std::to_string((rect.top + rect.bottom) / 2);
 }

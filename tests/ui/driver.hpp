@@ -58,6 +58,8 @@ struct Program {
     HWND message_box() const;
 
     HWND control(int id) const;
+    // The program's control that has the keyboard focus, or null.
+    HWND focused() const;
     std::string text(int id) const;
     void set_text(int id, const std::string &text) const;
     int selection(int id) const;
@@ -86,6 +88,8 @@ struct Person {
 // on the sex button.
 void fill_form(const Program &program, const Person &person);
 
+// Reads the caption and text of a message box, which stays open.
+MessageBoxSeen read_box(HWND box);
 // Reads the text of a message box and closes it with its OK button.
 MessageBoxSeen read_and_close(HWND box);
 
@@ -93,6 +97,16 @@ MessageBoxSeen read_and_close(HWND box);
 std::optional<std::string> clipboard_text();
 // Puts `text` on the clipboard as CF_TEXT.
 void set_clipboard_text(const std::string &text);
+
+// The Unix path of a Windows path, or "" when not running under Wine.
+std::string unix_path(const std::string &path);
+// True when the suite runs under Wine, whose X display takes real input.
+bool real_input_available();
+// Runs a shell script on the Unix side (xdotool, for real input) and waits
+// until it has run through; `done_file` is a scratch file that marks the end.
+bool run_on_x(const std::string &script, const std::string &done_file);
+// The screen coordinates of the centre of control `id`, as "X Y" for xdotool.
+std::string centre_of(const Program &program, int id);
 
 // Polls `done` every few milliseconds until it holds or `milliseconds` pass.
 template <typename Done>

@@ -32,9 +32,9 @@ const ControlRow control_rows[] = {
     {IDC_MONTH, "ComboBox", "", 0, list, 175, 90, 95, 300},
     {IDC_YEAR, "Edit", "", WS_EX_CLIENTEDGE, child | WS_TABSTOP | ES_NUMBER, 275, 90, 40, 22},
     {IDC_SEX_LABEL, "Static", "Sesso:", 0, child, 5, 120, 120, 30},
-    {IDC_MALE, "Button", "Maschile", 0, child | BS_RADIOBUTTON, 125, 120, 80, 30},
+    {IDC_MALE, "Button", "Maschile", 0, child | WS_GROUP | WS_TABSTOP | BS_RADIOBUTTON, 125, 120, 80, 30},
     {IDC_FEMALE, "Button", "Femminile", 0, child | BS_RADIOBUTTON, 220, 120, 90, 30},
-    {IDC_PLACE_LABEL, "Static", "Luogo di nascita:", 0, child, 5, 150, 120, 30},
+    {IDC_PLACE_LABEL, "Static", "Luogo di nascita:", 0, child | WS_GROUP, 5, 150, 120, 30},
     {IDC_PLACE, "Edit", "", WS_EX_CLIENTEDGE, child | WS_TABSTOP | ES_AUTOHSCROLL, 125, 150, 190, 20},
     {IDC_CODE_LABEL, "Static", "Codice Fiscale:", 0, child, 5, 180, 120, 30},
     {IDC_CODE, "Edit", "", WS_EX_CLIENTEDGE, child | ES_READONLY, 125, 180, 190, 20},
@@ -48,13 +48,7 @@ protected:
     Program program;
     void SetUp() override { ASSERT_TRUE(program.wait_for_window()); }
 
-    HWND focused() const
-    {
-        GUITHREADINFO info{};
-        info.cbSize = sizeof info;
-        GetGUIThreadInfo(program.process.dwThreadId, &info);
-        return info.hwndFocus;
-    }
+    HWND focused() const { return program.focused(); }
 
     // Presses Tab (with Shift when `back`) in the focused control, as the
     // keyboard would, and returns the identifier of the control that then
@@ -151,19 +145,39 @@ TEST_F(form_test, starts_empty)
         EXPECT_EQ("", program.text(id)) << id;
 }
 
+TEST_F(form_test, starts_with_the_caret_in_the_surname)
+{
+    EXPECT_TRUE(wait_until([&] { return focused() == program.control(IDC_SURNAME); }, 3000))
+        << GetDlgCtrlID(focused());
+}
+
+// The sex pair is one stop, on the checked button or on "Maschile" when
+// neither is, whatever the form went through.
 TEST_F(form_test, tab_moves_through_the_fields_in_order)
 {
     AttachThreadInput(GetCurrentThreadId(), program.process.dwThreadId, TRUE);
-    SetFocus(program.control(IDC_CALCULATE));
-    ASSERT_TRUE(wait_until([&] { return focused() == program.control(IDC_CALCULATE); }));
-    const int forward[] = {IDC_SURNAME, IDC_NAME, IDC_DAY, IDC_MONTH, IDC_YEAR, IDC_PLACE, IDC_CALCULATE,
-                           IDC_SURNAME};
-    for (int expected : forward)
-        EXPECT_EQ(expected, tab());
-    const int backward[] = {IDC_CALCULATE, IDC_PLACE, IDC_YEAR, IDC_MONTH, IDC_DAY, IDC_NAME, IDC_SURNAME,
-                            IDC_CALCULATE};
-    for (int expected : backward)
-        EXPECT_EQ(expected, tab(true));
+    const struct { const char *state; int pressed, stop; } states[] = {
+        {"new", 0, IDC_MALE},
+        {"female chosen", IDC_FEMALE, IDC_FEMALE},
+        {"male chosen", IDC_MALE, IDC_MALE},
+        {"female chosen again", IDC_FEMALE, IDC_FEMALE},
+        {"reset", IDC_RESET, IDC_MALE},
+    };
+    for (const auto &state : states) {
+        SCOPED_TRACE(state.state);
+        if (state.pressed != 0)
+            program.press(state.pressed);
+        SetFocus(program.control(IDC_CALCULATE));
+        ASSERT_TRUE(wait_until([&] { return focused() == program.control(IDC_CALCULATE); }));
+        const int forward[] = {IDC_SURNAME, IDC_NAME, IDC_DAY, IDC_MONTH, IDC_YEAR, state.stop, IDC_PLACE,
+                               IDC_CALCULATE, IDC_SURNAME};
+        for (int expected : forward)
+            EXPECT_EQ(expected, tab());
+        const int backward[] = {IDC_CALCULATE, IDC_PLACE, state.stop, IDC_YEAR, IDC_MONTH, IDC_DAY, IDC_NAME,
+                                IDC_SURNAME, IDC_CALCULATE};
+        for (int expected : backward)
+            EXPECT_EQ(expected, tab(true));
+    }
     AttachThreadInput(GetCurrentThreadId(), program.process.dwThreadId, FALSE);
 }
 

@@ -1,6 +1,7 @@
 // The whole job with real input: the X server's keyboard and mouse, driven by
-// xdotool, type into the fields, move with Tab, click a sex button and press
-// "CALCOLA" with the mouse. Runs only under Wine, on its X display.
+// xdotool, type into the fields, move with Tab (past the sex pair, which that
+// leaves unchosen), click a sex button and press "CALCOLA" with the mouse.
+// Runs only under Wine, on its X display.
 #include <gtest/gtest.h>
 
 #include <fstream>
@@ -11,49 +12,9 @@
 
 namespace {
 
-using unix_file_name_function = char *(CDECL *)(LPCWSTR);
-
-// The Unix path of a Windows path, or "" when not running under Wine.
-std::string unix_path(const std::string &path)
-{
-    const auto to_unix = reinterpret_cast<unix_file_name_function>(
-        reinterpret_cast<void *>(GetProcAddress(GetModuleHandleA("kernel32.dll"), "wine_get_unix_file_name")));
-    if (to_unix == nullptr)
-        return "";
-    std::wstring wide(path.begin(), path.end());
-    char *converted = to_unix(wide.c_str());
-    if (converted == nullptr)
-        return "";
-    std::string result(converted);
-    HeapFree(GetProcessHeap(), 0, converted);
-    return result;
-}
-
-// Runs a shell script on the Unix side and waits until it has run through.
-bool run_on_x(const std::string &script, const std::string &done_file)
-{
-    DeleteFileA(done_file.c_str());
-    std::string command = "/bin/sh -c \"" + script + "; touch '" + unix_path(done_file) + "'\"";
-    STARTUPINFOA startup{};
-    startup.cb = sizeof startup;
-    PROCESS_INFORMATION process{};
-    if (!CreateProcessA(nullptr, command.data(), nullptr, nullptr, FALSE, 0, nullptr, nullptr, &startup, &process))
-        return false;
-    CloseHandle(process.hThread);
-    CloseHandle(process.hProcess);
-    return wait_until([&] { return GetFileAttributesA(done_file.c_str()) != INVALID_FILE_ATTRIBUTES; }, 20000);
-}
-
-std::string centre_of(const Program &program, int id)
-{
-    RECT rect;
-    GetWindowRect(program.control(id), &rect);
-    return std::to_string((rect.left + rect.right) / 2) + " " + std::to_string((rect.top + rect.bottom) / 2);
-}
-
 TEST(real_input_test, types_tabs_and_clicks_through_a_whole_calculation)
 {
-    if (unix_path("C:\\").empty())
+    if (!real_input_available())
         GTEST_SKIP() << "real X input needs Wine's X display";
     Program program;
     ASSERT_TRUE(program.wait_for_window());
@@ -64,7 +25,7 @@ TEST(real_input_test, types_tabs_and_clicks_through_a_whole_calculation)
         " && xdotool key Tab key Down"
         " && xdotool key Tab key Down"
         " && xdotool key Tab type --delay 30 1980"
-        " && xdotool key Tab type --delay 30 Roma"
+        " && xdotool key Tab key Tab type --delay 30 Roma"
         " && xdotool mousemove " + centre_of(program, IDC_MALE) + " click 1 sleep 0.2"
         " && xdotool mousemove " + centre_of(program, IDC_CALCULATE) + " click 1 sleep 0.3";
     ASSERT_TRUE(run_on_x(script, program.folder + "\\xdotool-done"));
@@ -87,7 +48,7 @@ TEST(real_input_test, types_tabs_and_clicks_through_a_whole_calculation)
 // fits the place field and is found.
 TEST(real_input_test, types_the_longest_place_in_capitals)
 {
-    if (unix_path("C:\\").empty())
+    if (!real_input_available())
         GTEST_SKIP() << "real X input needs Wine's X display";
     std::ifstream shipped(program_folder() + "\\comuni.txt", std::ios::binary);
     const std::string comuni((std::istreambuf_iterator<char>(shipped)), std::istreambuf_iterator<char>());
