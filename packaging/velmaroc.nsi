@@ -1,7 +1,8 @@
 ; The installer of Velmaroc: the program, its municipality list, the help
 ; text and page and the licence into the 64-bit Program Files folder, a Start-menu
 ; shortcut that starts the program in its own folder (where it reads
-; comuni.txt), and an uninstaller registered under the installed programs.
+; comuni.txt and comuni-periodi.txt), and an uninstaller registered under the
+; installed programs.
 ; Built by tools/make-dist.sh:
 ;   makensis -DSTAGING=folder -DOUTFILE=setup.exe -DVERSION=0.0.1 velmaroc.nsi
 
@@ -47,6 +48,7 @@ Section "Velmaroc"
     SetOutPath "$INSTDIR"
     File "${STAGING}\Velmaroc.exe"
     File "${STAGING}\comuni.txt"
+    File "${STAGING}\comuni-periodi.txt"
     File "${STAGING}\LEGGIMI.txt"
     File "${STAGING}\LICENSE.txt"
     SetOutPath "$INSTDIR\aiuto"
@@ -76,6 +78,7 @@ Section "Uninstall"
     Delete "$SMPROGRAMS\Velmaroc.lnk"
     Delete "$INSTDIR\Velmaroc.exe"
     Delete "$INSTDIR\comuni.txt"
+    Delete "$INSTDIR\comuni-periodi.txt"
     Delete "$INSTDIR\LEGGIMI.txt"
     Delete "$INSTDIR\LICENSE.txt"
     Delete "$INSTDIR\aiuto\index.html"

@@ -1,12 +1,14 @@
-// Tests of the shipped municipality list, data/comuni.txt, through the
-// program's own register: real places typed as users type them, and every
-// typed name that the generator wrote beside the list.
+// Tests of the shipped municipality list, data/comuni.txt, and of its
+// companion comuni-periodi.txt, through the program's own registers: real
+// places typed as users type them, born on days on both sides of a change of
+// code, and every typed name that the generator wrote beside each file.
 #include <gtest/gtest.h>
 
 #include <cstdio>
 #include <fstream>
 #include <string>
 
+#include "dated_register.hpp"
 #include "municipality_register.hpp"
 
 namespace {
@@ -17,22 +19,37 @@ protected:
     {
         municipalities_loaded = false;
         ASSERT_EQ(1, load_municipalities(VELMAROC_DATA_DIR "/comuni.txt"));
+        dated_lines = load_dated_codes(VELMAROC_DATA_DIR "/comuni-periodi.txt");
     }
     static void TearDownTestSuite()
     {
+        free_dated_codes();
         free_municipalities();
         municipalities_loaded = false;
     }
 
-    // The cadastral code found for `typed`, or "none".
-    static std::string code_of(const std::string &typed)
+    static inline int dated_lines = 0;  // the lines of comuni-periodi.txt read
+
+    static std::string code_text(const MunicipalityRecord *record)
     {
-        const MunicipalityRecord *record = find_municipality(typed.c_str());
         if (record == nullptr)
             return "none";
         char code[16];
         std::snprintf(code, sizeof code, "%c%03d", record->code_letter, record->code_number);
         return code;
+    }
+
+    // The cadastral code found for `typed`, or "none".
+    static std::string code_of(const std::string &typed) { return code_text(find_municipality(typed.c_str())); }
+
+    // The code for `typed` born on "YYYY-MM-DD", as "CALCOLA" finds it: the
+    // dated register's, or else the list's.
+    static std::string code_on(const std::string &typed, const std::string &day)
+    {
+        const int year = std::stoi(day.substr(0, 4)), month = std::stoi(day.substr(5, 2)),
+                  date = std::stoi(day.substr(8, 2));
+        const MunicipalityRecord *record = find_municipality_on(typed.c_str(), year, month, date);
+        return code_text(record != nullptr ? record : find_municipality(typed.c_str()));
     }
 };
 
@@ -159,6 +176,84 @@ TEST_F(shipped_list_test, finds_every_typed_name_of_the_generator)
     }
     EXPECT_EQ(0, wrong);
     EXPECT_GT(lines, 10000);
+}
+
+// Births on the last day of a code and on the first of the next, and on days
+// when a name was one place's or two places'.
+TEST_F(shipped_list_test, gives_the_code_valid_on_the_day_of_birth)
+{
+    const struct { const char *typed, *born, *code; } births[] = {
+        {"Bellagio", "1970-05-10", "A744"},
+        {"Bellagio", "2014-02-03", "A744"},
+        {"Bellagio", "2014-02-04", "M335"},  // merged with Civenna
+        {"Longarone", "1985-03-01", "E672"},
+        {"Longarone", "2014-02-21", "E672"},
+        {"Longarone", "2014-02-22", "M342"},
+        {"Montalcino", "2010-07-07", "F402"},
+        {"Montalcino", "2016-12-31", "F402"},
+        {"Montalcino", "2017-01-01", "M378"},
+        {"Sovizzo", "2000-01-01", "I879"},
+        {"Sovizzo", "2024-01-21", "I879"},
+        {"Sovizzo", "2024-01-22", "M436"},  // newer than the archive: from the registry
+        {"Sant'Omobono Terme", "2010-09-30", "I349"},
+        {"Sant'Omobono Terme", "2014-02-03", "I349"},
+        {"Sant'Omobono Terme", "2014-02-04", "M333"},
+        {"S. Omobono Terme", "2010-09-30", "I349"},  // a spelling of the name
+        {"Sant Omobono Terme", "2014-02-04", "M333"},
+        {"Lessona", "2015-12-31", "E552"},
+        {"Lessona", "2016-01-01", "M371"},
+        {"Campiglia Cervo", "2015-12-31", "B508"},
+        {"Campiglia Cervo", "2016-01-01", "M373"},
+        {"Cassano Spinola", "2017-12-31", "C005"},
+        {"Cassano Spinola", "2018-01-01", "M388"},
+        // Newborns in merged municipalities: the new code.
+        {"Lessona", "2026-06-01", "M371"},
+        {"Bellagio", "2026-06-01", "M335"},
+        {"Sovizzo", "2026-06-01", "M436"},
+        // A name only one place had on the day, though the list writes it
+        // with its province today.
+        {"Vezzano", "1970-01-01", "L821"},
+        {"Vezzano", "1923-04-26", "L821"},
+        {"Vezzano (TN)", "1970-01-01", "L821"},
+        // Two places had the name: the qualified names decide, as the list.
+        {"Vezzano", "1923-04-27", "none"},
+        {"Vezzano (BZ)", "1925-01-01", "L818"},
+        {"Brione", "1950-01-01", "B184"},
+        {"Brione (TN)", "1950-01-01", "B185"},
+        {"Brione", "1925-01-01", "B184"},
+        // No place of the name on the day: the list decides.
+        {"Vezzano", "2016-01-01", "none"},
+        {"Roma", "1970-01-01", "H501"},
+    };
+    for (const auto &birth : births)
+        EXPECT_EQ(birth.code, code_on(birth.typed, birth.born)) << birth.typed << " born " << birth.born;
+}
+
+TEST_F(shipped_list_test, gives_every_dated_name_of_the_generator_its_code)
+{
+    std::ifstream periods(VELMAROC_DATA_DIR "/comuni-periodi.txt", std::ios::binary);
+    int period_lines = 0;
+    for (std::string line; std::getline(periods, line);)
+        ++period_lines;
+    EXPECT_EQ(period_lines, dated_lines) << "a line of comuni-periodi.txt is not read";
+
+    std::ifstream checks(VELMAROC_DATA_DIR "/comuni-periodi-typed.txt", std::ios::binary);
+    ASSERT_TRUE(checks) << "comuni-periodi-typed.txt is missing";
+    int lines = 0, wrong = 0;
+    for (std::string line; std::getline(checks, line); ++lines) {
+        if (!line.empty() && line.back() == '\r')
+            line.pop_back();
+        const size_t tab = line.find('\t');
+        ASSERT_TRUE(tab != std::string::npos && line.size() > tab + 12) << "line " << lines + 1;
+        const std::string typed = line.substr(0, tab), day = line.substr(tab + 1, 10), code = line.substr(tab + 12);
+        const MunicipalityRecord *record = find_municipality_on(typed.c_str(), std::stoi(day.substr(0, 4)),
+                                                                std::stoi(day.substr(5, 2)), std::stoi(day.substr(8, 2)));
+        const std::string found = record == nullptr ? "-" : code_text(record);
+        if (found != code && ++wrong <= 10)
+            ADD_FAILURE() << typed << " on " << day << ": " << found << " instead of " << code;
+    }
+    EXPECT_EQ(0, wrong);
+    EXPECT_GT(lines, 1000);
 }
 
 } // namespace

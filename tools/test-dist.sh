@@ -21,8 +21,8 @@ for file in "Velmaroc-$version-win64.zip" "Velmaroc-$version-setup.exe"; do
 done
 
 zip="$work/a/Velmaroc-$version-win64.zip"
-held=$(unzip -Z1 "$zip" | sort | tr '\n' ' ')
-expected="LEGGIMI.txt LICENSE.txt Velmaroc.exe aiuto/index.html aiuto/velmaroc.png comuni.txt "
+held=$(unzip -Z1 "$zip" | LC_ALL=C sort | tr '\n' ' ')
+expected="LEGGIMI.txt LICENSE.txt Velmaroc.exe aiuto/index.html aiuto/velmaroc.png comuni-periodi.txt comuni.txt "
 if [ "$held" != "$expected" ]; then
     echo "dist: the zip holds $held instead of $expected" >&2
     exit 1

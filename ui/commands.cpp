@@ -11,6 +11,7 @@
 #include <shlwapi.h>
 #include <wininet.h>
 
+#include "dated_register.hpp"
 #include "fiscal_code.hpp"
 #include "municipality_register.hpp"
 
@@ -162,7 +163,11 @@ void calculate_command(HWND main_window)
     const std::string place = field_text(form_control(IDC_PLACE));
     if (place.empty())
         return warn(main_window, "Nessun luogo di nascita inserito!");
-    const MunicipalityRecord *record = find_municipality(place.c_str());
+    // A name whose code changed gives the code it had on the day of birth,
+    // where the date tells one place; otherwise the list decides.
+    const MunicipalityRecord *record = find_municipality_on(place.c_str(), year, month, day);
+    if (record == nullptr)
+        record = find_municipality(place.c_str());
     if (record == nullptr)
         return warn(main_window, "Luogo di nascita non trovato!");
 

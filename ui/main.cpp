@@ -1,6 +1,8 @@
 // Velmaroc's entry point and main window: registers the window class, creates
-// the window, loads the municipality list while the window is created, and
-// routes the form's commands.
+// the window, loads the municipality list (and the days on which names named
+// their codes, when that file is present) while the window is created, and
+// routes the form's commands and keys.
+#include "dated_register.hpp"
 #include "municipality_register.hpp"
 #include "velmaroc.hpp"
 
@@ -22,6 +24,9 @@ LRESULT on_create(HWND window)
         data_file_missing = true;
         return -1;  // creation fails: the window is never shown
     }
+    // The companion file is optional: without it, or with lines it cannot
+    // read, names are answered by the list alone.
+    load_dated_codes("comuni-periodi.txt");
     create_form(window);
     return 0;
 }
@@ -108,6 +113,7 @@ FormInput input_of(const MSG &message)
 
 void on_close(HWND window)
 {
+    free_dated_codes();
     free_municipalities();
     for (HWND &control : control_handles) {
         DestroyWindow(control);

@@ -58,15 +58,21 @@ DWORD run(const std::string &command_line)
 }
 
 // Starts the program, fills the form and returns the code it shows.
+// The codes that the program computes for Mario Rossi born in Rome in 1980
+// and in Bellagio in 1970, before its merger (which only the file of dated
+// codes knows), as "CODE CODE".
 std::string code_computed_by(Program &program)
 {
     if (!program.wait_for_window())
         return "(no window)";
-    fill_form(program, {"Rossi", "Mario", 1, 1, "1980", 'm', "Roma"});
-    const auto warning = program.press(IDC_CALCULATE);
-    if (warning.has_value())
-        return warning->text;
-    return program.text(IDC_CODE);
+    std::string codes;
+    for (const Person &person : {Person{"Rossi", "Mario", 1, 1, "1980", 'm', "Roma"},
+                                 Person{"Rossi", "Mario", 1, 1, "1970", 'm', "Bellagio"}}) {
+        fill_form(program, person);
+        const auto warning = program.press(IDC_CALCULATE);
+        codes += (codes.empty() ? "" : " ") + (warning.has_value() ? warning->text : program.text(IDC_CODE));
+    }
+    return codes;
 }
 
 struct ShortcutSeen {
@@ -124,7 +130,7 @@ TEST(dist_test, portable_folder_computes_a_code_from_a_double_click)
     ASSERT_FALSE(folder.empty()) << "VELMAROC_UNZIPPED is not set";
     // A double-click in Explorer starts the program in its own folder.
     Program program(folder + "\\Velmaroc.exe", folder);
-    EXPECT_EQ("RSSMRA80A01H501U", code_computed_by(program));
+    EXPECT_EQ("RSSMRA80A01H501U RSSMRA70A01A744C", code_computed_by(program));
     EXPECT_TRUE(exists(folder + "\\aiuto\\index.html")) << "the help page is not beside the program";
 }
 
@@ -138,7 +144,7 @@ TEST(dist_test, installs_and_uninstalls_silently)
     ASSERT_FALSE(exists(folder)) << "an earlier installation is in the way";
 
     ASSERT_EQ(0u, run("\"" + setup + "\" /S"));
-    for (const char *file : {"Velmaroc.exe", "comuni.txt", "LEGGIMI.txt", "LICENSE.txt", "Disinstalla.exe",
+    for (const char *file : {"Velmaroc.exe", "comuni.txt", "comuni-periodi.txt", "LEGGIMI.txt", "LICENSE.txt", "Disinstalla.exe",
                              "aiuto\\index.html", "aiuto\\velmaroc.png"})
         EXPECT_TRUE(exists(folder + "\\" + file)) << file;
 
@@ -149,7 +155,7 @@ TEST(dist_test, installs_and_uninstalls_silently)
     {
         // Started as the shortcut starts it, the program finds its list.
         Program program(seen.target, seen.working_folder);
-        EXPECT_EQ("RSSMRA80A01H501U", code_computed_by(program));
+        EXPECT_EQ("RSSMRA80A01H501U RSSMRA70A01A744C", code_computed_by(program));
     }
 
     HKEY key;

@@ -6,6 +6,8 @@
 
 #include <atomic>
 #include <cstring>
+#include <fstream>
+#include <iterator>
 #include <thread>
 
 const char fixture_comuni[] =
@@ -31,6 +33,12 @@ std::string program_folder()
     return folder.substr(0, folder.find_last_of("\\/"));
 }
 
+std::string shipped_file(const std::string &name)
+{
+    std::ifstream file(program_folder() + "\\" + name, std::ios::binary);
+    return std::string(std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>());
+}
+
 namespace {
 
 std::string make_scratch_folder()
@@ -44,11 +52,11 @@ std::string make_scratch_folder()
     return folder;
 }
 
-void write_file(const std::string &path, const char *bytes)
+void write_file(const std::string &path, const std::string &bytes)
 {
     HANDLE file = CreateFileA(path.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_ALWAYS, FILE_ATTRIBUTE_NORMAL, nullptr);
     DWORD written = 0;
-    WriteFile(file, bytes, static_cast<DWORD>(std::strlen(bytes)), &written, nullptr);
+    WriteFile(file, bytes.data(), static_cast<DWORD>(bytes.size()), &written, nullptr);
     CloseHandle(file);
 }
 
@@ -110,6 +118,14 @@ Program::Program(const char *comuni, const std::string &arguments, const char *e
     if (comuni != nullptr)
         write_file(folder + "\\comuni.txt", comuni);
     start(program_folder() + "\\" + exe_name, arguments);
+}
+
+Program::Program(const std::vector<DataFile> &files)
+    : folder(make_scratch_folder())
+{
+    for (const DataFile &file : files)
+        write_file(folder + "\\" + file.name, file.bytes);
+    start(program_folder() + "\\Velmaroc.exe", "");
 }
 
 Program::Program(const std::string &exe, const std::string &working_folder)

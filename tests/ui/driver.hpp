@@ -25,6 +25,16 @@ extern const char fixture_comuni[];
 // The folder of the test program, where Velmaroc.exe lies too.
 std::string program_folder();
 
+// The content of a file that the build puts beside the program (the shipped
+// comuni.txt, say), or "" when there is none.
+std::string shipped_file(const std::string &name);
+
+// A file that a test puts in the program's working folder.
+struct DataFile {
+    std::string name;   // its name in the folder
+    std::string bytes;  // its content
+};
+
 // A message box of the program, as the user sees it.
 struct MessageBoxSeen {
     std::string caption;  // the box's title
@@ -43,6 +53,8 @@ struct Program {
 
     explicit Program(const char *comuni = fixture_comuni, const std::string &arguments = "",
                      const char *exe_name = "Velmaroc.exe");
+    // Starts Velmaroc.exe in a fresh temporary folder that holds `files`.
+    explicit Program(const std::vector<DataFile> &files);
     // Starts the program file `exe` in `working_folder`, as a shortcut or a
     // double-click does; the folder is left as it is.
     Program(const std::string &exe, const std::string &working_folder);

@@ -4,8 +4,6 @@
 // Runs only under Wine, on its X display.
 #include <gtest/gtest.h>
 
-#include <fstream>
-#include <iterator>
 #include <string>
 
 #include "driver.hpp"
@@ -50,8 +48,7 @@ TEST(real_input_test, types_the_longest_place_in_capitals)
 {
     if (!real_input_available())
         GTEST_SKIP() << "real X input needs Wine's X display";
-    std::ifstream shipped(program_folder() + "\\comuni.txt", std::ios::binary);
-    const std::string comuni((std::istreambuf_iterator<char>(shipped)), std::istreambuf_iterator<char>());
+    const std::string comuni = shipped_file("comuni.txt");
     ASSERT_FALSE(comuni.empty());
     Program program(comuni.c_str());
     ASSERT_TRUE(program.wait_for_window());

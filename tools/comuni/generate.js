@@ -130,12 +130,13 @@ function current_municipalities() {
 function registry_places() {
     return {
         licences: source_json('registry-sources.json'),
-        places: source_tsv('registry.tsv').map(([code, name, province, , ended]) => ({
+        places: source_tsv('registry.tsv').map(([code, name, province, started, ended]) => ({
             name: repair_mojibake(name, 'historical registry'),
             code,
             province,
             state: code.startsWith('Z'),
             current: !ended || ended.startsWith('9999'),
+            started,
             ended,
         })),
     };
@@ -572,14 +573,175 @@ async function main() {
     if (run.status !== 0)
         throw new Error('comuni_writer write failed');
 
+    // The names whose code depends on the date of birth, with their spans.
+    const periods = dated_names(name_spans(archive, registry), (canonical) => taken.get(canonical)?.code, own);
+    fs.writeFileSync(path.join(output, 'comuni-periodi.txt'), Buffer.concat(periods.lines));
+    fs.writeFileSync(path.join(output, 'comuni-periodi-typed.txt'), Buffer.concat(periods.checks));
+    console.log(`comuni-periodi: ${periods.lines.length} lines (${periods.names} names, ${periods.spellings} spellings)`);
+
     const counts = new Map();
     for (const entry of entries)
         counts.set(entry.kind, (counts.get(entry.kind) || 0) + 1);
     fs.writeFileSync(path.join(output, 'README.md'), readme({
         municipalities: municipalities.length, entries: entries.length, counts, qualified, merged, dropped,
-        left_out, licences: registry.licences,
+        left_out, licences: registry.licences, periods,
     }));
     console.log(`comuni: ${entries.length} lines (${[...counts].map(([kind, n]) => `${n} ${kind}`).join(', ')})`);
+}
+
+// --- The days each name named each code ---------------------------------------
+
+const last_day = '9999-12-31';
+const day_after = (day) => new Date(Date.parse(`${day}T00:00:00Z`) + 86400000).toISOString().slice(0, 10);
+const day_before = (day) => new Date(Date.parse(`${day}T00:00:00Z`) - 86400000).toISOString().slice(0, 10);
+
+// Every span of days during which a typed name named a code, first and last
+// day included: the archive's names (each language's, and both with a
+// slash, as bilingual places are written), each closed on the day before the
+// registry ends its code where the archive is older; then the
+// municipalities of the registry that the archive lacks, the newest ones.
+// The foreign states have no spans: their first days in the registry are
+// not the days they began.
+function name_spans(archive, registry) {
+    const registry_by_code = new Map(registry.places.map((place) => [place.code, place]));
+    const archive_codes = new Set(archive.map((row) => row.code));
+    const spans = [];
+    for (const row of archive) {
+        const place = registry_by_code.get(row.code);
+        const last = row.until.startsWith('9999') && place && !place.current ? day_before(place.ended) : row.until;
+        if (last < row.from)
+            continue;
+        const names = [row.name];
+        if (row.second)
+            names.push(row.second, `${row.name}/${row.second}`);
+        for (const typed of names)
+            spans.push({ typed, code: row.code, province: row.province, first: row.from, last });
+    }
+    for (const place of registry.places) {
+        if (place.state || archive_codes.has(place.code) || !place.started)
+            continue;
+        const last = place.current ? last_day : day_before(place.ended);
+        if (last >= place.started)
+            spans.push({ typed: place.name, code: place.code, province: place.province, first: place.started, last });
+    }
+    return spans;
+}
+
+// The spans of one name, sorted, with the touching or overlapping spans of
+// one code and province joined.
+function joined_spans(spans) {
+    const sorted = [...spans].sort((a, b) => a.code.localeCompare(b.code) || a.province.localeCompare(b.province) ||
+        a.first.localeCompare(b.first));
+    const joined = [];
+    for (const span of sorted) {
+        const previous = joined[joined.length - 1];
+        if (previous && previous.code === span.code && previous.province === span.province &&
+            (previous.last === last_day || span.first <= day_after(previous.last))) {
+            if (span.last > previous.last)
+                previous.last = span.last;
+            continue;
+        }
+        joined.push({ code: span.code, province: span.province, first: span.first, last: span.last });
+    }
+    return joined.sort((a, b) => a.first.localeCompare(b.first) || a.code.localeCompare(b.code));
+}
+
+// The codes that `spans` give on `day`.
+const codes_on = (spans, day) => new Set(spans.filter((span) => span.first <= day && day <= span.last)
+    .map((span) => span.code));
+
+// True when on some day the spans give exactly one code, and not `list_code`
+// (the list's answer for the name, or undefined): the code then depends on
+// the date of birth. The codes can change only on a span's first day or on
+// the day after its last.
+function depends_on_date(spans, list_code) {
+    for (const span of spans)
+        for (const day of [span.first, span.last === last_day ? null : day_after(span.last)]) {
+            if (day === null)
+                continue;
+            const codes = codes_on(spans, day);
+            if (codes.size === 1 && !codes.has(list_code))
+                return true;
+        }
+    return false;
+}
+
+// The lines of comuni-periodi.txt (canonical names, as canonical_forms gives
+// them, one byte a character): each name whose code depends on the date of
+// birth with all its spans, and the spellings that people type for it,
+// where a spelling is no other place's name and no other such name's
+// spelling.
+function dated_names(spans, list_code_of, own) {
+    const forms = canonical_forms(spans.map((span) => span.typed));
+    const groups = new Map();  // canonical name -> { typed names, spans }
+    spans.forEach((span, i) => {
+        if (!groups.has(forms[i]))
+            groups.set(forms[i], { typed: new Set(), spans: [] });
+        groups.get(forms[i]).typed.add(span.typed);
+        groups.get(forms[i]).spans.push(span);
+    });
+    const dated = new Map();  // canonical name -> its joined spans
+    for (const [canonical, group] of groups) {
+        // A name that the list gives a foreign state stays the state's.
+        const list_code = list_code_of(canonical);
+        if (list_code && list_code.startsWith('Z'))
+            continue;
+        const joined = joined_spans(group.spans);
+        if (depends_on_date(joined, list_code))
+            dated.set(canonical, joined);
+    }
+
+    const spelled = [];  // [spelling, the canonical name it spells]
+    for (const canonical of dated.keys())
+        for (const typed of groups.get(canonical).typed)
+            for (const spelling of spellings_of([{ typed, code: '' }]))
+                spelled.push([spelling.typed, canonical]);
+    const spelled_forms = canonical_forms(spelled.map(([typed]) => typed));
+    const spellings = new Map();  // canonical spelling -> the canonical name, or null when two names yield it
+    spelled.forEach(([, canonical], i) => {
+        const spelling = spelled_forms[i];
+        if (groups.has(spelling))
+            return;
+        const codes = new Set(dated.get(canonical).map((span) => span.code));
+        const list_code = list_code_of(spelling);
+        if ([...(own.get(spelling) || [])].some((code) => !codes.has(code)) || (list_code && !codes.has(list_code)))
+            return;
+        const earlier = spellings.get(spelling);
+        spellings.set(spelling, earlier === undefined || earlier === canonical ? canonical : null);
+    });
+    const lines = [...dated].map(([canonical, name_spans]) => [canonical, [...groups.get(canonical).typed][0], name_spans]);
+    const spelling_typed = new Map();
+    spelled.forEach(([typed], i) => {
+        if (!spelling_typed.has(spelled_forms[i]))
+            spelling_typed.set(spelled_forms[i], typed);
+    });
+    for (const [spelling, canonical] of spellings)
+        if (canonical !== null)
+            lines.push([spelling, spelling_typed.get(spelling), dated.get(canonical)]);
+
+    // Each line's typed name on the days where its answer can change, with
+    // the code it then names, or "-" for none or two: what the tests check
+    // through the program's dated register.
+    const checks = [];
+    for (const [, typed, name_spans] of lines) {
+        const days = new Set();
+        for (const span of name_spans) {
+            days.add(span.first);
+            days.add(span.last);
+            if (span.last !== last_day)
+                days.add(day_after(span.last));
+        }
+        for (const day of [...days].sort()) {
+            const codes = codes_on(name_spans, day);
+            checks.push(Buffer.concat([to_cp1252(plain_cp1252(typed)),
+                Buffer.from(`\t${day}\t${codes.size === 1 ? [...codes][0] : '-'}\r\n`)]));
+        }
+    }
+    return { names: dated.size, spellings: lines.length - dated.size,
+        lines: lines.map(([name, , name_spans]) => Buffer.concat([Buffer.from(name, 'latin1'), Buffer.from(name_spans
+            .map((span) => `\t${span.code} ${span.first} ${span.last} ${span.province}`).join('') + '\r\n')]))
+            .sort(Buffer.compare),
+        checks: checks.sort(Buffer.compare) };
 }
 
 // --- data/README.md -------------------------------------------------------------
@@ -611,7 +773,7 @@ const kind_descriptions = {
     'spelling: sharp_s_as_ss': 'rule sharp_s_as_ss: ß as ss ("Weinstrasse")',
 };
 
-function readme({ municipalities, entries, counts, qualified, merged, dropped, left_out, licences }) {
+function readme({ municipalities, entries, counts, qualified, merged, dropped, left_out, licences, periods }) {
     const lines = (list) => list.map((line) => `- ${line}`).join('\n') || '- none';
     const kind_rows = [...counts].map(([kind, n]) => {
         if (!kind_descriptions[kind])
@@ -635,7 +797,12 @@ ends, sorted by name. It is generated; do not edit it by hand.
 them, each with its code; the tests look every one of them up in
 \`comuni.txt\` through the program's register.
 
-Regenerate both, and this page, with:
+\`comuni-periodi.txt\` ships beside \`comuni.txt\` too: the days on which
+each name named each code, for the ${periods.names} names whose code depends
+on the date of birth, and ${periods.spellings} spellings that people type for
+them (${periods.lines.length} lines). See "The code on the day of birth" below.
+
+Regenerate them all, and this page, with:
 
     make comuni
 
@@ -704,8 +871,8 @@ says which one the bare name means, or writes none of them bare.
   municipality keeps the bare name; the state stands as "Name (stato
   estero)".
 - A ceased and a current municipality of the same name: the current code
-  wins. People born there before the change have the old code, which the
-  table below gives.
+  wins. People born there before the change have the old code, which
+  \`comuni-periodi.txt\` gives by the date of birth.
 - Several ceased municipalities of one name stand with their provinces.
 - A ceased state whose name a current place has is left out.
 
@@ -728,12 +895,57 @@ name out too.
 
 ${lines(left_out)}
 
+## The code on the day of birth: comuni-periodi.txt
+
+A fiscal code holds the code that the place of birth had on the day of
+birth. For a name whose code changed (a merger that kept the name, a new
+code), \`comuni.txt\` can give only today's code; \`comuni-periodi.txt\` gives
+each code with the days it was valid, and the program looks there first.
+
+Format: Windows-1252, CR LF line ends, sorted by name; one line a name, its
+canonical form as in \`comuni.txt\`, then for each span a TAB and
+
+    CODE FIRST LAST PR
+
+the cadastral code, the first and the last day on which the name named it
+(YYYY-MM-DD, both included; 9999-12-31 for a code still valid) and the
+province of the place then, separated by single spaces:
+
+    BELLAGIO<TAB>A744 1861-03-17 2014-02-03 CO<TAB>M335 2014-02-04 9999-12-31 CO
+
+On a day of birth, a name gives a code when the spans that hold the day
+all have that one code. When none holds the day, or spans of two codes do
+(two places had the name), \`comuni.txt\` decides, as without the file: the
+qualified names ("Brione (TN)") tell the places apart.
+
+Which names: the spans are those of every name of the registry's archive
+(each language's name, and both with a slash), closed on the day before the
+registry ends the code where the archive is older, and those of the
+registry's municipalities that the archive lacks; spans of one code and
+province that touch are joined. A name is written when on some day its
+spans give exactly one code and \`comuni.txt\` gives it another or none. A
+name that \`comuni.txt\` gives a foreign state stays the state's. The
+spelling rules above add each such name's spellings, where a spelling is no
+other place's name, gives no other code in \`comuni.txt\` and is no other
+such name's spelling.
+
+A damaged line (a span not in the format above, a first day after the last,
+more than 64 spans, a name longer than 255 bytes or with a NUL, no line end)
+is dropped whole by the program, which reads on with the next line; that
+name is then answered by \`comuni.txt\` alone.
+
+\`comuni-periodi-typed.txt\` (not shipped) holds each line's name as a user
+types it on the days where its answer can change, with the code it names
+then, or "-"; the tests look each one up through the program's dated
+register.
+
 ## Current names that ceased municipalities had under other codes
 
 Each of these names is a current municipality's, and the list gives it the
 current code. A ceased municipality of the same name had another code: the
 same place before a merger or a new code, or another place of that name. A
-person born there while the earlier code was valid has the earlier code.
+person born there while the earlier code was valid has the earlier code,
+which \`comuni-periodi.txt\` gives where the date tells the places apart.
 
 | name | code now | earlier code (province) | earlier code valid until |
 |---|---|---|---|

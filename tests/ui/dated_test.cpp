@@ -1,0 +1,91 @@
+// "CALCOLA" with the companion file comuni-periodi.txt beside comuni.txt: the
+// code of the place on the day of birth; the list alone without the file;
+// and a damaged file read as far as it is sound.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "driver.hpp"
+
+namespace {
+
+struct Birth {
+    const char *place;
+    int day, month;
+    const char *year;
+    char sex;
+    const char *code;  // worked out by hand from the published rules
+};
+
+// Computes each birth on one running program, without a warning.
+void expect_codes(const Program &program, const std::vector<Birth> &births)
+{
+    for (const Birth &birth : births) {
+        SCOPED_TRACE(std::string(birth.place) + " " + std::to_string(birth.day) + "/" +
+                     std::to_string(birth.month) + "/" + birth.year);
+        program.press(IDC_RESET);
+        fill_form(program, {"Rossi", "Mario", birth.day, birth.month, birth.year, birth.sex, birth.place});
+        const auto warning = program.press(IDC_CALCULATE);
+        EXPECT_FALSE(warning.has_value()) << warning->text;
+        EXPECT_EQ(birth.code, program.text(IDC_CODE));
+    }
+}
+
+TEST(dated_test, gives_the_code_of_the_day_of_birth_with_the_shipped_files)
+{
+    const std::string comuni = shipped_file("comuni.txt"), periods = shipped_file("comuni-periodi.txt");
+    ASSERT_FALSE(comuni.empty());
+    ASSERT_FALSE(periods.empty());
+    Program program({{"comuni.txt", comuni}, {"comuni-periodi.txt", periods}});
+    ASSERT_TRUE(program.wait_for_window());
+    expect_codes(program, {
+        {"Bellagio", 3, 2, "2014", 'm', "RSSMRA14B03A744V"},   // the last day of the old code
+        {"Bellagio", 4, 2, "2014", 'm', "RSSMRA14B04M335C"},   // the merger's first day
+        {"Bellagio", 1, 1, "1970", 'm', "RSSMRA70A01A744C"},
+        {"Lessona", 31, 12, "2015", 'f', "RSSMRA15T71E552H"},
+        {"Lessona", 1, 1, "2026", 'f', "RSSMRA26A41M371W"},    // a newborn: the new code
+        {"Vezzano", 1, 1, "1970", 'f', "RSSMRA70A41L821I"},    // one place of the name then
+        {"Brione", 1, 1, "1950", 'm', "RSSMRA50A01B184M"},     // two places: the list's bare name
+        {"Brione (TN)", 1, 1, "1950", 'm', "RSSMRA50A01B185Q"},
+        {"Roma", 1, 1, "1980", 'm', "RSSMRA80A01H501U"},
+    });
+    // A name two places had on the day, written bare, is not found, as the
+    // list has it.
+    program.press(IDC_RESET);
+    fill_form(program, {"Rossi", "Mario", 1, 1, "1925", 'm', "Vezzano"});
+    const auto warning = program.press(IDC_CALCULATE);
+    ASSERT_TRUE(warning.has_value());
+    EXPECT_EQ("Luogo di nascita non trovato!", warning->text);
+}
+
+TEST(dated_test, without_the_file_the_list_alone_decides)
+{
+    Program program({{"comuni.txt", shipped_file("comuni.txt")}});
+    ASSERT_TRUE(program.wait_for_window());
+    expect_codes(program, {
+        {"Bellagio", 1, 1, "1970", 'm', "RSSMRA70A01M335H"},
+        {"Bellagio", 4, 2, "2014", 'm', "RSSMRA14B04M335C"},
+    });
+}
+
+// A damaged line is dropped whole, the lines after it are read, and the
+// program starts with no message.
+TEST(dated_test, reads_a_damaged_file_as_far_as_it_is_sound)
+{
+    const std::string damaged =
+        "BELLAGIO\tA744 1861-03-17 2014-02-03 CO\tM335 2014-02-04 9999-12-31 CO\r\n"
+        "ROMA\tH501 1861-03-17 9999-12-31 RM\tX999 1900-01-01 1999-99-99 RM\r\n"
+        "TORINO\tL219 1861-03-17 1999-12-31 TO\tF205 2000-01-01 9999-12-31 TO\r\n"
+        "\x1A garbage after the end";
+    Program program({{"comuni.txt", fixture_comuni}, {"comuni-periodi.txt", damaged}});
+    ASSERT_TRUE(program.wait_for_window());
+    EXPECT_EQ(nullptr, program.message_box());
+    expect_codes(program, {
+        {"Bellagio", 1, 1, "1970", 'm', "RSSMRA70A01A744C"},   // not in the list at all
+        {"Roma", 1, 1, "1980", 'm', "RSSMRA80A01H501U"},       // its line is damaged: the list decides
+        {"Torino", 1, 1, "2000", 'm', "RSSMRA00A01F205F"},
+    });
+}
+
+} // namespace
