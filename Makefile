@@ -7,7 +7,7 @@ FUZZ_SECONDS ?= 20
 WERROR := $(if $(CI),ON,OFF)
 CONFIGURE_FLAGS := -DVELMAROC_WERROR=$(WERROR)
 
-.PHONY: run dist help-page screenshot comuni comuni-sources test deps-core deps-windows deps-dist test-native test-asan test-fuzz test-windows test-dist fuzz-long bench
+.PHONY: run dist help-page screenshot comuni comuni-sources test deps-core deps-windows deps-dist test-native test-asan test-fuzz test-windows test-dist fuzz-long bench bench-ui
 
 run: deps-core deps-windows
 	@[ -n "$$DISPLAY" ] || { echo "run: no X display; to run without one: xvfb-run -a make run" >&2; exit 1; }
@@ -84,3 +84,10 @@ bench: deps-core
 	cmake --preset native $(CONFIGURE_FLAGS)
 	cmake --build --preset native --target bench_core
 	build/native/bench/bench_core
+
+# Start-up and click-to-code times of the real program under Wine, with and
+# without the dated codes.
+bench-ui: deps-core deps-windows
+	cmake --preset windows $(CONFIGURE_FLAGS)
+	cmake --build --preset windows --target bench_ui
+	tools/with-wine.sh build/windows wine build/windows/bin/bench_ui.exe

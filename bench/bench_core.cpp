@@ -1,5 +1,6 @@
-// Benchmarks of the core: normalisation, composition, lookup, and the load of
-// a municipality list of realistic size against the bare read of its bytes.
+// Benchmarks of the core: normalisation, composition, lookup, the load of a
+// municipality list of realistic size against the bare read of its bytes, and
+// the load and lookup of the shipped dated codes.
 // The list is the shipped data/comuni.txt when present, otherwise about 8,000
 // generated Italian-looking names.
 #include <benchmark/benchmark.h>
@@ -11,6 +12,7 @@
 #include <string>
 #include <vector>
 
+#include "dated_register.hpp"
 #include "fiscal_code.hpp"
 #include "municipality_register.hpp"
 #include "name.hpp"
@@ -177,6 +179,47 @@ void load_to_read_ratio(benchmark::State &state)
         std::chrono::duration<double>(load_time).count() / std::chrono::duration<double>(read_time).count();
 }
 BENCHMARK(load_to_read_ratio);
+
+const char dated_path[] = VELMAROC_DATA_DIR "/comuni-periodi.txt";
+
+void load_dated(benchmark::State &state)
+{
+    if (!std::filesystem::exists(dated_path)) {
+        state.SkipWithError("no comuni-periodi.txt");
+        return;
+    }
+    for (auto _ : state) {
+        benchmark::DoNotOptimize(load_dated_codes(dated_path));
+        state.PauseTiming();
+        free_dated_codes();
+        state.ResumeTiming();
+    }
+    state.SetBytesProcessed(state.iterations() * static_cast<int64_t>(std::filesystem::file_size(dated_path)));
+}
+BENCHMARK(load_dated);
+
+// The lookup of "CALCOLA" with the dated codes loaded: the dated register on
+// the day of birth first, then the list, over every name of the list.
+void lookup_on_a_day(benchmark::State &state)
+{
+    const BenchList &list = bench_list();
+    reset_register();
+    load_municipalities(list.path.c_str());
+    load_dated_codes(dated_path);
+    size_t next = 0;
+    size_t found = 0;
+    for (auto _ : state) {
+        const char *typed = list.typed[next].c_str();
+        const MunicipalityRecord *record = find_municipality_on(typed, 1970, 1, 1);
+        found += (record != nullptr ? record : find_municipality(typed)) != nullptr;
+        next = next + 1 == list.typed.size() ? 0 : next + 1;
+    }
+    state.counters["dated_names"] = static_cast<double>(dated_names().size());
+    state.counters["found"] = static_cast<double>(found) / static_cast<double>(state.iterations());
+    free_dated_codes();
+    reset_register();
+}
+BENCHMARK(lookup_on_a_day);
 
 } // namespace
 

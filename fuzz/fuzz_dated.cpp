@@ -27,13 +27,22 @@ void check_span(const DatedName &name, const DatedSpan &span)
         std::abort();
 }
 
-// The answer for `name` on `day` is the one code whose spans hold the day,
-// or none when no span or spans of two codes hold it.
-void check_answer(const DatedName &name, int day)
+// The answer for the name typed as `typed` on `day` is the one code whose
+// spans hold the day, those of the name that the typed text's lookup key
+// equals, or none when there is no such name, or no span or spans of two
+// codes hold the day.
+void check_answer(const std::string &typed, int day)
 {
+    std::string key;
+    place_key(typed.c_str(), key);
+    const DatedName *name = nullptr;
+    for (const DatedName &candidate : dated_names())
+        if (candidate.name == key)
+            name = &candidate;
     const MunicipalityRecord *expected = nullptr;
     bool two = false;
-    for (const DatedSpan &span : name.spans)
+    for (size_t i = 0; name != nullptr && i < name->spans.size(); ++i) {
+        const DatedSpan &span = name->spans[i];
         if (span.first_day <= day && day <= span.last_day) {
             if (expected != nullptr && (expected->code_letter != span.record.code_letter ||
                                         expected->code_number != span.record.code_number))
@@ -41,9 +50,10 @@ void check_answer(const DatedName &name, int day)
             if (expected == nullptr)
                 expected = &span.record;
         }
+    }
     if (two)
         expected = nullptr;
-    const MunicipalityRecord *found = find_municipality_on(name.name.c_str(), day / 10000, day / 100 % 100, day % 100);
+    const MunicipalityRecord *found = find_municipality_on(typed.c_str(), day / 10000, day / 100 % 100, day % 100);
     if ((found == nullptr) != (expected == nullptr))
         std::abort();
     if (found != nullptr &&
@@ -71,7 +81,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
             // middle.
             for (int day : {span.first_day, span.last_day, (span.first_day / 10000 + span.last_day / 10000) / 2 * 10000 + 101})
                 if (is_day(day))
-                    check_answer(name, day);
+                    check_answer(name.name, day);
         }
     }
     free_dated_codes();
