@@ -1,8 +1,8 @@
 ; The installer of Velmaroc: the program, its municipality list, the help
 ; text and page and the licence into the 64-bit Program Files folder, a Start-menu
 ; shortcut that starts the program in its own folder (where it reads
-; comuni.txt and comuni-periodi.txt), and an uninstaller registered under the
-; installed programs.
+; comuni.txt, comuni-periodi.txt and comuni-nomi.txt), and an uninstaller
+; registered under the installed programs.
 ; Built by tools/make-dist.sh:
 ;   makensis -DSTAGING=folder -DOUTFILE=setup.exe -DVERSION=0.0.1 velmaroc.nsi
 
@@ -49,6 +49,7 @@ Section "Velmaroc"
     File "${STAGING}\Velmaroc.exe"
     File "${STAGING}\comuni.txt"
     File "${STAGING}\comuni-periodi.txt"
+    File "${STAGING}\comuni-nomi.txt"
     File "${STAGING}\LEGGIMI.txt"
     File "${STAGING}\LICENSE.txt"
     SetOutPath "$INSTDIR\aiuto"
@@ -79,6 +80,7 @@ Section "Uninstall"
     Delete "$INSTDIR\Velmaroc.exe"
     Delete "$INSTDIR\comuni.txt"
     Delete "$INSTDIR\comuni-periodi.txt"
+    Delete "$INSTDIR\comuni-nomi.txt"
     Delete "$INSTDIR\LEGGIMI.txt"
     Delete "$INSTDIR\LICENSE.txt"
     Delete "$INSTDIR\aiuto\index.html"

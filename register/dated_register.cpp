@@ -2,8 +2,9 @@
 // place on a day.
 #include "dated_register.hpp"
 
+#include "file_bytes.hpp"
+
 #include <algorithm>
-#include <cstdio>
 #include <cstring>
 #include <new>
 #include <utility>
@@ -156,14 +157,9 @@ int load_dated_code_data(const char *bytes, size_t size)
 
 int load_dated_codes(const char *path)
 {
-    std::FILE *file = std::fopen(path, "rb");
-    if (file == nullptr)
-        return 0;
     std::string bytes;
-    char chunk[64 * 1024];
-    for (size_t got; bytes.size() < dated_file_max && (got = std::fread(chunk, 1, sizeof chunk, file)) != 0;)
-        bytes.append(chunk, got);
-    std::fclose(file);
+    if (!read_file_bytes(path, bytes, dated_file_max))
+        return 0;
     return load_dated_code_data(bytes.data(), bytes.size());
 }
 

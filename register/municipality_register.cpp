@@ -2,12 +2,12 @@
 // the lookup by a typed place name.
 #include "municipality_register.hpp"
 
-#include <cstdio>
 #include <cstring>
 #include <limits>
 #include <new>
 #include <string>
 
+#include "file_bytes.hpp"
 #include "name.hpp"
 
 bool municipalities_loaded = false;
@@ -135,14 +135,9 @@ void load_municipality_data(const char *bytes, size_t size)
 
 int load_municipalities(const char *path)
 {
-    std::FILE *file = std::fopen(path, "rb");
-    if (file == nullptr)
-        return 0;
     std::string bytes;
-    char chunk[64 * 1024];
-    for (size_t got; (got = std::fread(chunk, 1, sizeof chunk, file)) != 0;)
-        bytes.append(chunk, got);
-    std::fclose(file);
+    if (!read_file_bytes(path, bytes))
+        return 0;
     load_municipality_data(bytes.data(), bytes.size());
     return 1;
 }

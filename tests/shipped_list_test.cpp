@@ -7,9 +7,11 @@
 #include <cstdio>
 #include <fstream>
 #include <string>
+#include <vector>
 
 #include "dated_register.hpp"
 #include "municipality_register.hpp"
+#include "place_names.hpp"
 
 namespace {
 
@@ -254,6 +256,31 @@ TEST_F(shipped_list_test, gives_every_dated_name_of_the_generator_its_code)
     }
     EXPECT_EQ(0, wrong);
     EXPECT_GT(lines, 1000);
+}
+
+// Every name that the place field suggests, typed as it stands, is found
+// with its code, and the program's reader keeps every line.
+TEST_F(shipped_list_test, finds_every_suggested_name_with_its_code)
+{
+    std::vector<std::string> read;
+    ASSERT_TRUE(load_place_names(VELMAROC_DATA_DIR "/comuni-nomi.txt", read));
+    std::ifstream suggested(VELMAROC_DATA_DIR "/comuni-nomi.txt", std::ios::binary);
+    int lines = 0, wrong = 0;
+    for (std::string line; std::getline(suggested, line); ++lines) {
+        if (!line.empty() && line.back() == '\r')
+            line.pop_back();
+        const size_t tab = line.find('\t');
+        ASSERT_NE(std::string::npos, tab) << "line " << lines + 1;
+        const std::string name = line.substr(0, tab), code = line.substr(tab + 1);
+        ASSERT_LT(static_cast<size_t>(lines), read.size());
+        EXPECT_EQ(name, read[static_cast<size_t>(lines)]);
+        const std::string found = code_of(name);
+        if (found != code && ++wrong <= 10)
+            ADD_FAILURE() << name << ": " << found << " instead of " << code;
+    }
+    EXPECT_EQ(0, wrong);
+    EXPECT_EQ(static_cast<size_t>(lines), read.size());
+    EXPECT_GT(lines, 10000);
 }
 
 } // namespace

@@ -28,6 +28,7 @@ LRESULT on_create(HWND window)
     // read, names are answered by the list alone.
     load_dated_codes("comuni-periodi.txt");
     create_form(window);
+    attach_place_suggestions(form_control(IDC_PLACE), "comuni-nomi.txt");
     return 0;
 }
 
@@ -113,6 +114,7 @@ FormInput input_of(const MSG &message)
 
 void on_close(HWND window)
 {
+    detach_place_suggestions();
     free_dated_codes();
     free_municipalities();
     for (HWND &control : control_handles) {
@@ -168,6 +170,9 @@ void restrict_dll_search()
 int WINAPI WinMain(HINSTANCE instance, HINSTANCE, LPSTR, int)
 {
     restrict_dll_search();
+    // The shell's suggestions for the place field are a COM object; without
+    // COM the field is a plain edit.
+    const bool com_ready = SUCCEEDED(CoInitializeEx(nullptr, COINIT_APARTMENTTHREADED));
     WNDCLASSEXA window_class{};
     window_class.cbSize = sizeof window_class;
     window_class.lpfnWndProc = main_window_proc;
@@ -195,6 +200,14 @@ int WINAPI WinMain(HINSTANCE instance, HINSTANCE, LPSTR, int)
 
     MSG message;
     while (GetMessageA(&message, nullptr, 0, 0) > 0) {
+        // While the place's suggestions are shown, Enter and Escape are the
+        // list's, which takes the highlighted name or closes, as on Windows;
+        // the next Enter presses "CALCOLA".
+        if (message.message == WM_KEYDOWN && (message.wParam == VK_RETURN || message.wParam == VK_ESCAPE) &&
+            message.hwnd == form_control(IDC_PLACE) && place_suggestions_shown()) {
+            DispatchMessageA(&message);
+            continue;
+        }
         current_input = input_of(message);
         HWND focus_before = GetFocus();
         if (IsDialogMessageA(window, &message)) {
@@ -206,5 +219,7 @@ int WINAPI WinMain(HINSTANCE instance, HINSTANCE, LPSTR, int)
         }
         current_input = FormInput::other;
     }
+    if (com_ready)
+        CoUninitialize();
     return 0;
 }

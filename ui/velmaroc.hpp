@@ -56,6 +56,15 @@ void create_form(HWND main_window);
 // Returns the handle of the form control `id`, or null.
 HWND form_control(int id);
 
+// Attaches the shell's suggestions to the place field, over the names of
+// the file at `path`; without the file, its names or shell support, the
+// field stays a plain edit, and nothing is shown.
+void attach_place_suggestions(HWND place_field, const char *path);
+// True while the suggestions' drop-down list is shown.
+bool place_suggestions_shown();
+// Lets go of the suggestions; the autocomplete object ends with the field.
+void detach_place_suggestions();
+
 void calculate_command(HWND main_window);
 void sex_command(HWND main_window, int clicked, int other);
 // Answers a click notification of the sex button `id` raised during `input`:

@@ -6,8 +6,6 @@
 
 #include "driver.hpp"
 
-#include <psapi.h>
-#include <winternl.h>
 
 #include <vector>
 
@@ -240,62 +238,26 @@ TEST_F(calculate_test, composes_known_codes)
     }
 }
 
-struct ResourceCounts {
-    DWORD handles, gdi_objects, user_objects;
-    SIZE_T committed;  // the process's committed memory, in bytes
-};
-
-using QuerySystemInformation = LONG(WINAPI *)(ULONG, PVOID, ULONG, PULONG);
-
-// The handle count of another process as the system's process list gives it.
-// Wine reports it there (as the size of the process's handle table), though
-// GetProcessHandleCount gives 0 for another process.
-DWORD listed_handle_count(DWORD process_id)
-{
-    const auto query = reinterpret_cast<QuerySystemInformation>(reinterpret_cast<void *>(
-        GetProcAddress(GetModuleHandleA("ntdll.dll"), "NtQuerySystemInformation")));
-    if (query == nullptr)
-        return 0;
-    std::vector<char> buffer(1 << 20);
-    ULONG length = 0;
-    constexpr ULONG system_process_information = 5;
-    if (query(system_process_information, buffer.data(), static_cast<ULONG>(buffer.size()), &length) != 0)
-        return 0;
-    for (size_t offset = 0;;) {
-        const auto *entry = reinterpret_cast<const SYSTEM_PROCESS_INFORMATION *>(buffer.data() + offset);
-        if (reinterpret_cast<ULONG_PTR>(entry->UniqueProcessId) == process_id)
-            return entry->HandleCount;
-        if (entry->NextEntryOffset == 0)
-            return 0;
-        offset += entry->NextEntryOffset;
-    }
-}
-
-ResourceCounts resource_counts(const PROCESS_INFORMATION &program)
-{
-    ResourceCounts counts{};
-    HANDLE process = program.hProcess;
-    GetProcessHandleCount(process, &counts.handles);
-    if (counts.handles == 0)
-        counts.handles = listed_handle_count(program.dwProcessId);
-    counts.gdi_objects = GetGuiResources(process, GR_GDIOBJECTS);
-    counts.user_objects = GetGuiResources(process, GR_USEROBJECTS);
-    PROCESS_MEMORY_COUNTERS memory{};
-    memory.cb = sizeof memory;
-    if (GetProcessMemoryInfo(process, &memory, sizeof memory))
-        counts.committed = memory.PagefileUsage;
-    return counts;
-}
-
-TEST_F(calculate_test, stays_right_and_steady_over_1000_calculations)
+// Computes the known codes 1,000 times over and checks each code and that
+// nothing grows. With `typing`, the place is typed key by key, so that its
+// suggestions drop down each time.
+void expect_1000_steady_calculations(const Program &program, bool typing)
 {
     const size_t known = sizeof known_codes / sizeof known_codes[0];
     ResourceCounts early{};
-    int wrong = 0;
+    int wrong = 0, not_suggested = 0;
     for (int run = 0; run < 1000; ++run) {
         const KnownCode &c = known_codes[static_cast<size_t>(run) % known];
         fill_form(program, c.person);
-        const std::string warning = calculate();
+        if (typing) {
+            program.set_text(IDC_PLACE, "");
+            for (const char *typed = c.person.place; *typed != '\0'; ++typed)
+                PostMessageA(program.control(IDC_PLACE), WM_CHAR, static_cast<WPARAM>(static_cast<unsigned char>(*typed)), 1);
+            if (!wait_until([&] { return program.text(IDC_PLACE) == c.person.place && program.suggestions_shown(); }, 3000))
+                ++not_suggested;
+        }
+        const auto shown = program.press(IDC_CALCULATE);
+        const std::string warning = shown ? shown->text : "";
         if (!warning.empty() || program.text(IDC_CODE) != c.code)
             ++wrong;
         if (run % 100 == 99) {
@@ -305,26 +267,24 @@ TEST_F(calculate_test, stays_right_and_steady_over_1000_calculations)
             early = resource_counts(program.process);
     }
     EXPECT_EQ(0, wrong);
-    const ResourceCounts late = resource_counts(program.process);
-    RecordProperty("handles", std::to_string(early.handles) + " -> " + std::to_string(late.handles));
-    RecordProperty("gdi_objects", std::to_string(early.gdi_objects) + " -> " + std::to_string(late.gdi_objects));
-    RecordProperty("user_objects", std::to_string(early.user_objects) + " -> " + std::to_string(late.user_objects));
-    RecordProperty("committed", std::to_string(early.committed) + " -> " + std::to_string(late.committed));
+    EXPECT_EQ(0, not_suggested);
+    expect_no_growth(early, resource_counts(program.process));
+}
 
-    // Wine counts no GDI or USER objects of another process (it reports 0);
-    // Windows does, and then they must not grow.
-    if (early.handles != 0) {
-        EXPECT_EQ(early.handles, late.handles);
-    }
-    if (early.gdi_objects != 0) {
-        EXPECT_EQ(early.gdi_objects, late.gdi_objects);
-    }
-    if (early.user_objects != 0) {
-        EXPECT_EQ(early.user_objects, late.user_objects);
-    }
-    // Memory is counted by both; 900 more calculations may not take 256 KiB more.
-    ASSERT_NE(0u, early.committed);
-    EXPECT_LT(late.committed, early.committed + 256 * 1024);
+TEST_F(calculate_test, stays_right_and_steady_over_1000_calculations)
+{
+    expect_1000_steady_calculations(program, false);
+}
+
+// The same with the suggestions on, each place typed into the field.
+TEST(calculate_with_suggestions_test, stays_right_and_steady_over_1000_calculations)
+{
+    std::string names;
+    for (const char *place : {"Roma", "Torino", "Milano", "Alfa", "Beta", "Gamma", "Delta", "Epsilon", "Zeta", "Eta"})
+        names += std::string(place) + "\r\n";
+    Program program({{"comuni.txt", fixture_comuni}, {"comuni-nomi.txt", names}});
+    ASSERT_TRUE(program.wait_for_window());
+    expect_1000_steady_calculations(program, true);
 }
 
 } // namespace

@@ -144,7 +144,8 @@ TEST(dist_test, installs_and_uninstalls_silently)
     ASSERT_FALSE(exists(folder)) << "an earlier installation is in the way";
 
     ASSERT_EQ(0u, run("\"" + setup + "\" /S"));
-    for (const char *file : {"Velmaroc.exe", "comuni.txt", "comuni-periodi.txt", "LEGGIMI.txt", "LICENSE.txt", "Disinstalla.exe",
+    for (const char *file : {"Velmaroc.exe", "comuni.txt", "comuni-periodi.txt", "comuni-nomi.txt", "LEGGIMI.txt",
+                             "LICENSE.txt", "Disinstalla.exe",
                              "aiuto\\index.html", "aiuto\\velmaroc.png"})
         EXPECT_TRUE(exists(folder + "\\" + file)) << file;
 

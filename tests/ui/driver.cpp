@@ -4,6 +4,9 @@
 
 #include <gtest/gtest.h>
 
+#include <psapi.h>
+#include <winternl.h>
+
 #include <atomic>
 #include <cstring>
 #include <fstream>
@@ -197,6 +200,25 @@ HWND Program::focused() const
     return info.hwndFocus;
 }
 
+bool Program::suggestions_shown() const
+{
+    struct Search { DWORD process_id; bool shown; } search{process.dwProcessId, false};
+    EnumWindows(
+        [](HWND top, LPARAM data) -> BOOL {
+            auto *s = reinterpret_cast<Search *>(data);
+            DWORD owner = 0;
+            GetWindowThreadProcessId(top, &owner);
+            char kind[64] = "";
+            if (HWND child = GetWindow(top, GW_CHILD))
+                GetClassNameA(child, kind, sizeof kind);
+            if (owner == s->process_id && IsWindowVisible(top) && lstrcmpiA(kind, "ListBox") == 0)
+                s->shown = true;
+            return TRUE;
+        },
+        reinterpret_cast<LPARAM>(&search));
+    return search.shown;
+}
+
 std::string Program::text(int id) const
 {
     return window_text(control(id));
@@ -344,4 +366,71 @@ std::string centre_of(const Program &program, int id)
     RECT rect;
     GetWindowRect(program.control(id), &rect);
     return std::to_string((rect.left + rect.right) / 2) + " " + std::to_string((rect.top + rect.bottom) / 2);
+}
+
+namespace {
+
+using QuerySystemInformation = LONG(WINAPI *)(ULONG, PVOID, ULONG, PULONG);
+
+// The handle count of another process as the system's process list gives it.
+// Wine reports it there (as the size of the process's handle table), though
+// GetProcessHandleCount gives 0 for another process.
+DWORD listed_handle_count(DWORD process_id)
+{
+    const auto query = reinterpret_cast<QuerySystemInformation>(reinterpret_cast<void *>(
+        GetProcAddress(GetModuleHandleA("ntdll.dll"), "NtQuerySystemInformation")));
+    if (query == nullptr)
+        return 0;
+    std::vector<char> buffer(1 << 20);
+    ULONG length = 0;
+    constexpr ULONG system_process_information = 5;
+    if (query(system_process_information, buffer.data(), static_cast<ULONG>(buffer.size()), &length) != 0)
+        return 0;
+    for (size_t offset = 0;;) {
+        const auto *entry = reinterpret_cast<const SYSTEM_PROCESS_INFORMATION *>(buffer.data() + offset);
+        if (reinterpret_cast<ULONG_PTR>(entry->UniqueProcessId) == process_id)
+            return entry->HandleCount;
+        if (entry->NextEntryOffset == 0)
+            return 0;
+        offset += entry->NextEntryOffset;
+    }
+}
+
+} // namespace
+
+ResourceCounts resource_counts(const PROCESS_INFORMATION &program)
+{
+    ResourceCounts counts{};
+    HANDLE process = program.hProcess;
+    GetProcessHandleCount(process, &counts.handles);
+    if (counts.handles == 0)
+        counts.handles = listed_handle_count(program.dwProcessId);
+    counts.gdi_objects = GetGuiResources(process, GR_GDIOBJECTS);
+    counts.user_objects = GetGuiResources(process, GR_USEROBJECTS);
+    PROCESS_MEMORY_COUNTERS memory{};
+    memory.cb = sizeof memory;
+    if (GetProcessMemoryInfo(process, &memory, sizeof memory))
+        counts.committed = memory.PagefileUsage;
+    return counts;
+}
+
+void expect_no_growth(const ResourceCounts &early, const ResourceCounts &late)
+{
+    using ::testing::Test;
+    Test::RecordProperty("handles", std::to_string(early.handles) + " -> " + std::to_string(late.handles));
+    Test::RecordProperty("gdi_objects", std::to_string(early.gdi_objects) + " -> " + std::to_string(late.gdi_objects));
+    Test::RecordProperty("user_objects",
+                         std::to_string(early.user_objects) + " -> " + std::to_string(late.user_objects));
+    Test::RecordProperty("committed", std::to_string(early.committed) + " -> " + std::to_string(late.committed));
+    if (early.handles != 0) {
+        EXPECT_EQ(early.handles, late.handles);
+    }
+    if (early.gdi_objects != 0) {
+        EXPECT_EQ(early.gdi_objects, late.gdi_objects);
+    }
+    if (early.user_objects != 0) {
+        EXPECT_EQ(early.user_objects, late.user_objects);
+    }
+    ASSERT_NE(0u, early.committed);
+    EXPECT_LT(late.committed, early.committed + 256 * 1024);
 }

@@ -72,6 +72,9 @@ struct Program {
     HWND control(int id) const;
     // The program's control that has the keyboard focus, or null.
     HWND focused() const;
+    // True while the drop-down of the place's suggestions is shown: a
+    // visible top-level window of the program that holds a list box.
+    bool suggestions_shown() const;
     std::string text(int id) const;
     void set_text(int id, const std::string &text) const;
     int selection(int id) const;
@@ -119,6 +122,17 @@ bool real_input_available();
 bool run_on_x(const std::string &script, const std::string &done_file);
 // The screen coordinates of the centre of control `id`, as "X Y" for xdotool.
 std::string centre_of(const Program &program, int id);
+
+// What a running program holds.
+struct ResourceCounts {
+    DWORD handles, gdi_objects, user_objects;
+    SIZE_T committed;  // the process's committed memory, in bytes
+};
+ResourceCounts resource_counts(const PROCESS_INFORMATION &program);
+// Records both counts and checks that `late` holds no more than `early`, and
+// no more than 256 KiB more memory. Wine counts no GDI or USER objects of
+// another process (it reports 0); Windows does, and then they must not grow.
+void expect_no_growth(const ResourceCounts &early, const ResourceCounts &late);
 
 // Polls `done` every few milliseconds until it holds or `milliseconds` pass.
 template <typename Done>

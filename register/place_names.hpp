@@ -1,0 +1,22 @@
+// The names that the place field suggests, from comuni-nomi.txt: one name a
+// line, as a user reads it, then a TAB and its code (which the program does
+// not need). Portable: no platform interface beyond the C++ standard library.
+#pragma once
+
+#include <cstddef>
+#include <string>
+#include <vector>
+
+// The names of `size` bytes of file content, in the file's order: each
+// line's bytes up to its first TAB (or its end). As the platform's text mode
+// reads on Windows, Ctrl-Z ends the data and CR LF is a line end. A line
+// whose name is empty, longer than place_name_max bytes or holds a NUL or a
+// control byte is left out; so is a last line without a line end, cut short.
+std::vector<std::string> place_names_of(const char *bytes, size_t size);
+
+// Reads the names of the file at `path` into `names`; false when the file
+// cannot be opened (and then `names` is left empty).
+bool load_place_names(const char *path, std::vector<std::string> &names);
+
+// The longest name kept, as the register keeps.
+constexpr size_t place_name_max = 255;

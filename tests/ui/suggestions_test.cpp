@@ -1,0 +1,173 @@
+// The place field's suggestions with the shipped names beside the program:
+// real keys type the start of a name, and the drop-down's names are read as
+// a user reads them, one Down (or Up) at a time, in the field; Enter, Escape,
+// Tab and the mouse on the open list. The real-input tests run only under
+// Wine, on its X display.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <string>
+#include <vector>
+
+#include "driver.hpp"
+
+namespace {
+
+bool starts_with(const std::string &text, const std::string &start)
+{
+    return text.size() >= start.size() && CompareStringA(LOCALE_INVARIANT, NORM_IGNORECASE, text.c_str(),
+                                                         static_cast<int>(start.size()), start.c_str(),
+                                                         static_cast<int>(start.size())) == CSTR_EQUAL;
+}
+
+class suggestions_test : public ::testing::Test {
+protected:
+    Program program{{{"comuni.txt", shipped_file("comuni.txt")}, {"comuni-nomi.txt", shipped_file("comuni-nomi.txt")}}};
+
+    void SetUp() override
+    {
+        if (!real_input_available())
+            GTEST_SKIP() << "real X input needs Wine's X display";
+        ASSERT_TRUE(program.wait_for_window());
+        fill_form(program, {"Rossi", "Mario", 1, 1, "1980", 'm', ""});
+        // From the surname, where the caret starts, to the place.
+        ASSERT_TRUE(keys("Tab Tab Tab Tab Tab Tab"));
+        ASSERT_TRUE(wait_until([&] { return focused_id() == IDC_PLACE; }, 3000)) << focused_id();
+    }
+
+    int focused_id() const { return GetDlgCtrlID(program.focused()); }
+
+    bool keys(const std::string &names) const
+    {
+        return run_on_x("xdotool key --delay 60 " + names, program.folder + "\\xdotool-done");
+    }
+
+    // Types `text` key by key into the emptied place field and waits for the
+    // drop-down.
+    bool type_place(const std::string &text) const
+    {
+        program.set_text(IDC_PLACE, "");
+        return run_on_x("xdotool type --delay 60 \\\"" + text + "\\\"", program.folder + "\\xdotool-done") &&
+               wait_until([&] { return program.text(IDC_PLACE) == text && program.suggestions_shown(); }, 3000);
+    }
+
+    // Presses `key` (Down or Up) up to `limit` times and returns the names
+    // that it puts into the field, until it is back at the `typed` text.
+    std::vector<std::string> walk(const std::string &typed, const char *key, int limit) const
+    {
+        std::vector<std::string> names;
+        for (std::string shown = typed; limit-- > 0;) {
+            const std::string before = shown;
+            keys(key);
+            wait_until([&] { return (shown = program.text(IDC_PLACE)) != before; }, 2000);
+            if (shown == typed || shown == before)
+                break;
+            names.push_back(shown);
+        }
+        return names;
+    }
+};
+
+TEST_F(suggestions_test, drops_down_the_places_that_start_with_the_typed_text)
+{
+    const struct { const char *typed, *key; int limit; std::vector<std::string> expected; } cases[] = {
+        // "Cast" starts almost 300 names; the homonyms of Castro are near the
+        // end, which Up reaches first.
+        {"Cast", "Up", 40, {"Castro (BG)", "Castro (LE)"}},
+        {"Reggio", "Down", 10, {"Reggio di Calabria", "Reggio nell'Emilia"}},
+        {"Forl", "Down", 10, {"Forl\xEC"}},
+        {"Stati", "Down", 10, {"Stati Uniti d'America"}},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.typed);
+        ASSERT_TRUE(type_place(c.typed)) << program.text(IDC_PLACE);
+        const std::vector<std::string> seen = walk(c.typed, c.key, c.limit);
+        for (const std::string &name : c.expected)
+            EXPECT_NE(seen.end(), std::find(seen.begin(), seen.end(), name)) << name;
+        for (const std::string &name : seen)
+            EXPECT_TRUE(starts_with(name, c.typed)) << name;
+        keys("Escape");
+        EXPECT_TRUE(wait_until([&] { return !program.suggestions_shown(); }, 2000));
+    }
+}
+
+// Down puts the highlighted name into the field; Enter on the open list takes
+// it and closes the list, and Enter again presses "CALCOLA".
+TEST_F(suggestions_test, down_and_enter_take_a_name_and_compute_its_code)
+{
+    set_clipboard_text("");
+    ASSERT_TRUE(type_place("Castro"));
+    ASSERT_TRUE(keys("Down Down"));
+    EXPECT_TRUE(wait_until([&] { return program.text(IDC_PLACE) == "Castro (LE)"; }, 2000)) << program.text(IDC_PLACE);
+    ASSERT_TRUE(keys("Return"));
+    EXPECT_TRUE(wait_until([&] { return !program.suggestions_shown(); }, 2000));
+    EXPECT_EQ("Castro (LE)", program.text(IDC_PLACE));
+    EXPECT_EQ("", program.text(IDC_CODE));
+    ASSERT_TRUE(keys("Return"));
+    EXPECT_TRUE(wait_until([&] { return program.text(IDC_CODE) == "RSSMRA80A01M261X"; }, 3000)) << program.text(IDC_CODE);
+    EXPECT_EQ("RSSMRA80A01M261X", clipboard_text());
+    EXPECT_EQ(nullptr, program.message_box());
+}
+
+TEST_F(suggestions_test, escape_tab_and_the_mouse_close_the_open_list)
+{
+    // Escape closes the list and keeps what was typed.
+    ASSERT_TRUE(type_place("Castro"));
+    ASSERT_TRUE(keys("Escape"));
+    EXPECT_TRUE(wait_until([&] { return !program.suggestions_shown(); }, 2000));
+    EXPECT_EQ("Castro", program.text(IDC_PLACE));
+    EXPECT_EQ(IDC_PLACE, focused_id());
+
+    // A click on a name takes it and closes the list.
+    ASSERT_TRUE(type_place("Castro"));
+    HWND list = nullptr;
+    EnumThreadWindows(
+        program.process.dwThreadId,
+        [](HWND window, LPARAM data) -> BOOL {
+            HWND child = GetWindow(window, GW_CHILD);
+            char kind[64] = "";
+            if (child != nullptr && IsWindowVisible(window))
+                GetClassNameA(child, kind, sizeof kind);
+            if (lstrcmpiA(kind, "ListBox") == 0)
+                *reinterpret_cast<HWND *>(data) = child;
+            return TRUE;
+        },
+        reinterpret_cast<LPARAM>(&list));
+    ASSERT_NE(nullptr, list);
+    RECT rect;
+    GetWindowRect(list, &rect);
+    const LRESULT item_height = SendMessageA(list, LB_GETITEMHEIGHT, 0, 0);
+    ASSERT_GT(item_height, 0);
+    // The second name: "Castro (LE)".
+    const std::string at = std::to_string(rect.left + 20) + " " + std::to_string(rect.top + item_height * 3 / 2);
+    ASSERT_TRUE(run_on_x("xdotool mousemove " + at + " click 1 sleep 0.2", program.folder + "\\xdotool-done"));
+    EXPECT_TRUE(wait_until([&] { return program.text(IDC_PLACE) == "Castro (LE)"; }, 2000)) << program.text(IDC_PLACE);
+    EXPECT_TRUE(wait_until([&] { return !program.suggestions_shown(); }, 2000));
+
+    // Tab closes the list and moves on to "CALCOLA", as without suggestions.
+    ASSERT_TRUE(type_place("Castro"));
+    ASSERT_TRUE(keys("Tab"));
+    EXPECT_TRUE(wait_until([&] { return focused_id() == IDC_CALCULATE; }, 2000)) << focused_id();
+    EXPECT_TRUE(wait_until([&] { return !program.suggestions_shown(); }, 2000));
+    EXPECT_EQ("Castro", program.text(IDC_PLACE));
+}
+
+// The field keeps its look with the suggestions on; without the names
+// beside the program, it is a plain edit that suggests nothing.
+TEST_F(suggestions_test, keeps_the_field_and_without_names_suggests_nothing)
+{
+    HWND place = program.control(IDC_PLACE);
+    EXPECT_EQ(static_cast<DWORD>(WS_CHILD | WS_VISIBLE | WS_TABSTOP | ES_AUTOHSCROLL),
+              static_cast<DWORD>(GetWindowLongA(place, GWL_STYLE)));
+    EXPECT_EQ(static_cast<DWORD>(WS_EX_CLIENTEDGE), static_cast<DWORD>(GetWindowLongA(place, GWL_EXSTYLE)));
+    ASSERT_TRUE(type_place("Cast"));
+
+    Program plain({{"comuni.txt", shipped_file("comuni.txt")}});
+    ASSERT_TRUE(plain.wait_for_window());
+    ASSERT_TRUE(run_on_x("xdotool key --delay 60 Tab Tab Tab Tab Tab Tab type --delay 60 Cast",
+                         plain.folder + "\\xdotool-done"));
+    EXPECT_TRUE(wait_until([&] { return plain.text(IDC_PLACE) == "Cast"; }, 3000)) << plain.text(IDC_PLACE);
+    EXPECT_FALSE(wait_until([&] { return plain.suggestions_shown(); }, 1000));
+}
+
+} // namespace
