@@ -73,12 +73,14 @@ comuni-sources:
 	@tools/install-deps.sh data
 	tools/vendor-comuni-sources.sh
 
-# The README's picture of the window, taken under Xvfb.
+# The README's pictures of the window, taken under Xvfb, and their copies
+# on the help page.
 screenshot: deps-core deps-windows
 	@tools/install-deps.sh screenshot
 	cmake --preset windows $(CONFIGURE_FLAGS)
 	cmake --build --preset windows --target Velmaroc
 	tools/with-wine.sh build/windows tools/screenshot.sh build/windows docs/velmaroc.png
+	tools/make-help.sh build/help/LEGGIMI.txt docs/pubs/Velmaroc
 
 bench: deps-core
 	cmake --preset native $(CONFIGURE_FLAGS)
@@ -86,7 +88,7 @@ bench: deps-core
 	build/native/bench/bench_core
 
 # Start-up and click-to-code times of the real program under Wine, with and
-# without the dated codes.
+# without the dated codes and the suggestions.
 bench-ui: deps-core deps-windows
 	cmake --preset windows $(CONFIGURE_FLAGS)
 	cmake --build --preset windows --target bench_ui

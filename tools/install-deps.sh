@@ -11,7 +11,7 @@ set -eu
 
 packages_core="cmake ninja-build make g++ clang libclang-rt-dev googletest libgtest-dev libbenchmark-dev"
 packages_windows="g++-mingw-w64-x86-64-posix binutils-mingw-w64-x86-64 wine wine64 xvfb xauth xdotool"
-packages_screenshot="imagemagick"
+packages_screenshot="imagemagick procps"
 packages_data="nodejs npm"
 packages_dist="nsis zip unzip"
 

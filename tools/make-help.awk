@@ -1,8 +1,9 @@
 # Turns the help text (packaging/leggimi.txt, UTF-8) into the plain text of
 # LEGGIMI.txt (format=txt) or the help page (format=html). The text's marks:
 # "# " a title, "## " a section, "- " a list item, "1. " a numbered item,
-# two leading spaces the continuation of an item, "[[screenshot]]" the
-# picture of the window (in the page only), a blank line between paragraphs.
+# two leading spaces the continuation of an item, "[[picture FILE WIDTH
+# HEIGHT TEXT]]" a picture with its size and its text for those who cannot
+# see it (in the page only), a blank line between paragraphs.
 function escape(text) {
     gsub(/&/, "\\&amp;", text); gsub(/</, "\\&lt;", text); gsub(/>/, "\\&gt;", text)
     return text
@@ -32,7 +33,7 @@ BEGIN {
 }
 format == "txt" {
     line = $0
-    if (line == "[[screenshot]]") { skip_blank = 1; next }
+    if (line ~ /^\[\[picture .*\]\]$/) { skip_blank = 1; next }
     if (line == "" && skip_blank) { skip_blank = 0; next }
     skip_blank = 0
     if (line ~ /^# /) { title = substr(line, 3); print title; underline = title; gsub(/./, "=", underline); print underline; next }
@@ -43,7 +44,14 @@ format == "txt" {
 format == "html" {
     line = $0
     if (line == "") { close_block(); next }
-    if (line == "[[screenshot]]") { close_block(); print "<p><img src=\"velmaroc.png\" width=\"330\" height=\"280\" alt=\"La finestra di Velmaroc con un codice calcolato\"></p>"; next }
+    if (line ~ /^\[\[picture .*\]\]$/) {
+        close_block()
+        split(substr(line, 11, length(line) - 12), part, " ")
+        text = substr(line, 11 + length(part[1] part[2] part[3]) + 3, length(line) - 12 - length(part[1] part[2] part[3]) - 3)
+        gsub(/"/, "\\&quot;", text)
+        print "<p><img src=\"" part[1] "\" width=\"" part[2] "\" height=\"" part[3] "\" alt=\"" text "\"></p>"
+        next
+    }
     if (line ~ /^# /) { close_block(); print "<h1>" escape(substr(line, 3)) "</h1>"; next }
     if (line ~ /^## /) { close_block(); print "<h2>" escape(substr(line, 4)) "</h2>"; next }
     if (line ~ /^- /) { start("ul", substr(line, 3)); next }

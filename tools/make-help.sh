@@ -10,4 +10,4 @@ mkdir -p "$(dirname "$leggimi")" "$page"
 awk -v format=txt -f "$top/tools/make-help.awk" "$top/packaging/leggimi.txt" |
     iconv -f UTF-8 -t WINDOWS-1252 | sed 's/$/\r/' >"$leggimi"
 awk -v format=html -f "$top/tools/make-help.awk" "$top/packaging/leggimi.txt" >"$page/index.html"
-cp "$top/docs/velmaroc.png" "$page/velmaroc.png"
+cp "$top/docs/velmaroc.png" "$top/docs/velmaroc-suggerimenti.png" "$page/"

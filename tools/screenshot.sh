@@ -1,7 +1,9 @@
 #!/bin/sh
-# Takes the README's screenshot: Velmaroc.exe with a form filled in and its
-# code computed, typed and clicked through with xdotool. Runs inside
-# tools/with-wine.sh, which provides the display and the Wine prefix.
+# Takes the README's screenshots, by keyboard alone with xdotool: Velmaroc.exe
+# with a form filled in and its code computed (OUTPUT.png), and with the
+# place's suggestions dropped down under a typed "Cast"
+# (OUTPUT-suggerimenti.png). Runs inside tools/with-wine.sh, which provides
+# the display and the Wine prefix.
 #   tools/screenshot.sh BUILD_DIR OUTPUT.png
 set -eu
 build=$(cd "$1" && pwd)
@@ -12,33 +14,73 @@ folder="$build/screenshot"
 rm -rf "$folder"
 "$top/tools/stage-program.sh" "$build" "$folder"
 
-(cd "$folder" && exec wine Velmaroc.exe) &
-program=$!
-window=""
-for _ in $(seq 100); do
-    window=$(xdotool search --name '^Velmaroc$' 2>/dev/null | head -n 1) && [ -n "$window" ] && break
-    sleep 0.1
-done
-[ -n "$window" ] || { echo "screenshot: the window did not appear" >&2; exit 1; }
-sleep 0.5
+# Starts the program and waits for its window, whose X id goes to $window;
+# the caret starts in the surname.
+start() {
+    (cd "$folder" && exec wine Velmaroc.exe) &
+    program=$!
+    window=""
+    for _ in $(seq 100); do
+        window=$(xdotool search --name '^Velmaroc$' 2>/dev/null | head -n 1) && [ -n "$window" ] && break
+        sleep 0.1
+    done
+    [ -n "$window" ] || { echo "screenshot: the window did not appear" >&2; exit 1; }
+    sleep 0.5
+    xdotool windowfocus --sync "$window" 2>/dev/null || true
+}
 
-# Clicks a point of the client area (see the form's layout), which Wine's
-# frame and caption put 5 pixels right of and 25 below the window's corner.
-eval "$(xdotool getwindowgeometry --shell "$window")"
-click() { xdotool mousemove $((X + 5 + $1)) $((Y + 25 + $2)) click 1; sleep 0.2; }
-click 220 40
-xdotool type --delay 40 "Bianchi"
-xdotool key Tab type --delay 40 "Giulia"
-xdotool key Tab key Down Down Down Down Down Down Down Down Down Down Down Down
-xdotool key Tab key Down Down Down Down Down Down
-xdotool key Tab type --delay 40 "1985"
-xdotool key Tab type --delay 40 "Citt"
+# Fills the form from the surname to the sex, and leaves the caret in the place.
+fill() {
+    xdotool type --delay 40 "$1"
+    xdotool key Tab type --delay 40 "$2"
+    xdotool key Tab key --delay 20 $3
+    xdotool key Tab key --delay 20 $4
+    xdotool key Tab type --delay 40 "$5"
+    xdotool key --delay 40 Tab $6 Tab
+}
+
+# Saves to $1 the program's visible windows, the main window and the
+# drop-down of suggestions when open, on white where neither lies.
+shoot() {
+    ids=$(xdotool search --onlyvisible --pid "$(pgrep -f Velmaroc.exe | head -n 1)")
+    left=100000 top=100000 right=0 bottom=0
+    for id in $ids; do
+        eval "$(xdotool getwindowgeometry --shell "$id")"
+        [ "$X" -lt "$left" ] && left=$X
+        [ "$Y" -lt "$top" ] && top=$Y
+        [ $((X + WIDTH)) -gt "$right" ] && right=$((X + WIDTH))
+        [ $((Y + HEIGHT)) -gt "$bottom" ] && bottom=$((Y + HEIGHT))
+    done
+    import -window root "$folder/screen.png"
+    set -- "$1" -size "$((right - left))x$((bottom - top))" xc:white
+    for id in $ids; do
+        eval "$(xdotool getwindowgeometry --shell "$id")"
+        set -- "$@" "(" "$folder/screen.png" -crop "${WIDTH}x${HEIGHT}+${X}+${Y}" +repage ")" \
+            -geometry "+$((X - left))+$((Y - top))" -composite
+    done
+    output_file=$1
+    shift
+    convert "$@" "$output_file"
+    echo "screenshot: $output_file"
+}
+
+# Giulia Bianchi, born in Città di Castello on 12 June 1985.
+start
+fill Bianchi Giulia "Down Down Down Down Down Down Down Down Down Down Down Down" "Down Down Down Down Down Down" 1985 Right
+xdotool type --delay 40 "Citt"
 xdotool key --delay 40 agrave
 xdotool type --delay 40 " di Castello"
-click 265 135
-click 220 225
+xdotool key --delay 100 Escape Return
 sleep 0.5
+shoot "$output"
+kill "$program" 2>/dev/null || true
+wine taskkill /f /im Velmaroc.exe >/dev/null 2>&1 || true
+sleep 1
 
-import -window root -crop "${WIDTH}x${HEIGHT}+${X}+${Y}" +repage "$output"
-echo "screenshot: $output"
+# The suggestions under "Cast", which drop down below the window.
+start
+fill Rossi Mario "Down" "Down" 1980 space
+xdotool type --delay 80 "Cast"
+sleep 0.8
+shoot "${output%.png}-suggerimenti.png"
 # The Wine session's end closes the program.

@@ -1,6 +1,6 @@
 // Start-up and click-to-code times of the real Velmaroc.exe, with the shipped
-// list alone and with the dated codes beside it: each figure is the median of
-// many runs, printed, not checked. Run by `make bench-ui` under Wine. (Google
+// list alone, with the dated codes beside it and with the suggested names
+// too: each figure is the median of many runs, printed, not checked. Run by `make bench-ui` under Wine. (Google
 // Benchmark has no Windows build here; this program only measures.)
 #include <windows.h>
 
@@ -69,19 +69,23 @@ Figures measure(const std::vector<DataFile> &files, const char *place, int runs,
 int main(int argc, char **argv)
 {
     const int runs = argc > 1 ? std::max(1, std::atoi(argv[1])) : 15;
-    const std::string comuni = shipped_file("comuni.txt"), periods = shipped_file("comuni-periodi.txt");
-    if (comuni.empty() || periods.empty()) {
-        std::fprintf(stderr, "bench_ui: the shipped comuni.txt and comuni-periodi.txt are not beside me\n");
+    const std::string comuni = shipped_file("comuni.txt"), periods = shipped_file("comuni-periodi.txt"),
+                      names = shipped_file("comuni-nomi.txt");
+    if (comuni.empty() || periods.empty() || names.empty()) {
+        std::fprintf(stderr, "bench_ui: the shipped data files are not beside me\n");
         return 1;
     }
     // A list of one line: the program's own start-up with next to no data.
     const Figures bare = measure({{"comuni.txt", "ROMA\tH501\r\n"}}, "Roma", runs, 20);
     const Figures list = measure({{"comuni.txt", comuni}}, "Bellagio", runs, 20);
     const Figures dated = measure({{"comuni.txt", comuni}, {"comuni-periodi.txt", periods}}, "Bellagio", runs, 20);
+    const Figures suggested = measure(
+        {{"comuni.txt", comuni}, {"comuni-periodi.txt", periods}, {"comuni-nomi.txt", names}}, "Bellagio", runs, 20);
     std::printf("bench_ui: medians of %d starts and %d clicks each\n", runs, runs * 20);
     std::printf("%-40s %10s %10s\n", "", "start ms", "click ms");
     std::printf("%-40s %10.1f %10.2f\n", "one-line list", bare.start_up, bare.click);
     std::printf("%-40s %10.1f %10.2f\n", "shipped list", list.start_up, list.click);
     std::printf("%-40s %10.1f %10.2f\n", "shipped list and dated codes", dated.start_up, dated.click);
+    std::printf("%-40s %10.1f %10.2f\n", "all three, suggestions on", suggested.start_up, suggested.click);
     return 0;
 }

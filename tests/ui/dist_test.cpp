@@ -146,7 +146,7 @@ TEST(dist_test, installs_and_uninstalls_silently)
     ASSERT_EQ(0u, run("\"" + setup + "\" /S"));
     for (const char *file : {"Velmaroc.exe", "comuni.txt", "comuni-periodi.txt", "comuni-nomi.txt", "LEGGIMI.txt",
                              "LICENSE.txt", "Disinstalla.exe",
-                             "aiuto\\index.html", "aiuto\\velmaroc.png"})
+                             "aiuto\\index.html", "aiuto\\velmaroc.png", "aiuto\\velmaroc-suggerimenti.png"})
         EXPECT_TRUE(exists(folder + "\\" + file)) << file;
 
     ShortcutSeen seen;

@@ -590,7 +590,7 @@ async function main() {
         counts.set(entry.kind, (counts.get(entry.kind) || 0) + 1);
     fs.writeFileSync(path.join(output, 'README.md'), readme({
         municipalities: municipalities.length, entries: entries.length, counts, qualified, merged, dropped,
-        left_out, licences: registry.licences, periods,
+        left_out, licences: registry.licences, periods, suggestions: suggestions.length,
     }));
     console.log(`comuni: ${entries.length} lines (${[...counts].map(([kind, n]) => `${n} ${kind}`).join(', ')})`);
 }
@@ -812,7 +812,8 @@ const kind_descriptions = {
     'spelling: sharp_s_as_ss': 'rule sharp_s_as_ss: ß as ss ("Weinstrasse")',
 };
 
-function readme({ municipalities, entries, counts, qualified, merged, dropped, left_out, licences, periods }) {
+function readme({ municipalities, entries, counts, qualified, merged, dropped, left_out, licences, periods,
+    suggestions }) {
     const lines = (list) => list.map((line) => `- ${line}`).join('\n') || '- none';
     const kind_rows = [...counts].map(([kind, n]) => {
         if (!kind_descriptions[kind])
@@ -840,6 +841,9 @@ them, each with its code; the tests look every one of them up in
 each name named each code, for the ${periods.names} names whose code depends
 on the date of birth, and ${periods.spellings} spellings that people type for
 them (${periods.lines.length} lines). See "The code on the day of birth" below.
+
+\`comuni-nomi.txt\` ships beside them: the ${suggestions} names that the place
+field suggests while a user types. See "The suggested names" below.
 
 Regenerate them all, and this page, with:
 
@@ -977,6 +981,23 @@ name is then answered by \`comuni.txt\` alone.
 types it on the days where its answer can change, with the code it names
 then, or "-"; the tests look each one up through the program's dated
 register.
+
+## The suggested names: comuni-nomi.txt
+
+Windows-1252, CR LF line ends; one line a name as a person reads it, a TAB
+and its code (the program reads the names only; the tests check that each
+name, typed as it stands, gives that code). Each place stands once: the
+current official names ("Castro (LE)" for a name that two share), each
+language's name of a bilingual place, the foreign states and territories
+under their names in the registry, and the ceased municipalities and states
+under the names the list holds for them (with the province where needed).
+The other names and the spellings of the list are left out: they exist only
+to be found. The registry writes ceased municipalities in capitals of its
+own ("Vighizzolo D'este"); they are written as official names are, with a
+capital after an apostrophe or a hyphen and the particles after the first
+word in lower case ("Vighizzolo d'Este"). The lines are sorted by their
+letters without accents or case. Without the file, the field suggests
+nothing.
 
 ## Current names that ceased municipalities had under other codes
 
