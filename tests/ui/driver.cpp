@@ -356,8 +356,13 @@ bool run_on_x(const std::string &script, const std::string &done_file)
     PROCESS_INFORMATION process{};
     if (!CreateProcessA(nullptr, command.data(), nullptr, nullptr, FALSE, 0, nullptr, nullptr, &startup, &process))
         return false;
-    CloseHandle(process.hThread);
-    CloseHandle(process.hProcess);
+    // For a Unix program Wine hands back no process handle and leaves the
+    // thread handle as garbage, at times the value of a handle of ours (a
+    // Program's process): only a Windows process's handles are closed.
+    if (process.hProcess != nullptr) {
+        CloseHandle(process.hThread);
+        CloseHandle(process.hProcess);
+    }
     return wait_until([&] { return GetFileAttributesA(done_file.c_str()) != INVALID_FILE_ATTRIBUTES; }, 20000);
 }
 
