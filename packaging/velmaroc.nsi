@@ -4,7 +4,7 @@
 ; comuni.txt, comuni-periodi.txt and comuni-nomi.txt), and an uninstaller
 ; registered under the installed programs.
 ; Built by tools/make-dist.sh:
-;   makensis -DSTAGING=folder -DOUTFILE=setup.exe -DVERSION=0.0.1 velmaroc.nsi
+;   makensis -DSTAGING=folder -DOUTFILE=setup.exe -DVERSION=x.y.z velmaroc.nsi
 
 Unicode true
 Target amd64-unicode

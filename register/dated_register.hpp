@@ -24,6 +24,9 @@ struct DatedName {
     std::vector<DatedSpan> spans;  // one or more spans
 };
 
+// The file's name, beside comuni.txt.
+constexpr char dated_file_name[] = "comuni-periodi.txt";
+
 // The most spans one line may hold; a line with more is damaged.
 constexpr int dated_spans_max = 64;
 

@@ -15,6 +15,9 @@ struct MunicipalityRecord {
     MunicipalityRecord *next;      // the record of the same bucket added just before this one
 };
 
+// The data file's name, in the working folder.
+constexpr char municipality_file_name[] = "comuni.txt";
+
 constexpr int municipality_bucket_count = 2126;
 
 // The longest name the loader keeps; a longer run up to the TAB is dropped.

@@ -18,5 +18,8 @@ std::vector<std::string> place_names_of(const char *bytes, size_t size);
 // cannot be opened (and then `names` is left empty).
 bool load_place_names(const char *path, std::vector<std::string> &names);
 
+// The file's name, beside comuni.txt.
+constexpr char place_names_file_name[] = "comuni-nomi.txt";
+
 // The longest name kept, as the register keeps.
 constexpr size_t place_name_max = 255;

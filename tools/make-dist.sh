@@ -7,12 +7,12 @@ set -eu
 top=$(cd "$(dirname "$0")/.." && pwd)
 build=$1
 out=$2
-version=0.0.1
 epoch=${SOURCE_DATE_EPOCH:-$(git -C "$top" log -1 --format=%ct 2>/dev/null || echo 315532800)}
 
 cmake -S "$top" -B "$build" -G Ninja -DCMAKE_TOOLCHAIN_FILE="$top/cmake/mingw-w64.cmake" \
     -DCMAKE_BUILD_TYPE=Release >/dev/null
 cmake --build "$build" --target Velmaroc
+version=$(sed -n 's/^CMAKE_PROJECT_VERSION:STATIC=//p' "$build/CMakeCache.txt")
 
 mkdir -p "$out"
 out=$(cd "$out" && pwd)

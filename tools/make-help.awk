@@ -3,7 +3,8 @@
 # "# " a title, "## " a section, "- " a list item, "1. " a numbered item,
 # two leading spaces the continuation of an item, "[[picture FILE WIDTH
 # HEIGHT TEXT]]" a picture with its size and its text for those who cannot
-# see it (in the page only), a blank line between paragraphs.
+# see it (in the page only), a blank line between paragraphs; @VERSION@ is
+# the program's version.
 function escape(text) {
     gsub(/&/, "\\&amp;", text); gsub(/</, "\\&lt;", text); gsub(/>/, "\\&gt;", text)
     return text
@@ -31,6 +32,7 @@ BEGIN {
         print "<body>"
     }
 }
+{ gsub(/@VERSION@/, version) }
 format == "txt" {
     line = $0
     if (line ~ /^\[\[picture .*\]\]$/) { skip_blank = 1; next }

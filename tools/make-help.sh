@@ -7,7 +7,10 @@ top=$(cd "$(dirname "$0")/.." && pwd)
 leggimi=$1
 page=$2
 mkdir -p "$(dirname "$leggimi")" "$page"
-awk -v format=txt -f "$top/tools/make-help.awk" "$top/packaging/leggimi.txt" |
+# The version, as project(VERSION) in CMakeLists.txt writes it.
+version=$(sed -n 's/^project(Velmaroc VERSION \([0-9.]*\).*/\1/p' "$top/CMakeLists.txt")
+[ -n "$version" ] || { echo "make-help: no version in CMakeLists.txt" >&2; exit 1; }
+awk -v format=txt -v version="$version" -f "$top/tools/make-help.awk" "$top/packaging/leggimi.txt" |
     iconv -f UTF-8 -t WINDOWS-1252 | sed 's/$/\r/' >"$leggimi"
-awk -v format=html -f "$top/tools/make-help.awk" "$top/packaging/leggimi.txt" >"$page/index.html"
+awk -v format=html -v version="$version" -f "$top/tools/make-help.awk" "$top/packaging/leggimi.txt" >"$page/index.html"
 cp "$top/docs/velmaroc.png" "$top/docs/velmaroc-suggerimenti.png" "$page/"

@@ -8,10 +8,10 @@ top=$(cd "$(dirname "$0")/.." && pwd)
 windows_build=$(cd "$1" && pwd)
 work="$top/build/dist-check"
 rm -rf "$work"
-version=0.0.1
 
 "$top/tools/make-dist.sh" "$work/a/build" "$work/a" >/dev/null
 "$top/tools/make-dist.sh" "$work/b/build" "$work/b" >/dev/null
+version=$(sed -n 's/^CMAKE_PROJECT_VERSION:STATIC=//p' "$work/a/build/CMakeCache.txt")
 for file in "Velmaroc-$version-win64.zip" "Velmaroc-$version-setup.exe"; do
     if ! cmp -s "$work/a/$file" "$work/b/$file"; then
         echo "dist: two builds of $file differ" >&2

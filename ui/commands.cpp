@@ -214,8 +214,8 @@ void reset_command(HWND main_window)
 
 std::string help_page_address()
 {
-    if (help_page_host[0] != '\0')
-        return std::string("http://") + help_page_host + "/pubs/Velmaroc";
+    if (help_site_page[0] != '\0')
+        return help_site_page;
     // The page that ships in the folder "aiuto" beside the program file.
     std::string path(MAX_PATH, '\0');
     for (;;) {

@@ -4,9 +4,10 @@
 // routes the form's commands and keys.
 #include "dated_register.hpp"
 #include "municipality_register.hpp"
+#include "place_names.hpp"
 #include "velmaroc.hpp"
 
-const char help_page_host[] = VELMAROC_HELP_HOST;
+const char help_site_page[] = VELMAROC_HELP_PAGE;
 const char help_page_folder[] = "aiuto";
 
 namespace {
@@ -19,16 +20,16 @@ HWND focus_kept = nullptr;  // the control that had the focus when the window wa
 
 LRESULT on_create(HWND window)
 {
-    if (load_municipalities("comuni.txt") == 0) {
+    if (load_municipalities(municipality_file_name) == 0) {
         MessageBoxA(window, "File 'comuni.txt' non trovato!", "Errore", MB_OK | MB_ICONERROR);
         data_file_missing = true;
         return -1;  // creation fails: the window is never shown
     }
     // The companion file is optional: without it, or with lines it cannot
     // read, names are answered by the list alone.
-    load_dated_codes("comuni-periodi.txt");
+    load_dated_codes(dated_file_name);
     create_form(window);
-    attach_place_suggestions(form_control(IDC_PLACE), "comuni-nomi.txt");
+    attach_place_suggestions(form_control(IDC_PLACE), place_names_file_name);
     return 0;
 }
 

@@ -39,10 +39,11 @@ extern HWND control_handles[form_control_count];
 // The Italian month names, January first.
 extern const char *const month_names[12];
 
-// The host of the program's web site, whose page /pubs/Velmaroc "Aiuto"
-// opens; empty when the build names none, and then "Aiuto" opens the page
-// that ships beside the program, in the folder help_page_folder.
-extern const char help_page_host[];
+// The address of the help page on the program's web site, which "Aiuto"
+// opens (http://HOST/pubs/Velmaroc, made where the build sets the host);
+// empty when the build names no site, and then "Aiuto" opens the page that
+// ships beside the program, in the folder help_page_folder.
+extern const char help_site_page[];
 extern const char help_page_folder[];
 
 // The address that "Aiuto" opens: http://HOST/pubs/Velmaroc, or the file:

@@ -162,7 +162,7 @@ TEST(dist_test, installs_and_uninstalls_silently)
     HKEY key;
     ASSERT_EQ(ERROR_SUCCESS, RegOpenKeyExA(HKEY_LOCAL_MACHINE, uninstall_key, 0, KEY_READ | KEY_WOW64_64KEY, &key));
     EXPECT_EQ("Velmaroc", registry_text(key, "DisplayName"));
-    EXPECT_EQ("0.0.1", registry_text(key, "DisplayVersion"));
+    EXPECT_EQ(VELMAROC_VERSION, registry_text(key, "DisplayVersion"));
     EXPECT_EQ(folder + "\\Velmaroc.exe,0", registry_text(key, "DisplayIcon"));
     const std::string uninstall = registry_text(key, "UninstallString");
     EXPECT_EQ("\"" + folder + "\\Disinstalla.exe\"", uninstall);

@@ -154,8 +154,8 @@ TEST_F(resources_test, carries_the_version_information)
     ASSERT_TRUE(GetFileVersionInfoA(exe.c_str(), 0, size, info.data()));
 
     const struct { const char *key, *value; } strings[] = {
-        {"FileVersion", "0.0.1.0"},
-        {"ProductVersion", "0.0.1.0"},
+        {"FileVersion", VELMAROC_VERSION ".0"},
+        {"ProductVersion", VELMAROC_VERSION ".0"},
         {"FileDescription", "Programma per il calcolo del codice fiscale"},
         {"InternalName", "Velmaroc"},
         {"ProductName", "Velmaroc"},
@@ -177,10 +177,13 @@ TEST_F(resources_test, carries_the_version_information)
 
     VS_FIXEDFILEINFO *fixed = nullptr;
     ASSERT_TRUE(VerQueryValueA(info.data(), "\\", reinterpret_cast<void **>(&fixed), &length));
-    EXPECT_EQ(MAKELONG(0, 0), fixed->dwFileVersionMS);
-    EXPECT_EQ(MAKELONG(0, 1), fixed->dwFileVersionLS);
-    EXPECT_EQ(MAKELONG(0, 0), fixed->dwProductVersionMS);
-    EXPECT_EQ(MAKELONG(0, 1), fixed->dwProductVersionLS);
+    // The numbers are MAJOR,MINOR,PATCH,0: high words first.
+    const DWORD high = MAKELONG(VELMAROC_VERSION_MINOR, VELMAROC_VERSION_MAJOR);
+    const DWORD low = MAKELONG(0, VELMAROC_VERSION_PATCH);
+    EXPECT_EQ(high, fixed->dwFileVersionMS);
+    EXPECT_EQ(low, fixed->dwFileVersionLS);
+    EXPECT_EQ(high, fixed->dwProductVersionMS);
+    EXPECT_EQ(low, fixed->dwProductVersionLS);
 }
 
 BOOL CALLBACK collect_name(HMODULE, LPCSTR, LPSTR name, LONG_PTR names)
