@@ -33,7 +33,8 @@ endif()
 
 # GoogleTest: the source tree that Debian's googletest package installs, built
 # with the project's own compiler (the only way for the Windows build), or an
-# installed GTest package elsewhere.
+# installed GTest package elsewhere; without either, GTest::gtest_main is not
+# defined and the tests are left out.
 function(velmaroc_find_gtest)
   if(TARGET GTest::gtest_main)
     return()
@@ -48,7 +49,7 @@ function(velmaroc_find_gtest)
       add_library(GTest::gtest_main ALIAS gtest_main)
     endif()
   else()
-    find_package(GTest REQUIRED)
+    find_package(GTest)
   endif()
 endfunction()
 

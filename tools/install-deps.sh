@@ -2,6 +2,7 @@
 # Installs the Debian packages that the build and the tests need, when any is
 # missing. Quick when everything is there. As root it installs them; otherwise
 # it prints the apt-get line to run and fails.
+#   tools/install-deps.sh run       building and running the program, nothing more
 #   tools/install-deps.sh core      the native build, tests, fuzzers and benchmarks
 #   tools/install-deps.sh windows   the cross build and the tests under Wine
 #   tools/install-deps.sh dist      the release: zip and installer
@@ -9,6 +10,7 @@
 #   tools/install-deps.sh data      the generator of the shipped municipality list
 set -eu
 
+packages_run="cmake ninja-build make g++-mingw-w64-x86-64-posix binutils-mingw-w64-x86-64 wine wine64"
 packages_core="cmake ninja-build make g++ clang libclang-rt-dev googletest libgtest-dev libbenchmark-dev"
 packages_windows="g++-mingw-w64-x86-64-posix binutils-mingw-w64-x86-64 wine wine64 xvfb xauth xdotool"
 packages_screenshot="imagemagick procps"
@@ -18,6 +20,7 @@ packages_dist="nsis zip unzip"
 wanted=""
 for group in "$@"; do
     case "$group" in
+        run) wanted="$wanted $packages_run" ;;
         core) wanted="$wanted $packages_core" ;;
         windows) wanted="$wanted $packages_windows" ;;
         screenshot) wanted="$wanted $packages_screenshot" ;;
@@ -27,7 +30,7 @@ for group in "$@"; do
             if ! command -v node >/dev/null 2>&1 || ! command -v npm >/dev/null 2>&1; then
                 wanted="$wanted $packages_data"
             fi ;;
-        *) echo "install-deps: unknown group '$group' (core, windows, dist, screenshot, data)" >&2; exit 2 ;;
+        *) echo "install-deps: unknown group '$group' (run, core, windows, dist, screenshot, data)" >&2; exit 2 ;;
     esac
 done
 

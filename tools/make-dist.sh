@@ -5,18 +5,19 @@
 #   tools/make-dist.sh BUILD_DIR OUT_DIR
 set -eu
 top=$(cd "$(dirname "$0")/.." && pwd)
-build=$1
+mkdir -p "$1"
+build=$(cd "$1" && pwd)
 out=$2
 epoch=${SOURCE_DATE_EPOCH:-$(git -C "$top" log -1 --format=%ct 2>/dev/null || echo 315532800)}
 
-cmake -S "$top" -B "$build" -G Ninja -DCMAKE_TOOLCHAIN_FILE="$top/cmake/mingw-w64.cmake" \
-    -DCMAKE_BUILD_TYPE=Release >/dev/null
+# The release preset, in BUILD_DIR: two trees of one commit give the same bytes.
+(cd "$top" && cmake --preset release -B "$build" >/dev/null)
 cmake --build "$build" --target Velmaroc
 version=$(sed -n 's/^CMAKE_PROJECT_VERSION:STATIC=//p' "$build/CMakeCache.txt")
 
 mkdir -p "$out"
 out=$(cd "$out" && pwd)
-staging="$(cd "$build" && pwd)/staging"
+staging="$build/staging"
 rm -rf "$staging"
 mkdir -p "$staging"
 cp "$build/bin/Velmaroc.exe" "$staging/"
