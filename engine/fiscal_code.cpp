@@ -14,23 +14,26 @@ const char month_letters[12] = {'A', 'B', 'C', 'D', 'E', 'H', 'L', 'M', 'P', 'R'
 
 // The value of each letter A to Z at an odd position; a digit counts as the
 // letter of the same index (0 as A, 9 as J).
-const int odd_position_values[26] = {
+constexpr int odd_position_values[26] = {
     1, 0, 5, 7, 9, 13, 15, 17, 19, 21, 2, 4, 18, 20, 11, 3, 6, 8, 12, 14, 16, 10, 22, 25, 24, 23,
 };
 
 namespace {
 
-// Writes the three-letter group of a canonical name into `group`: the
-// consonants, then the vowels, then X, three letters in all. With
+// Writes the three-letter group of a name into `group`: the consonants of its
+// canonical form, then the vowels, then X, three letters in all. With
 // `skip_second_consonant` (first names) a name of four or more consonants
 // gives its first, third and fourth. Spaces, apostrophes and every other
-// byte of class -1 are never taken.
-void name_group(const std::string &name, bool skip_second_consonant, char group[3])
+// byte of class -1 are never taken. The letters are read from the name's
+// bytes as normalize_name would write them, up to the first NUL, LF or CR,
+// without the canonical form being made.
+void name_group(const char *name, bool skip_second_consonant, char group[3])
 {
     char consonants[4];  // the first four consonants
     char vowels[3];      // the first three vowels
     int consonant_count = 0, vowel_count = 0;
-    for (char ch : name) {
+    for (const char *p = name; *p != '\0' && *p != '\n' && *p != '\r'; ++p) {
+        const char ch = canonical_letter(*p);
         const int kind = letter_class(ch);
         if (kind == 0 && consonant_count < 4)
             consonants[consonant_count++] = ch;
@@ -67,6 +70,11 @@ void write_two_digits(char *out, int value)
 // absolute value.
 void write_code_number(char *out, int number)
 {
+    if (number >= 0 && number <= 999) {
+        out[0] = static_cast<char>('0' + number / 100);
+        write_two_digits(out + 1, number % 100);
+        return;
+    }
     long long magnitude = number;
     if (magnitude < 0)
         magnitude = -magnitude;
@@ -88,10 +96,37 @@ ComposedCode failure(const char *text)
     return ComposedCode{shown, std::move(copy)};
 }
 
-bool is_letter_position(int index)
+constexpr bool is_letter_position(int index)
 {
     // Positions 1 to 6, 9 and 12, counted from 0 here.
     return index <= 5 || index == 8 || index == 11;
+}
+
+// What each byte adds to the check sum at each of the first 15 positions:
+// at a letter position a letter A to Z counts by its rank (any other byte as
+// A), at a digit position a digit by its value (any other byte as 0); at an
+// odd position (1, 3, ...: an even index) the rank counts through
+// odd_position_values.
+struct CheckTable {
+    unsigned char value[15][256];
+};
+
+constexpr CheckTable make_check_table()
+{
+    CheckTable table{};
+    for (int index = 0; index < 15; ++index)
+        for (int byte = 0; byte < 256; ++byte) {
+            int rank = 0;
+            if (is_letter_position(index)) {
+                if (byte >= 'A' && byte <= 'Z')
+                    rank = byte - 'A';
+            } else if (byte >= '0' && byte <= '9') {
+                rank = byte - '0';
+            }
+            table.value[index][byte] =
+                static_cast<unsigned char>(index % 2 == 0 ? odd_position_values[rank] : rank);
+        }
+    return table;
 }
 
 } // namespace
@@ -100,8 +135,8 @@ int build_code_prefix(const char *surname, const char *first_name, int day, int 
                       char sex_char)
 {
     std::memset(fiscal_code_buffer, 0, sizeof fiscal_code_buffer);
-    name_group(normalize_name(surname), false, fiscal_code_buffer);
-    name_group(normalize_name(first_name), true, fiscal_code_buffer + 3);
+    name_group(surname, false, fiscal_code_buffer);
+    name_group(first_name, true, fiscal_code_buffer + 3);
 
     if (day < 1 || day > 31 || month < 1 || month > 12)
         return -1;
@@ -124,19 +159,10 @@ int build_code_prefix(const char *surname, const char *first_name, int day, int 
 
 char check_character()
 {
+    static constexpr CheckTable table = make_check_table();
     int sum = 0;
-    for (int index = 0; index < 15; ++index) {
-        const char ch = fiscal_code_buffer[index];
-        int rank = 0;  // A = 0 to Z = 25, or the digit's value
-        if (is_letter_position(index)) {
-            if (ch >= 'A' && ch <= 'Z')
-                rank = ch - 'A';  // any other byte counts as A
-        } else if (ch >= '0' && ch <= '9') {
-            rank = ch - '0';  // any other byte counts as the digit 0
-        }
-        // Position index + 1 is odd when index is even.
-        sum += index % 2 == 0 ? odd_position_values[rank] : rank;
-    }
+    for (int index = 0; index < 15; ++index)
+        sum += table.value[index][static_cast<unsigned char>(fiscal_code_buffer[index])];
     return static_cast<char>('A' + sum % 26);
 }
 

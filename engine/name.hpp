@@ -2,6 +2,7 @@
 // Windows-1252 name, shared by the code composition and the place lookup.
 #pragma once
 
+#include <array>
 #include <string>
 
 // Returns the canonical form of `text`: letters in upper case, a letter with a
@@ -13,6 +14,59 @@ std::string normalize_name(const char *text);
 // The same canonical form, written into `out` (whose earlier content is
 // replaced), for callers that reuse one string's storage.
 void normalize_name(const char *text, std::string &out);
+
+namespace name_detail {
+
+// The plain capital that a Windows-1252 letter with a diacritic folds to, or 0
+// for a byte that is not such a letter.
+constexpr std::array<char, 256> make_fold_table()
+{
+    std::array<char, 256> fold{};
+    struct Row { const char *bytes; char plain; };
+    const Row rows[] = {
+        {"\xC0\xC1\xC2\xC3\xC4\xC5\xE0\xE1\xE2\xE3\xE4\xE5", 'A'},
+        {"\xC7\xE7", 'C'},
+        {"\xC8\xC9\xCA\xCB\xE8\xE9\xEA\xEB", 'E'},
+        {"\xCC\xCD\xCE\xCF\xEC\xED\xEE\xEF", 'I'},
+        {"\xD1\xF1", 'N'},
+        {"\xD2\xD3\xD4\xD5\xD6\xF2\xF3\xF4\xF5\xF6", 'O'},
+        {"\x8A\x9A", 'S'},
+        {"\xD9\xDA\xDB\xDC\xF9\xFA\xFB\xFC", 'U'},
+        {"\xDD\xFD\x9F\xFF", 'Y'},
+        {"\x8E\x9E", 'Z'},
+    };
+    for (const Row &row : rows)
+        for (const char *p = row.bytes; *p != '\0'; ++p)
+            fold[static_cast<unsigned char>(*p)] = row.plain;
+    return fold;
+}
+
+inline constexpr std::array<char, 256> fold_table = make_fold_table();
+
+// The capital that each byte gives in the canonical form, or 0.
+constexpr std::array<char, 256> make_letter_table()
+{
+    std::array<char, 256> letter = fold_table;
+    for (int ch = 'A'; ch <= 'Z'; ++ch) {
+        letter[static_cast<size_t>(ch)] = static_cast<char>(ch);
+        letter[static_cast<size_t>(ch + 0x20)] = static_cast<char>(ch);
+    }
+    return letter;
+}
+
+inline constexpr std::array<char, 256> letter_table = make_letter_table();
+
+} // namespace name_detail
+
+// The capital letter that the byte `byte` of a name gives in its canonical
+// form (its capital, or the plain capital of a letter with a diacritic), or 0
+// for a byte that gives none. The letters of normalize_name(text) are those
+// of its bytes in order, so that a name's letters can be read without the
+// canonical form being made.
+inline char canonical_letter(char byte)
+{
+    return name_detail::letter_table[static_cast<unsigned char>(byte)];
+}
 
 // Returns 1 for an upper-case vowel (A E I O U), 0 for one of the other 21
 // upper-case letters, -1 for every other byte value.

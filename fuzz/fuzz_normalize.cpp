@@ -1,4 +1,5 @@
-// Fuzz target: normalize_name and letter_class on arbitrary bytes.
+// Fuzz target: normalize_name, letter_class and canonical_letter on arbitrary
+// bytes.
 #include <cstdint>
 #include <cstdlib>
 #include <string>
@@ -20,5 +21,15 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
         if (letter_class(ch) != -1 && !(ch >= 'A' && ch <= 'Z'))
             std::abort();
     }
+    // The letters that the code takes from the bytes are the canonical form's.
+    std::string letters_of_canonical, letters_of_bytes;
+    for (char ch : canonical)
+        if (ch >= 'A' && ch <= 'Z')
+            letters_of_canonical += ch;
+    for (size_t i = 0; i < consumed; ++i)
+        if (const char letter = canonical_letter(text[i]))
+            letters_of_bytes += letter;
+    if (letters_of_canonical != letters_of_bytes)
+        std::abort();
     return 0;
 }

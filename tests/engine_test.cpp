@@ -63,6 +63,20 @@ TEST(name_test, keeps_whole_canonical_form_of_long_names)
     EXPECT_EQ(expected, normalize_name(typed.c_str()));
 }
 
+// The code reads a name's letters from its bytes without making the
+// canonical form: for every byte, the letter it gives is the canonical form's.
+TEST(name_test, reads_each_byte_s_letter_as_the_canonical_form_writes_it)
+{
+    for (int byte = 1; byte < 256; ++byte) {
+        if (byte == '\n' || byte == '\r')
+            continue;
+        const char text[2] = {static_cast<char>(byte), '\0'};
+        const std::string canonical = normalize_name(text);
+        const char letter = canonical[0] >= 'A' && canonical[0] <= 'Z' ? canonical[0] : '\0';
+        EXPECT_EQ(letter, canonical_letter(text[0])) << "byte " << byte;
+    }
+}
+
 TEST(name_test, classifies_letters)
 {
     const char *vowels = "AEIOU";
