@@ -103,6 +103,20 @@ void compose(benchmark::State &state)
 }
 BENCHMARK(compose);
 
+// The lookup key of every name of the list, as the lookup makes it.
+void lookup_key(benchmark::State &state)
+{
+    const BenchList &list = bench_list();
+    std::string key;
+    size_t next = 0;
+    for (auto _ : state) {
+        place_key(list.typed[next].c_str(), key);
+        benchmark::DoNotOptimize(key.data());
+        next = next + 1 == list.typed.size() ? 0 : next + 1;
+    }
+}
+BENCHMARK(lookup_key);
+
 void lookup(benchmark::State &state)
 {
     const BenchList &list = bench_list();

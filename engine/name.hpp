@@ -15,6 +15,15 @@ std::string normalize_name(const char *text);
 // replaced), for callers that reuse one string's storage.
 void normalize_name(const char *text, std::string &out);
 
+// The number of bytes of `text` that normalize_name reads: up to the first
+// NUL, LF or CR.
+size_t name_length(const char *text);
+
+// Writes the canonical form of the first `length` bytes of `text` (none of
+// them a NUL, LF or CR) into `out`, which must hold 2 * length bytes, and
+// returns the number of bytes written.
+size_t normalize_into(const char *text, size_t length, char *out);
+
 namespace name_detail {
 
 // The plain capital that a Windows-1252 letter with a diacritic folds to, or 0

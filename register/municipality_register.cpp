@@ -94,8 +94,9 @@ int name_hash(const char *name)
 void add_municipality(std::unique_ptr<char[]> name, char code_letter, int code_number)
 {
     const int bucket = bucket_of(name.get());
+    const size_t length = std::strlen(name.get());
     MunicipalityRecord *record = new (std::nothrow)
-        MunicipalityRecord{std::move(name), code_letter, code_number, municipality_table[bucket]};
+        MunicipalityRecord{std::move(name), code_letter, code_number, municipality_table[bucket], length};
     if (record != nullptr)
         municipality_table[bucket] = record;
 }
@@ -142,16 +143,35 @@ int load_municipalities(const char *path)
     return 1;
 }
 
+namespace {
+
+// Drops the spaces before, after and repeated in the `size` bytes of
+// `text`; returns the bytes kept.
+size_t tidy_spaces(char *text, size_t size)
+{
+    size_t out = 0;
+    for (size_t in = 0; in < size; ++in)
+        if (text[in] != ' ' || (out > 0 && text[out - 1] != ' '))
+            text[out++] = text[in];
+    if (out > 0 && text[out - 1] == ' ')
+        --out;
+    return out;
+}
+
+} // namespace
+
 void place_key(const char *place, std::string &key)
 {
+    // A typed place is short: its canonical form is made on the stack, and
+    // `key` takes it without being filled first.
+    char canonical[512];
+    const size_t length = name_length(place);
+    if (2 * length <= sizeof canonical) {
+        key.assign(canonical, tidy_spaces(canonical, normalize_into(place, length, canonical)));
+        return;
+    }
     normalize_name(place, key);
-    size_t out = 0;
-    for (size_t in = 0; in < key.size(); ++in)
-        if (key[in] != ' ' || (out > 0 && key[out - 1] != ' '))
-            key[out++] = key[in];
-    if (out > 0 && key[out - 1] == ' ')
-        --out;
-    key.resize(out);
+    key.resize(tidy_spaces(key.data(), key.size()));
 }
 
 const MunicipalityRecord *find_municipality(const char *place)
@@ -162,7 +182,7 @@ const MunicipalityRecord *find_municipality(const char *place)
     place_key(place, key);
     for (const MunicipalityRecord *record = municipality_table[bucket_of(key.c_str())];
          record != nullptr; record = record->next)
-        if (record->name[0] == key[0] && std::strcmp(record->name.get(), key.c_str()) == 0)
+        if (record->name_length == key.size() && std::memcmp(record->name.get(), key.data(), key.size()) == 0)
             return record;
     return nullptr;
 }
