@@ -40,23 +40,6 @@ std::string known_folder(REFKNOWNFOLDERID id)
     return path;
 }
 
-// Runs a program with its arguments and returns its exit code.
-DWORD run(const std::string &command_line)
-{
-    std::string command = command_line;
-    STARTUPINFOA startup{};
-    startup.cb = sizeof startup;
-    PROCESS_INFORMATION process{};
-    if (!CreateProcessA(nullptr, command.data(), nullptr, nullptr, FALSE, 0, nullptr, nullptr, &startup, &process))
-        return GetLastError() | 0x80000000u;
-    WaitForSingleObject(process.hProcess, 120000);
-    DWORD code = STILL_ACTIVE;
-    GetExitCodeProcess(process.hProcess, &code);
-    CloseHandle(process.hThread);
-    CloseHandle(process.hProcess);
-    return code;
-}
-
 // Starts the program, fills the form and returns the code it shows.
 // The codes that the program computes for Mario Rossi born in Rome in 1980
 // and in Bellagio in 1970, before its merger (which only the file of dated
@@ -143,7 +126,7 @@ TEST(dist_test, installs_and_uninstalls_silently)
     const std::string shortcut = known_folder(FOLDERID_CommonPrograms) + "\\Velmaroc.lnk";
     ASSERT_FALSE(exists(folder)) << "an earlier installation is in the way";
 
-    ASSERT_EQ(0u, run("\"" + setup + "\" /S"));
+    ASSERT_EQ(0u, run_to_end("\"" + setup + "\" /S"));
     for (const char *file : {"Velmaroc.exe", "comuni.txt", "comuni-periodi.txt", "comuni-nomi.txt", "LEGGIMI.txt",
                              "LICENSE.txt", "Disinstalla.exe",
                              "aiuto\\index.html", "aiuto\\velmaroc.png", "aiuto\\velmaroc-suggerimenti.png"})
@@ -171,7 +154,7 @@ TEST(dist_test, installs_and_uninstalls_silently)
     // The uninstaller hands its work to a copy of itself and returns at
     // once; the shortcut, the files and last the uninstall entry go a
     // moment later, so wait for all of them before looking at each.
-    ASSERT_EQ(0u, run(uninstall + " /S"));
+    ASSERT_EQ(0u, run_to_end(uninstall + " /S"));
     wait_until([&] { return !exists(shortcut) && !exists(folder) && !uninstall_entry_exists(); }, 30000);
     EXPECT_FALSE(exists(shortcut)) << shortcut << " is still there";
     EXPECT_FALSE(exists(folder)) << folder << " is still there";

@@ -139,11 +139,8 @@ Program::Program(const std::string &exe, const std::string &working_folder)
 
 void Program::start(const std::string &exe, const std::string &arguments)
 {
-    std::string command = "\"" + exe + "\"" + (arguments.empty() ? "" : " " + arguments);
-    STARTUPINFOA startup{};
-    startup.cb = sizeof startup;
-    if (!CreateProcessA(exe.c_str(), command.data(), nullptr, nullptr, FALSE, 0, nullptr, folder.c_str(),
-                        &startup, &process))
+    const std::string command = "\"" + exe + "\"" + (arguments.empty() ? "" : " " + arguments);
+    if (!start_process(exe.c_str(), command, folder.c_str(), process))
         ADD_FAILURE() << "cannot start " << exe << ": error " << GetLastError();
     else
         WaitForInputIdle(process.hProcess, 10000);
@@ -161,8 +158,7 @@ Program::~Program()
                 TerminateProcess(process.hProcess, 99);
             WaitForSingleObject(process.hProcess, 5000);
         }
-        CloseHandle(process.hThread);
-        CloseHandle(process.hProcess);
+        close_process(process);
     }
     if (own_folder)
         remove_folder(folder);
@@ -347,22 +343,44 @@ bool real_input_available()
     return !unix_path("C:\\").empty();
 }
 
-bool run_on_x(const std::string &script, const std::string &done_file)
+bool start_process(const char *exe, std::string command_line, const char *folder, PROCESS_INFORMATION &process)
 {
-    DeleteFileA(done_file.c_str());
-    std::string command = "/bin/sh -c \"" + script + "; touch '" + unix_path(done_file) + "'\"";
     STARTUPINFOA startup{};
     startup.cb = sizeof startup;
-    PROCESS_INFORMATION process{};
-    if (!CreateProcessA(nullptr, command.data(), nullptr, nullptr, FALSE, 0, nullptr, nullptr, &startup, &process))
-        return false;
-    // For a Unix program Wine hands back no process handle and leaves the
-    // thread handle as garbage, at times the value of a handle of ours (a
-    // Program's process): only a Windows process's handles are closed.
+    process = PROCESS_INFORMATION{};
+    return CreateProcessA(exe, command_line.data(), nullptr, nullptr, FALSE, 0, nullptr, folder, &startup,
+                          &process) != 0;
+}
+
+void close_process(PROCESS_INFORMATION &process)
+{
     if (process.hProcess != nullptr) {
         CloseHandle(process.hThread);
         CloseHandle(process.hProcess);
     }
+    process = PROCESS_INFORMATION{};
+}
+
+DWORD run_to_end(const std::string &command_line, DWORD milliseconds)
+{
+    PROCESS_INFORMATION process{};
+    if (!start_process(nullptr, command_line, nullptr, process))
+        return GetLastError() | 0x80000000u;
+    WaitForSingleObject(process.hProcess, milliseconds);
+    DWORD code = STILL_ACTIVE;
+    GetExitCodeProcess(process.hProcess, &code);
+    close_process(process);
+    return code;
+}
+
+bool run_on_x(const std::string &script, const std::string &done_file)
+{
+    DeleteFileA(done_file.c_str());
+    PROCESS_INFORMATION process{};
+    if (!start_process(nullptr, "/bin/sh -c \"" + script + "; touch '" + unix_path(done_file) + "'\"", nullptr,
+                       process))
+        return false;
+    close_process(process);
     return wait_until([&] { return GetFileAttributesA(done_file.c_str()) != INVALID_FILE_ATTRIBUTES; }, 20000);
 }
 

@@ -113,6 +113,20 @@ std::optional<std::string> clipboard_text();
 // Puts `text` on the clipboard as CF_TEXT.
 void set_clipboard_text(const std::string &text);
 
+// Starts `command_line` (with the program file `exe`, or the command line's
+// first word when null) in `folder` (null: the test's own); false when it
+// cannot start. close_process lets go of it.
+bool start_process(const char *exe, std::string command_line, const char *folder, PROCESS_INFORMATION &process);
+// Closes the handles that start_process gave: those of a Windows process
+// only, since for a Unix program Wine hands back no process handle and
+// leaves the thread handle as garbage, at times the value of a handle of
+// ours.
+void close_process(PROCESS_INFORMATION &process);
+// Runs `command_line` to its end, for at most `milliseconds`, and returns its
+// exit code (STILL_ACTIVE when it did not end), or 0x80000000 with the error
+// when it cannot start.
+DWORD run_to_end(const std::string &command_line, DWORD milliseconds = 120000);
+
 // The Unix path of a Windows path, or "" when not running under Wine.
 std::string unix_path(const std::string &path);
 // True when the suite runs under Wine, whose X display takes real input.
