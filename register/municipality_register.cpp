@@ -94,9 +94,8 @@ int name_hash(const char *name)
 void add_municipality(std::unique_ptr<char[]> name, char code_letter, int code_number)
 {
     const int bucket = bucket_of(name.get());
-    const size_t length = std::strlen(name.get());
     MunicipalityRecord *record = new (std::nothrow)
-        MunicipalityRecord{std::move(name), code_letter, code_number, municipality_table[bucket], length};
+        MunicipalityRecord{std::move(name), code_letter, code_number, municipality_table[bucket]};
     if (record != nullptr)
         municipality_table[bucket] = record;
 }
@@ -182,7 +181,7 @@ const MunicipalityRecord *find_municipality(const char *place)
     place_key(place, key);
     for (const MunicipalityRecord *record = municipality_table[bucket_of(key.c_str())];
          record != nullptr; record = record->next)
-        if (record->name_length == key.size() && std::memcmp(record->name.get(), key.data(), key.size()) == 0)
+        if (record->name[0] == key[0] && std::strcmp(record->name.get(), key.c_str()) == 0)
             return record;
     return nullptr;
 }

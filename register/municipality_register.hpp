@@ -13,7 +13,6 @@ struct MunicipalityRecord {
     char code_letter;              // the cadastral letter, A to Z, the byte after the TAB
     int code_number;               // the cadastral number, 0 to 999
     MunicipalityRecord *next;      // the record of the same bucket added just before this one
-    size_t name_length = 0;        // strlen(name), set when the record is added: the lookup compares it first
 };
 
 // The data file's name, in the working folder.
