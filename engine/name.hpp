@@ -72,14 +72,14 @@ inline constexpr std::array<char, 256> letter_table = make_letter_table();
 // for a byte that gives none. The letters of normalize_name(text) are those
 // of its bytes in order, so that a name's letters can be read without the
 // canonical form being made.
-inline char canonical_letter(char byte)
+constexpr char canonical_letter(char byte)
 {
     return name_detail::letter_table[static_cast<unsigned char>(byte)];
 }
 
 // Returns 1 for an upper-case vowel (A E I O U), 0 for one of the other 21
 // upper-case letters, -1 for every other byte value.
-inline int letter_class(char ch)
+constexpr int letter_class(char ch)
 {
     switch (ch) {
     case 'A': case 'E': case 'I': case 'O': case 'U':
