@@ -1,7 +1,7 @@
 // Velmaroc's entry point and main window: registers the window class, creates
-// the window, loads the municipality list (and the days on which names named
-// their codes, when that file is present) while the window is created, and
-// routes the form's commands and keys.
+// the window, reads the data files while the window is created (the
+// municipality list, and when present the dated codes and the names that the
+// place field suggests), and routes the form's commands and keys.
 #include "dated_register.hpp"
 #include "municipality_register.hpp"
 #include "place_names.hpp"
@@ -25,8 +25,9 @@ LRESULT on_create(HWND window)
         data_file_missing = true;
         return -1;  // creation fails: the window is never shown
     }
-    // The companion file is optional: without it, or with lines it cannot
-    // read, names are answered by the list alone.
+    // The other two files are optional: without the dated codes, or with
+    // lines that cannot be read, names are answered by the list alone;
+    // without the suggested names, the place field is a plain edit.
     load_dated_codes(dated_file_name);
     create_form(window);
     attach_place_suggestions(form_control(IDC_PLACE), place_names_file_name);
@@ -145,6 +146,16 @@ LRESULT CALLBACK main_window_proc(HWND window, UINT message, WPARAM wparam, LPAR
     return DefWindowProcA(window, message, wparam, lparam);
 }
 
+// True for Enter or Escape in the place field while its suggestions are
+// shown: those keys are the list's, which takes the highlighted name or
+// closes, as on Windows, and the dialog navigation must not see them (the
+// next Enter presses "CALCOLA").
+bool is_key_of_open_suggestions(const MSG &message)
+{
+    return message.message == WM_KEYDOWN && (message.wParam == VK_RETURN || message.wParam == VK_ESCAPE) &&
+           message.hwnd == form_control(IDC_PLACE) && place_suggestions_shown();
+}
+
 void startup_failure(const char *text)
 {
     MessageBoxA(nullptr, text, "Error!", MB_OK | MB_ICONWARNING);
@@ -201,11 +212,7 @@ int WINAPI WinMain(HINSTANCE instance, HINSTANCE, LPSTR, int)
 
     MSG message;
     while (GetMessageA(&message, nullptr, 0, 0) > 0) {
-        // While the place's suggestions are shown, Enter and Escape are the
-        // list's, which takes the highlighted name or closes, as on Windows;
-        // the next Enter presses "CALCOLA".
-        if (message.message == WM_KEYDOWN && (message.wParam == VK_RETURN || message.wParam == VK_ESCAPE) &&
-            message.hwnd == form_control(IDC_PLACE) && place_suggestions_shown()) {
+        if (is_key_of_open_suggestions(message)) {
             DispatchMessageA(&message);
             continue;
         }
