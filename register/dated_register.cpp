@@ -130,26 +130,13 @@ void sort_and_join()
 
 int load_dated_code_data(const char *bytes, size_t size)
 {
-    size = std::min(size, dated_file_max);
-    // As the platform's text mode reads on Windows: Ctrl-Z ends the data, and
-    // CR LF is a line end.
-    if (const void *ctrl_z = std::memchr(bytes, 0x1A, size))
-        size = static_cast<size_t>(static_cast<const char *>(ctrl_z) - bytes);
     int lines = 0;
-    size_t at = 0;
-    while (at < size) {
-        const char *end = static_cast<const char *>(std::memchr(bytes + at, '\n', size - at));
-        if (end == nullptr)
-            break;  // the last line, cut short
-        size_t length = static_cast<size_t>(end - (bytes + at));
-        if (length > 0 && bytes[at + length - 1] == '\r')
-            --length;
+    for (const std::string_view line : text_lines(bytes, std::min(size, dated_file_max))) {
         DatedName name;
-        if (read_line(bytes + at, length, name)) {
+        if (read_line(line.data(), line.size(), name)) {
             names_by_name.push_back(std::move(name));
             ++lines;
         }
-        at = static_cast<size_t>(end - bytes) + 1;
     }
     sort_and_join();
     return lines;

@@ -1,8 +1,9 @@
-// Reading a data file whole.
+// Reading a data file whole, and into lines.
 #include "file_bytes.hpp"
 
 #include <algorithm>
 #include <cstdio>
+#include <cstring>
 
 bool read_file_bytes(const char *path, std::string &bytes, size_t limit)
 {
@@ -19,4 +20,23 @@ bool read_file_bytes(const char *path, std::string &bytes, size_t limit)
     }
     std::fclose(file);
     return true;
+}
+
+std::vector<std::string_view> text_lines(const char *bytes, size_t size)
+{
+    if (const void *ctrl_z = std::memchr(bytes, 0x1A, size))
+        size = static_cast<size_t>(static_cast<const char *>(ctrl_z) - bytes);
+    std::vector<std::string_view> lines;
+    for (size_t at = 0; at < size;) {
+        const char *line = bytes + at;
+        const char *end = static_cast<const char *>(std::memchr(line, '\n', size - at));
+        if (end == nullptr)
+            break;
+        size_t length = static_cast<size_t>(end - line);
+        if (length > 0 && line[length - 1] == '\r')
+            --length;
+        lines.emplace_back(line, length);
+        at = static_cast<size_t>(end - bytes) + 1;
+    }
+    return lines;
 }

@@ -7,6 +7,7 @@
 #include <cstdio>
 #include <fstream>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "dated_register.hpp"
@@ -39,6 +40,28 @@ protected:
         char code[16];
         std::snprintf(code, sizeof code, "%c%03d", record->code_letter, record->code_number);
         return code;
+    }
+
+    // The lines of the generator's file `name` in data/, each split at its
+    // first TAB; a line without one is reported, and `read_ok` is then false.
+    static std::vector<std::pair<std::string, std::string>> tab_split_lines(const char *name, bool &read_ok)
+    {
+        std::ifstream file(std::string(VELMAROC_DATA_DIR "/") + name, std::ios::binary);
+        read_ok = static_cast<bool>(file);
+        EXPECT_TRUE(read_ok) << name << " is missing";
+        std::vector<std::pair<std::string, std::string>> lines;
+        for (std::string line; read_ok && std::getline(file, line);) {
+            if (!line.empty() && line.back() == '\r')
+                line.pop_back();
+            const size_t tab = line.find('\t');
+            if (tab == std::string::npos) {
+                ADD_FAILURE() << name << ": no TAB in line " << lines.size() + 1;
+                read_ok = false;
+                break;
+            }
+            lines.emplace_back(line.substr(0, tab), line.substr(tab + 1));
+        }
+        return lines;
     }
 
     // The cadastral code found for `typed`, or "none".
@@ -163,21 +186,17 @@ TEST_F(shipped_list_test, finds_the_spellings_people_type)
 
 TEST_F(shipped_list_test, finds_every_typed_name_of_the_generator)
 {
-    std::ifstream typed_names(VELMAROC_DATA_DIR "/comuni-typed.txt", std::ios::binary);
-    ASSERT_TRUE(typed_names) << "comuni-typed.txt is missing";
-    int lines = 0, wrong = 0;
-    for (std::string line; std::getline(typed_names, line); ++lines) {
-        if (!line.empty() && line.back() == '\r')
-            line.pop_back();
-        const size_t tab = line.find('\t');
-        ASSERT_NE(std::string::npos, tab) << "line " << lines + 1;
-        const std::string typed = line.substr(0, tab), code = line.substr(tab + 1);
+    bool read_ok = false;
+    const auto lines = tab_split_lines("comuni-typed.txt", read_ok);
+    ASSERT_TRUE(read_ok);
+    int wrong = 0;
+    for (const auto &[typed, code] : lines) {
         const std::string found = code_of(typed);
         if (found != code && ++wrong <= 10)
             ADD_FAILURE() << typed << ": " << found << " instead of " << code;
     }
     EXPECT_EQ(0, wrong);
-    EXPECT_GT(lines, 10000);
+    EXPECT_GT(lines.size(), 10000u);
 }
 
 // Births on the last day of a code and on the first of the next, and on days
@@ -239,15 +258,14 @@ TEST_F(shipped_list_test, gives_every_dated_name_of_the_generator_its_code)
         ++period_lines;
     EXPECT_EQ(period_lines, dated_lines) << "a line of comuni-periodi.txt is not read";
 
-    std::ifstream checks(VELMAROC_DATA_DIR "/comuni-periodi-typed.txt", std::ios::binary);
-    ASSERT_TRUE(checks) << "comuni-periodi-typed.txt is missing";
-    int lines = 0, wrong = 0;
-    for (std::string line; std::getline(checks, line); ++lines) {
-        if (!line.empty() && line.back() == '\r')
-            line.pop_back();
-        const size_t tab = line.find('\t');
-        ASSERT_TRUE(tab != std::string::npos && line.size() > tab + 12) << "line " << lines + 1;
-        const std::string typed = line.substr(0, tab), day = line.substr(tab + 1, 10), code = line.substr(tab + 12);
+    bool read_ok = false;
+    const auto lines = tab_split_lines("comuni-periodi-typed.txt", read_ok);
+    ASSERT_TRUE(read_ok);
+    int wrong = 0;
+    for (const auto &[typed, rest] : lines) {
+        // The rest is "YYYY-MM-DD<TAB>CODE".
+        ASSERT_GT(rest.size(), 11u) << typed;
+        const std::string day = rest.substr(0, 10), code = rest.substr(11);
         const MunicipalityRecord *record = find_municipality_on(typed.c_str(), std::stoi(day.substr(0, 4)),
                                                                 std::stoi(day.substr(5, 2)), std::stoi(day.substr(8, 2)));
         const std::string found = record == nullptr ? "-" : code_text(record);
@@ -255,7 +273,7 @@ TEST_F(shipped_list_test, gives_every_dated_name_of_the_generator_its_code)
             ADD_FAILURE() << typed << " on " << day << ": " << found << " instead of " << code;
     }
     EXPECT_EQ(0, wrong);
-    EXPECT_GT(lines, 1000);
+    EXPECT_GT(lines.size(), 1000u);
 }
 
 // Every name that the place field suggests, typed as it stands, is found
@@ -264,23 +282,21 @@ TEST_F(shipped_list_test, finds_every_suggested_name_with_its_code)
 {
     std::vector<std::string> read;
     ASSERT_TRUE(load_place_names(VELMAROC_DATA_DIR "/comuni-nomi.txt", read));
-    std::ifstream suggested(VELMAROC_DATA_DIR "/comuni-nomi.txt", std::ios::binary);
-    int lines = 0, wrong = 0;
-    for (std::string line; std::getline(suggested, line); ++lines) {
-        if (!line.empty() && line.back() == '\r')
-            line.pop_back();
-        const size_t tab = line.find('\t');
-        ASSERT_NE(std::string::npos, tab) << "line " << lines + 1;
-        const std::string name = line.substr(0, tab), code = line.substr(tab + 1);
-        ASSERT_LT(static_cast<size_t>(lines), read.size());
-        EXPECT_EQ(name, read[static_cast<size_t>(lines)]);
+    bool read_ok = false;
+    const auto lines = tab_split_lines("comuni-nomi.txt", read_ok);
+    ASSERT_TRUE(read_ok);
+    int wrong = 0;
+    for (size_t i = 0; i < lines.size(); ++i) {
+        const auto &[name, code] = lines[i];
+        ASSERT_LT(i, read.size());
+        EXPECT_EQ(name, read[i]);
         const std::string found = code_of(name);
         if (found != code && ++wrong <= 10)
             ADD_FAILURE() << name << ": " << found << " instead of " << code;
     }
     EXPECT_EQ(0, wrong);
-    EXPECT_EQ(static_cast<size_t>(lines), read.size());
-    EXPECT_GT(lines, 10000);
+    EXPECT_EQ(lines.size(), read.size());
+    EXPECT_GT(lines.size(), 10000u);
 }
 
 } // namespace

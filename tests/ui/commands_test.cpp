@@ -9,12 +9,6 @@
 
 namespace {
 
-// The sex buttons' states, as "MF" with a dash for an unchecked button.
-std::string sex_of(const Program &program)
-{
-    return std::string(program.checked(IDC_MALE) ? "M" : "-") + (program.checked(IDC_FEMALE) ? "F" : "-");
-}
-
 // Everything the form shows, in one text: the fields' texts, then the sex.
 std::string form_state_of(const Program &program)
 {

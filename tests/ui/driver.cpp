@@ -196,23 +196,24 @@ HWND Program::focused() const
     return info.hwndFocus;
 }
 
-bool Program::suggestions_shown() const
+HWND Program::suggestions_list() const
 {
-    struct Search { DWORD process_id; bool shown; } search{process.dwProcessId, false};
+    struct Search { DWORD process_id; HWND list; } search{process.dwProcessId, nullptr};
     EnumWindows(
         [](HWND top, LPARAM data) -> BOOL {
             auto *s = reinterpret_cast<Search *>(data);
             DWORD owner = 0;
             GetWindowThreadProcessId(top, &owner);
+            HWND child = GetWindow(top, GW_CHILD);
             char kind[64] = "";
-            if (HWND child = GetWindow(top, GW_CHILD))
+            if (child != nullptr)
                 GetClassNameA(child, kind, sizeof kind);
             if (owner == s->process_id && IsWindowVisible(top) && lstrcmpiA(kind, "ListBox") == 0)
-                s->shown = true;
+                s->list = child;
             return TRUE;
         },
         reinterpret_cast<LPARAM>(&search));
-    return search.shown;
+    return search.list;
 }
 
 std::string Program::text(int id) const
@@ -275,6 +276,11 @@ MessageBoxSeen read_and_close(HWND box)
     if (!wait_until([box] { return !IsWindow(box) || !IsWindowVisible(box); }))
         ADD_FAILURE() << "the message box \"" << seen.text << "\" did not close";
     return seen;
+}
+
+std::string sex_of(const Program &program)
+{
+    return std::string(program.checked(IDC_MALE) ? "M" : "-") + (program.checked(IDC_FEMALE) ? "F" : "-");
 }
 
 void fill_form(const Program &program, const Person &person)

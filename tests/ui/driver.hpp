@@ -72,9 +72,11 @@ struct Program {
     HWND control(int id) const;
     // The program's control that has the keyboard focus, or null.
     HWND focused() const;
-    // True while the drop-down of the place's suggestions is shown: a
-    // visible top-level window of the program that holds a list box.
-    bool suggestions_shown() const;
+    // The list box of the place's suggestions while their drop-down is
+    // shown (a visible top-level window of the program that holds a list
+    // box), or null.
+    HWND suggestions_list() const;
+    bool suggestions_shown() const { return suggestions_list() != nullptr; }
     std::string text(int id) const;
     void set_text(int id, const std::string &text) const;
     int selection(int id) const;
@@ -98,6 +100,9 @@ struct Person {
     char sex;           // 'm', 'f', or 0 for neither
     const char *place;
 };
+
+// The sex buttons' states, as "MF" with a dash for an unchecked button.
+std::string sex_of(const Program &program);
 
 // Fills the form with `person`: the texts, the list selections and a click
 // on the sex button.

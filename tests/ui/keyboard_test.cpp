@@ -34,10 +34,7 @@ protected:
 
     bool keys(const std::string &names) const { return xdotool({"key --delay 80 " + names}); }
 
-    std::string sex() const
-    {
-        return std::string(program.checked(IDC_MALE) ? "M" : "-") + (program.checked(IDC_FEMALE) ? "F" : "-");
-    }
+    std::string sex() const { return sex_of(program); }
 };
 
 TEST_F(keyboard_test, fills_and_computes_a_whole_form_by_keyboard_alone)

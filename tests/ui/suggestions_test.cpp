@@ -120,19 +120,7 @@ TEST_F(suggestions_test, escape_tab_and_the_mouse_close_the_open_list)
 
     // A click on a name takes it and closes the list.
     ASSERT_TRUE(type_place("Castro"));
-    HWND list = nullptr;
-    EnumThreadWindows(
-        program.process.dwThreadId,
-        [](HWND window, LPARAM data) -> BOOL {
-            HWND child = GetWindow(window, GW_CHILD);
-            char kind[64] = "";
-            if (child != nullptr && IsWindowVisible(window))
-                GetClassNameA(child, kind, sizeof kind);
-            if (lstrcmpiA(kind, "ListBox") == 0)
-                *reinterpret_cast<HWND *>(data) = child;
-            return TRUE;
-        },
-        reinterpret_cast<LPARAM>(&list));
+    HWND list = program.suggestions_list();
     ASSERT_NE(nullptr, list);
     RECT rect;
     GetWindowRect(list, &rect);
