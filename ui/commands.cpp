@@ -11,14 +11,12 @@
 #include <shlwapi.h>
 #include <wininet.h>
 
+#include "calendar.hpp"
 #include "dated_register.hpp"
 #include "fiscal_code.hpp"
 #include "municipality_register.hpp"
 
 namespace {
-
-// The most days each month can have; February's 29 is settled by the year.
-const short month_max_days[12] = {31, 29, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
 
 void warn(HWND main_window, const char *text)
 {
@@ -64,27 +62,12 @@ void keep_one_sex_tab_stop(HWND main_window)
     }
 }
 
-// Reads a year as atoi reads text (leading white space, a sign, digits) but
-// keeps only the last four digits, so that no digit string overflows: 12345
-// counts as 2345, whose last two digits and leap-year answer are those of
-// the whole number.
-int year_value(const std::string &text)
+// Today's date by the computer's clock, which no birth can come after.
+CalendarDate today()
 {
-    size_t at = 0;
-    while (at < text.size() && (text[at] == ' ' || (text[at] >= '\t' && text[at] <= '\r')))
-        ++at;
-    bool negative = false;
-    if (at < text.size() && (text[at] == '+' || text[at] == '-'))
-        negative = text[at++] == '-';
-    int value = 0;
-    for (; at < text.size() && text[at] >= '0' && text[at] <= '9'; ++at)
-        value = (value * 10 + (text[at] - '0')) % 10000;
-    return negative ? -value : value;
-}
-
-bool is_leap_year(int year)
-{
-    return (year % 4 == 0 && year % 100 != 0) || year % 400 == 0;
+    SYSTEMTIME now;
+    GetLocalTime(&now);
+    return CalendarDate{now.wYear, now.wMonth, now.wDay};
 }
 
 // Hands `text` and its NUL to the clipboard as CF_TEXT, in a 17-byte block.
@@ -138,7 +121,7 @@ void calculate_command(HWND main_window)
         return warn(main_window, "Nessun mese di nascita inserito!");
     const int month = month_index + 1;
 
-    if (day > month_max_days[month_index]) {
+    if (day > month_max_days(month)) {
         char text[64];
         std::snprintf(text, sizeof text, "%s non pu\xF2 avere %d giorni!", month_names[month_index], day);
         warn(main_window, text);
@@ -148,9 +131,14 @@ void calculate_command(HWND main_window)
 
     const std::string year_text = field_text(form_control(IDC_YEAR));
     if (year_text.empty())
-        return warn(main_window, "Nessun anno di nscita inserito!");
-    const int year = year_value(year_text);
-    if (month == 2 && day == 29 && !is_leap_year(year)) {
+        return warn(main_window, "Nessun anno di nascita inserito!");
+    // A paste goes around the field's digits-only style: only four digits
+    // make a year, and no birth is later than today.
+    const int year = read_birth_year(year_text);
+    if (!is_possible_birth_date(CalendarDate{year, month, day}, today()))
+        return warn(main_window, "Anno di nascita non valido!\nScrivere le quattro cifre dell'anno di nascita, "
+                                 "dal 1800 a oggi.");
+    if (!is_real_date(CalendarDate{year, month, day})) {
         warn(main_window, "L'anno specificato non \xE8 bisestile.\nQuindi febbraio non pu\xF2 avere 29 giorni!");
         SendMessageA(days, CB_SETCURSEL, static_cast<WPARAM>(day_index - 1), 0);
         return;

@@ -2,6 +2,7 @@
 // table, and the day and month lists.
 #include <cstdio>
 
+#include "calendar.hpp"
 #include "velmaroc.hpp"
 
 HWND control_handles[form_control_count];
@@ -37,7 +38,7 @@ const FormRow form_rows[form_control_count] = {
     {IDC_BIRTHDATE_LABEL, "STATIC", "Data di nascita:", 0, child, 5, 90, 120, 30},
     {IDC_DAY, "COMBOBOX", nullptr, 0, list, 125, 90, 45, 300},
     {IDC_MONTH, "COMBOBOX", nullptr, 0, list, 175, 90, 95, 300},
-    {IDC_YEAR, "EDIT", nullptr, WS_EX_CLIENTEDGE, child | WS_TABSTOP | ES_NUMBER, 275, 90, 40, 22},
+    {IDC_YEAR, "EDIT", nullptr, WS_EX_CLIENTEDGE, child | WS_TABSTOP | ES_NUMBER | ES_AUTOHSCROLL, 275, 90, 40, 22},
     {IDC_SEX_LABEL, "STATIC", "Sesso:", 0, child, 5, 120, 120, 30},
     {IDC_MALE, "BUTTON", "Maschile", 0, child | WS_GROUP | WS_TABSTOP | BS_RADIOBUTTON, 125, 120, 80, 30},
     {IDC_FEMALE, "BUTTON", "Femminile", 0, child | BS_RADIOBUTTON, 220, 120, 90, 30},
@@ -70,6 +71,9 @@ void create_form(HWND main_window)
                                              reinterpret_cast<HMENU>(static_cast<INT_PTR>(row.id)),
                                              instance, nullptr);
     }
+
+    // A paste goes around ES_NUMBER; the limit keeps any paste short.
+    SendMessageA(form_control(IDC_YEAR), EM_LIMITTEXT, birth_year_text_max, 0);
 
     HWND days = form_control(IDC_DAY);
     for (int day = 1; day <= 31; ++day) {

@@ -43,8 +43,8 @@ const WarningCase warning_cases[] = {
     {{"Rossi", "Mario", 31, 9, "1980", 'm', "Roma"}, "Settembre non pu\xF2 avere 31 giorni!", 29},
     {{"Rossi", "Mario", 31, 11, "1980", 'm', "Roma"}, "Novembre non pu\xF2 avere 31 giorni!", 29},
     {{"Rossi", "Mario", 30, 2, "2000", 'm', "Roma"}, "Febbraio non pu\xF2 avere 30 giorni!", 28},
-    {{"Rossi", "Mario", 1, 1, "", 0, ""}, "Nessun anno di nscita inserito!", 0},
-    {{"Rossi", "Mario", 29, 2, "", 0, ""}, "Nessun anno di nscita inserito!", 28},
+    {{"Rossi", "Mario", 1, 1, "", 0, ""}, "Nessun anno di nascita inserito!", 0},
+    {{"Rossi", "Mario", 29, 2, "", 0, ""}, "Nessun anno di nascita inserito!", 28},
     {{"Rossi", "Mario", 1, 1, "1980", 0, ""}, "Sesso non specificato!", 0},
     {{"Rossi", "Mario", 1, 1, "1980", 'f', ""}, "Nessun luogo di nascita inserito!", 0},
     {{"Rossi", "Mario", 1, 1, "1980", 'm', "Atlantide"}, "Luogo di nascita non trovato!", 0},
@@ -103,39 +103,119 @@ TEST_F(calculate_test, walks_31_february_back_to_the_leap_year_check)
     EXPECT_EQ("RSSMRA15B28H501A", program.text(IDC_CODE));
 }
 
+const char leap_year_warning[] = "L'anno specificato non \xE8 bisestile.\nQuindi febbraio non pu\xF2 avere 29 giorni!";
+const char year_warning[] =
+    "Anno di nascita non valido!\nScrivere le quattro cifre dell'anno di nascita, dal 1800 a oggi.";
+
 struct YearCase {
     int day, month;
     const char *year;
-    const char *code;  // empty when the leap-year warning comes
+    const char *outcome;  // the code, or the warning
 };
 
 const YearCase year_cases[] = {
-    {29, 2, "1900", ""},
-    {29, 2, "2015", ""},
-    {29, 2, "12345", ""},  // the last four digits decide: 2345
+    {29, 2, "1900", leap_year_warning},
+    {29, 2, "2015", leap_year_warning},
     {29, 2, "2000", "RSSMRA00B29H501Y"},
     {29, 2, "2016", "RSSMRA16B29H501D"},
-    {29, 2, "0", "RSSMRA00B29H501Y"},
-    {29, 2, "10000", "RSSMRA00B29H501Y"},
-    {29, 2, "123456789012345678902016", "RSSMRA16B29H501D"},
     {28, 2, "1900", "RSSMRA00B28H501W"},  // only 29 February is tested against the year
     {29, 4, "1900", "RSSMRA00D29H501F"},
-    {1, 1, "12345", "RSSMRA45A01H501P"},
+    {1, 1, "1800", "RSSMRA00A01H501I"},
+    {31, 12, "1799", year_warning},
+    // Only four digits make a year, with spaces around them at most.
+    {29, 2, "0", year_warning},
+    {29, 2, "12345", year_warning},
+    {29, 2, "123456789012345678902016", year_warning},
+    {1, 1, "80", year_warning},
+    {1, 1, "0980", year_warning},
+    {1, 1, "+1980", year_warning},
+    {1, 1, "-0", year_warning},
+    {1, 1, "19 80", year_warning},
+    {1, 1, "abc", year_warning},
+    {1, 1, "1980a", year_warning},
+    {1, 1, "\xB9" "980", year_warning},  // a superscript one
+    {1, 1, "  1980 ", "RSSMRA80A01H501U"},
+    {1, 1, "\t1980", "RSSMRA80A01H501U"},
+    {1, 1, "9999", year_warning},
 };
 
-TEST_F(calculate_test, tests_only_29_february_against_the_year)
+TEST_F(calculate_test, takes_four_digits_as_the_year_and_tests_29_february_against_it)
 {
     for (const YearCase &c : year_cases) {
         SCOPED_TRACE(c.year);
         fill_form(program, {"Rossi", "Mario", c.day, c.month, c.year, 'm', "Roma"});
         program.set_text(IDC_CODE, "");
         const std::string warning = calculate();
-        if (*c.code == '\0') {
-            EXPECT_EQ("L'anno specificato non \xE8 bisestile.\nQuindi febbraio non pu\xF2 avere 29 giorni!", warning);
-            EXPECT_EQ("28", program.text(IDC_DAY));
+        if (c.outcome == leap_year_warning || c.outcome == year_warning) {
+            EXPECT_EQ(c.outcome, warning);
+            EXPECT_EQ(c.outcome == leap_year_warning ? 27 : c.day - 1, program.selection(IDC_DAY));
+            EXPECT_EQ("", program.text(IDC_CODE));
         } else {
             EXPECT_EQ("", warning);
-            EXPECT_EQ(c.code, program.text(IDC_CODE));
+            EXPECT_EQ(c.outcome, program.text(IDC_CODE));
+        }
+    }
+}
+
+// Today by this computer's clock, as the program reads it.
+SYSTEMTIME today()
+{
+    SYSTEMTIME now;
+    GetLocalTime(&now);
+    return now;
+}
+
+TEST_F(calculate_test, takes_a_birth_today_but_not_tomorrow)
+{
+    const SYSTEMTIME now = today();
+    const std::string this_year = std::to_string(now.wYear);
+    fill_form(program, {"Rossi", "Mario", now.wDay, now.wMonth, this_year.c_str(), 'm', "Roma"});
+    EXPECT_EQ("", calculate());
+    EXPECT_EQ(this_year.substr(2), program.text(IDC_CODE).substr(6, 2));
+
+    const std::string next_year = std::to_string(now.wYear + 1);
+    fill_form(program, {"Rossi", "Mario", 1, 1, next_year.c_str(), 'm', "Roma"});
+    EXPECT_EQ(year_warning, calculate());
+    // Tomorrow, in this year unless today is 31 December.
+    FILETIME time;
+    SystemTimeToFileTime(&now, &time);
+    ULARGE_INTEGER ticks{{time.dwLowDateTime, time.dwHighDateTime}};
+    ticks.QuadPart += 24ULL * 60 * 60 * 10000000;
+    time = {ticks.LowPart, ticks.HighPart};
+    SYSTEMTIME tomorrow;
+    FileTimeToSystemTime(&time, &tomorrow);
+    if (tomorrow.wYear == now.wYear) {
+        fill_form(program, {"Rossi", "Mario", tomorrow.wDay, tomorrow.wMonth, this_year.c_str(), 'm', "Roma"});
+        EXPECT_EQ(year_warning, calculate());
+    }
+}
+
+// A paste goes around the field's digits-only style: what is pasted is all
+// shown, the field holds no more than a few dozen characters, and the year
+// it makes is four digits or the warning.
+TEST_F(calculate_test, shows_a_pasted_year_whole_and_warns_unless_it_is_four_digits)
+{
+    const struct { std::string pasted, shown, outcome; } cases[] = {
+        {"+1980", "+1980", year_warning},
+        {"19 80", "19 80", year_warning},
+        {"abc", "abc", year_warning},
+        {" 1980 ", " 1980 ", "RSSMRA80A01H501U"},
+        {std::string(4000, '9'), std::string(32, '9'), year_warning},
+        {std::string(16000, '1'), std::string(32, '1'), year_warning},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.pasted.substr(0, 10));
+        fill_form(program, {"Rossi", "Mario", 1, 1, "", 'm', "Roma"});
+        program.set_text(IDC_CODE, "");
+        set_clipboard_text(c.pasted);
+        SendMessageA(program.control(IDC_YEAR), WM_PASTE, 0, 0);
+        EXPECT_EQ(c.shown, program.text(IDC_YEAR));
+        const std::string warning = calculate();
+        if (c.outcome == year_warning) {
+            EXPECT_EQ(year_warning, warning);
+        } else {
+            EXPECT_EQ("", warning);
+            EXPECT_EQ(c.outcome, program.text(IDC_CODE));
         }
     }
 }

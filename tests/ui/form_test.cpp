@@ -30,7 +30,7 @@ const ControlRow control_rows[] = {
     {IDC_BIRTHDATE_LABEL, "Static", "Data di nascita:", 0, child, 5, 90, 120, 30},
     {IDC_DAY, "ComboBox", "", 0, list, 125, 90, 45, 300},
     {IDC_MONTH, "ComboBox", "", 0, list, 175, 90, 95, 300},
-    {IDC_YEAR, "Edit", "", WS_EX_CLIENTEDGE, child | WS_TABSTOP | ES_NUMBER, 275, 90, 40, 22},
+    {IDC_YEAR, "Edit", "", WS_EX_CLIENTEDGE, child | WS_TABSTOP | ES_NUMBER | ES_AUTOHSCROLL, 275, 90, 40, 22},
     {IDC_SEX_LABEL, "Static", "Sesso:", 0, child, 5, 120, 120, 30},
     {IDC_MALE, "Button", "Maschile", 0, child | WS_GROUP | WS_TABSTOP | BS_RADIOBUTTON, 125, 120, 80, 30},
     {IDC_FEMALE, "Button", "Femminile", 0, child | BS_RADIOBUTTON, 220, 120, 90, 30},

@@ -1,0 +1,71 @@
+// Calendar of a date of birth: the rules that the form's checks and the
+// reading of an existing code share.
+#include "calendar.hpp"
+
+namespace {
+
+// The most days each month can have; February's 29 is settled by the year.
+constexpr int most_days[12] = {31, 29, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
+
+bool is_blank(char ch)
+{
+    return ch == ' ' || ch == '\t';
+}
+
+bool is_digit(char ch)
+{
+    return ch >= '0' && ch <= '9';
+}
+
+} // namespace
+
+int month_max_days(int month)
+{
+    return month >= 1 && month <= 12 ? most_days[month - 1] : 0;
+}
+
+bool is_leap_year(int year)
+{
+    return (year % 4 == 0 && year % 100 != 0) || year % 400 == 0;
+}
+
+int days_in_month(int year, int month)
+{
+    if (month == 2 && !is_leap_year(year))
+        return 28;
+    return month_max_days(month);
+}
+
+bool is_real_date(CalendarDate date)
+{
+    return date.day >= 1 && date.day <= days_in_month(date.year, date.month);
+}
+
+int date_number(CalendarDate date)
+{
+    return date.year * 10000 + date.month * 100 + date.day;
+}
+
+int read_birth_year(std::string_view text)
+{
+    size_t first = 0;
+    while (first < text.size() && is_blank(text[first]))
+        ++first;
+    size_t end = text.size();
+    while (end > first && is_blank(text[end - 1]))
+        --end;
+    if (end - first != 4)
+        return -1;
+    int year = 0;
+    for (size_t at = first; at < end; ++at) {
+        if (!is_digit(text[at]))
+            return -1;
+        year = year * 10 + (text[at] - '0');
+    }
+    return year;
+}
+
+bool is_possible_birth_date(CalendarDate birth, CalendarDate today)
+{
+    return birth.year >= earliest_birth_year && date_number(birth) <= date_number(today);
+}

@@ -1,0 +1,48 @@
+// Calendar of a date of birth: the year as the form takes it, the months'
+// lengths, the leap year, and the days that a birth can have been on.
+#pragma once
+
+#include <string_view>
+
+// A day of the Gregorian calendar; nothing here checks it unless asked.
+struct CalendarDate {
+    int year;   // the year, such as 1980
+    int month;  // 1 = January to 12 = December
+    int day;    // 1 to 31
+};
+
+// The earliest year that the form takes as a year of birth.
+constexpr int earliest_birth_year = 1800;
+
+// The most characters the year field holds: room for four digits with
+// spaces around them, and a bound that no paste can go past.
+constexpr int birth_year_text_max = 32;
+
+// The most days that month `month` (1 to 12) can have in any year, February's
+// 29 included; 0 for a month outside 1 to 12.
+int month_max_days(int month);
+
+// True when `year` is a leap year by the Gregorian rule: divisible by 4 and
+// not by 100, or divisible by 400.
+bool is_leap_year(int year);
+
+// The number of days of month `month` in year `year` (28 to 31), or 0 for a
+// month outside 1 to 12.
+int days_in_month(int year, int month);
+
+// True when `date` names a day that exists: a month of 1 to 12 and a day
+// within that month's length in its year.
+bool is_real_date(CalendarDate date);
+
+// The day as the number YYYYMMDD, which orders days as the calendar does.
+int date_number(CalendarDate date);
+
+// Reads the year typed or pasted into the year field: exactly four digits,
+// with spaces or tabs before or after them ignored. Returns the year (0 to
+// 9999), or -1 for any other text (empty, a sign, a space or a letter among
+// the digits, fewer or more digits).
+int read_birth_year(std::string_view text);
+
+// True when a person can have been born on `birth` as the form asks it: a
+// year from earliest_birth_year on, and a day that is not after `today`.
+bool is_possible_birth_date(CalendarDate birth, CalendarDate today);

@@ -1,0 +1,95 @@
+// Tests of the calendar of a date of birth: the year as typed or pasted,
+// the months' lengths, the leap year and the days a birth can have been on.
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "calendar.hpp"
+
+namespace {
+
+struct YearText { std::string text; int year; };
+
+const YearText year_texts[] = {
+    {"1980", 1980},
+    {"  1980", 1980},
+    {"1980  ", 1980},
+    {"\t1980\t ", 1980},
+    {"0000", 0},
+    {"9999", 9999},
+    {"", -1},
+    {"    ", -1},
+    {"80", -1},
+    {"980", -1},
+    {"19800", -1},
+    {"+1980", -1},
+    {"-1980", -1},
+    {"-0", -1},
+    {"19 80", -1},
+    {"198O", -1},          // a letter O for the zero
+    {"1980\n", -1},        // only spaces and tabs count as blanks
+    {"\xB9" "980", -1},    // a superscript one
+    {std::string("19\0" "80", 5), -1},
+    {std::string(4000, '9'), -1},
+};
+
+TEST(calendar_test, reads_four_digits_with_blanks_around_as_the_year)
+{
+    for (const YearText &c : year_texts)
+        EXPECT_EQ(c.year, read_birth_year(c.text)) << '"' << c.text.substr(0, 12) << '"';
+}
+
+TEST(calendar_test, knows_the_gregorian_leap_years)
+{
+    const struct { int year; bool leap; } cases[] = {
+        {1800, false}, {1900, false}, {1980, true}, {2000, true}, {2015, false}, {2016, true},
+        {2100, false}, {2400, true}, {0, true},
+    };
+    for (const auto &c : cases)
+        EXPECT_EQ(c.leap, is_leap_year(c.year)) << c.year;
+}
+
+TEST(calendar_test, gives_each_month_its_length)
+{
+    const int common[12] = {31, 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
+    for (int month = 1; month <= 12; ++month) {
+        EXPECT_EQ(common[month - 1], days_in_month(2015, month)) << month;
+        EXPECT_EQ(month == 2 ? 29 : common[month - 1], days_in_month(2016, month)) << month;
+        EXPECT_EQ(month == 2 ? 29 : common[month - 1], month_max_days(month)) << month;
+    }
+    for (int month : {0, 13, -1, 1000000})
+        EXPECT_EQ(0, month_max_days(month)) << month;
+}
+
+TEST(calendar_test, tells_real_days_from_days_that_do_not_exist)
+{
+    const struct { CalendarDate date; bool real; } cases[] = {
+        {{2016, 2, 29}, true}, {{2015, 2, 29}, false}, {{1900, 2, 29}, false}, {{2000, 2, 29}, true},
+        {{1980, 4, 30}, true}, {{1980, 4, 31}, false}, {{1980, 12, 31}, true}, {{1980, 1, 0}, false},
+        {{1980, 0, 1}, false}, {{1980, 13, 1}, false},
+    };
+    for (const auto &c : cases)
+        EXPECT_EQ(c.real, is_real_date(c.date)) << c.date.year << '-' << c.date.month << '-' << c.date.day;
+}
+
+TEST(calendar_test, takes_births_from_1800_to_today)
+{
+    const CalendarDate today{2026, 12, 24};
+    const struct { CalendarDate birth; bool possible; } cases[] = {
+        {{1800, 1, 1}, true},  {{1799, 12, 31}, false}, {{2026, 12, 24}, true}, {{2026, 12, 25}, false},
+        {{2027, 1, 1}, false}, {{2026, 1, 31}, true},   {{1980, 6, 15}, true},  {{-1, 1, 1}, false},
+        {{0, 1, 1}, false},
+    };
+    for (const auto &c : cases)
+        EXPECT_EQ(c.possible, is_possible_birth_date(c.birth, today))
+            << c.birth.year << '-' << c.birth.month << '-' << c.birth.day;
+}
+
+TEST(calendar_test, orders_days_as_the_calendar_does)
+{
+    EXPECT_EQ(19800615, date_number({1980, 6, 15}));
+    EXPECT_LT(date_number({1980, 12, 31}), date_number({1981, 1, 1}));
+    EXPECT_LT(date_number({1980, 1, 31}), date_number({1980, 2, 1}));
+}
+
+} // namespace
