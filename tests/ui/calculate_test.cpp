@@ -120,7 +120,7 @@ const YearCase year_cases[] = {
     {29, 2, "2016", "RSSMRA16B29H501D"},
     {28, 2, "1900", "RSSMRA00B28H501W"},  // only 29 February is tested against the year
     {29, 4, "1900", "RSSMRA00D29H501F"},
-    {1, 1, "1800", "RSSMRA00A01H501I"},
+    {1, 1, "1800", "RSSMRA00A01H501C"},
     {31, 12, "1799", year_warning},
     // Only four digits make a year, with spaces around them at most.
     {29, 2, "0", year_warning},
