@@ -117,8 +117,10 @@ protected:
         EXPECT_TRUE(program.wait_for_window());
         fill_form(program, {"Rossi", "Mario", 1, 1, "1980", 'm', "Roma"});
         const std::string before = form_state_of(program);
-        if (by_f1)
-            EXPECT_TRUE(run_on_x("xdotool key F1", program.folder + "\\xdotool-done"));
+        if (by_f1) {
+            EXPECT_TRUE(program.ready_for_keys(IDC_SURNAME)) << program.focused_id();
+            EXPECT_TRUE(press_keys(program, "F1"));
+        }
         else
             EXPECT_FALSE(program.press(IDC_HELP).has_value());
         EXPECT_TRUE(wait_until([&] { return !recorded().empty(); }));

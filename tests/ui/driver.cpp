@@ -8,6 +8,7 @@
 #include <winternl.h>
 
 #include <atomic>
+#include <cstdlib>
 #include <cstring>
 #include <fstream>
 #include <iterator>
@@ -194,6 +195,43 @@ HWND Program::focused() const
     info.cbSize = sizeof info;
     GetGUIThreadInfo(process.dwThreadId, &info);
     return info.hwndFocus;
+}
+
+namespace {
+
+// The X window that the X server gives the keyboard to, as xdotool reads it,
+// or 0.
+unsigned long x_input_focus(const std::string &scratch_folder)
+{
+    const std::string answer = scratch_folder + "\\x-focus";
+    if (!run_on_x("xdotool getwindowfocus >'" + unix_path(answer) + "'", scratch_folder + "\\x-focus-done"))
+        return 0;
+    char text[32] = {};
+    HANDLE file = CreateFileA(answer.c_str(), GENERIC_READ, FILE_SHARE_READ, nullptr, OPEN_EXISTING, 0, nullptr);
+    if (file == INVALID_HANDLE_VALUE)
+        return 0;
+    DWORD read = 0;
+    ReadFile(file, text, sizeof text - 1, &read, nullptr);
+    CloseHandle(file);
+    return std::strtoul(text, nullptr, 10);
+}
+
+} // namespace
+
+bool Program::ready_for_keys(int id, DWORD milliseconds) const
+{
+    // Wine's X driver keeps the X window of a top-level window in a property.
+    const auto x_window = reinterpret_cast<ULONG_PTR>(GetPropA(window, "__wine_x11_whole_window"));
+    return wait_until(
+        [&] {
+            GUITHREADINFO info{};
+            info.cbSize = sizeof info;
+            if (!GetGUIThreadInfo(process.dwThreadId, &info) || info.hwndActive != window ||
+                GetForegroundWindow() != window || GetDlgCtrlID(info.hwndFocus) != id)
+                return false;
+            return !real_input_available() || (x_window != 0 && x_input_focus(folder) == x_window);
+        },
+        milliseconds);
 }
 
 HWND Program::suggestions_list() const
@@ -388,6 +426,24 @@ bool run_on_x(const std::string &script, const std::string &done_file)
         return false;
     close_process(process);
     return wait_until([&] { return GetFileAttributesA(done_file.c_str()) != INVALID_FILE_ATTRIBUTES; }, 20000);
+}
+
+bool press_keys(const Program &program, const std::string &names)
+{
+    return run_on_x("xdotool key --delay 60 " + names, program.folder + "\\xdotool-done");
+}
+
+bool input_until(const Program &program, const std::string &arguments, const std::function<bool()> &done)
+{
+    return run_on_x("xdotool " + arguments, program.folder + "\\xdotool-done") && wait_until(done, 3000);
+}
+
+bool tab_through(const Program &program, std::initializer_list<int> stops, const char *key)
+{
+    for (int stop : stops)
+        if (!input_until(program, std::string("key ") + key, [&] { return program.focused_id() == stop; }))
+            return false;
+    return true;
 }
 
 std::string centre_of(const Program &program, int id)

@@ -7,6 +7,8 @@
 // <windows.h> names a standard cursor IDC_HELP; here it is the "Aiuto" button.
 #undef IDC_HELP
 
+#include <functional>
+#include <initializer_list>
 #include <optional>
 #include <string>
 #include <vector>
@@ -72,6 +74,12 @@ struct Program {
     HWND control(int id) const;
     // The program's control that has the keyboard focus, or null.
     HWND focused() const;
+    // The identifier of the control that has the keyboard focus, or 0.
+    int focused_id() const { return GetDlgCtrlID(focused()); }
+    // Waits until real keys reach control `id`: the main window is the
+    // active window, for Windows and for the X server, with the caret in
+    // that control. False when that is not so in time.
+    bool ready_for_keys(int id, DWORD milliseconds = 5000) const;
     // The list box of the place's suggestions while their drop-down is
     // shown (a visible top-level window of the program that holds a list
     // box), or null.
@@ -139,6 +147,17 @@ bool real_input_available();
 // Runs a shell script on the Unix side (xdotool, for real input) and waits
 // until it has run through; `done_file` is a scratch file that marks the end.
 bool run_on_x(const std::string &script, const std::string &done_file);
+// Presses the keys `names` ("Tab Down", "shift+Tab") on the X display, one
+// after the other, and waits until xdotool has pressed them all.
+bool press_keys(const Program &program, const std::string &names);
+// Runs xdotool with `arguments` ("key Tab", "type Rossi") on the X display
+// and waits until `done` holds, which shows that the program has handled
+// that input; false when xdotool fails or `done` does not hold in time.
+bool input_until(const Program &program, const std::string &arguments, const std::function<bool()> &done);
+// Presses `key` (Tab, shift+Tab) once for each control of `stops`, waiting
+// after each press until the focus is on that control; false at the first
+// press whose stop is not reached in time.
+bool tab_through(const Program &program, std::initializer_list<int> stops, const char *key = "Tab");
 // The screen coordinates of the centre of control `id`, as "X Y" for xdotool.
 std::string centre_of(const Program &program, int id);
 

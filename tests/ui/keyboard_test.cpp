@@ -2,7 +2,9 @@
 // and no mouse at all. Runs only under Wine, on its X display.
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <string>
+#include <vector>
 
 #include "driver.hpp"
 
@@ -17,24 +19,47 @@ protected:
         if (!real_input_available())
             GTEST_SKIP() << "real X input needs Wine's X display";
         ASSERT_TRUE(program.wait_for_window());
-        ASSERT_TRUE(wait_until([&] { return focused_id() == IDC_SURNAME; }, 3000)) << focused_id();
+        ASSERT_TRUE(program.ready_for_keys(IDC_SURNAME)) << program.focused_id();
     }
 
-    int focused_id() const { return GetDlgCtrlID(program.focused()); }
+    int focused_id() const { return program.focused_id(); }
 
-    // Runs xdotool with `arguments` ("key Tab", "type Rossi"), and then more
-    // xdotool runs for each further argument.
-    bool xdotool(std::initializer_list<std::string> runs) const
-    {
-        std::string script;
-        for (const std::string &run : runs)
-            script += (script.empty() ? "" : " && ") + std::string("xdotool ") + run;
-        return run_on_x(script, program.folder + "\\xdotool-done");
-    }
-
-    bool keys(const std::string &names) const { return xdotool({"key --delay 80 " + names}); }
+    bool keys(const std::string &names) const { return press_keys(program, names); }
 
     std::string sex() const { return sex_of(program); }
+
+    // Types Rossi Mario, 1 January 1980, Roma from the surname, choosing the
+    // sex with `sex_keys` (none: the pair is tabbed past) so that the pair
+    // shows `sex_after`, and presses Enter in the place; each key is handled
+    // before the next is pressed.
+    void type_the_form(const char *sex_keys, const char *sex_after) const
+    {
+        const auto text_is = [&](int id, const char *text) {
+            return [this, id, text] { return program.text(id) == text; };
+        };
+        const auto focus_is = [&](int id) { return [this, id] { return focused_id() == id; }; };
+        struct Step { std::string input; std::function<bool()> done; };
+        std::vector<Step> steps = {
+            {"type --delay 30 Rossi", text_is(IDC_SURNAME, "Rossi")},
+            {"key Tab", focus_is(IDC_NAME)},
+            {"type --delay 30 Mario", text_is(IDC_NAME, "Mario")},
+            {"key Tab", focus_is(IDC_DAY)},
+            {"key Down", text_is(IDC_DAY, "1")},
+            {"key Tab", focus_is(IDC_MONTH)},
+            {"key Down", text_is(IDC_MONTH, "Gennaio")},
+            {"key Tab", focus_is(IDC_YEAR)},
+            {"type --delay 30 1980", text_is(IDC_YEAR, "1980")},
+            {"key Tab", focus_is(IDC_MALE)},
+        };
+        if (*sex_keys != '\0')
+            steps.push_back({std::string("key ") + sex_keys, [this, sex_after] { return sex() == sex_after; }});
+        steps.push_back({"key Tab", [this, sex_after, focus_is] { return focus_is(IDC_PLACE)() && sex() == sex_after; }});
+        steps.push_back({"type --delay 30 Roma", text_is(IDC_PLACE, "Roma")});
+        for (const Step &step : steps)
+            ASSERT_TRUE(input_until(program, step.input, step.done))
+                << step.input << ": focus on " << focused_id() << ", sex " << sex();
+        ASSERT_TRUE(keys("Return"));
+    }
 };
 
 TEST_F(keyboard_test, fills_and_computes_a_whole_form_by_keyboard_alone)
@@ -49,14 +74,10 @@ TEST_F(keyboard_test, fills_and_computes_a_whole_form_by_keyboard_alone)
         // one ended: past "CALCOLA" to the surname.
         if (&c != cases) {
             program.press(IDC_RESET);
-            ASSERT_TRUE(keys("Tab Tab"));
-            ASSERT_TRUE(wait_until([&] { return focused_id() == IDC_SURNAME; }, 3000)) << focused_id();
+            ASSERT_TRUE(tab_through(program, {IDC_CALCULATE, IDC_SURNAME})) << focused_id();
         }
         set_clipboard_text("");
-        ASSERT_TRUE(xdotool({"type --delay 30 Rossi", "key Tab", "type --delay 30 Mario",
-                             "key --delay 80 Tab Down Tab Down Tab", "type --delay 30 1980",
-                             std::string("key --delay 80 Tab ") + c.sex_keys + " Tab", "type --delay 30 Roma",
-                             "key Return"}));
+        ASSERT_NO_FATAL_FAILURE(type_the_form(c.sex_keys, c.sex));
         EXPECT_TRUE(wait_until([&] { return program.text(IDC_CODE) == c.code; }, 3000)) << program.text(IDC_CODE);
         EXPECT_EQ(c.code, clipboard_text());
         EXPECT_EQ(c.sex, sex());
@@ -95,9 +116,7 @@ TEST_F(keyboard_test, tab_stops_at_each_field_in_order_both_ways)
 // the warning closes only the warning, and the caret is back in the place.
 TEST_F(keyboard_test, tabbing_past_the_pair_leaves_the_sex_unchosen)
 {
-    ASSERT_TRUE(xdotool({"type --delay 30 Rossi", "key Tab", "type --delay 30 Mario",
-                         "key --delay 80 Tab Down Tab Down Tab", "type --delay 30 1980", "key --delay 80 Tab Tab",
-                         "type --delay 30 Roma", "key Return"}));
+    ASSERT_NO_FATAL_FAILURE(type_the_form("", "--"));
     HWND box = nullptr;
     ASSERT_TRUE(wait_until([&] { return (box = program.message_box()) != nullptr; }, 3000));
     EXPECT_EQ("Sesso non specificato!", read_box(box).text);
@@ -113,8 +132,7 @@ TEST_F(keyboard_test, tabbing_past_the_pair_leaves_the_sex_unchosen)
 
 TEST_F(keyboard_test, arrows_move_within_the_pair_and_choose)
 {
-    ASSERT_TRUE(keys("Tab Tab Tab Tab Tab"));
-    ASSERT_TRUE(wait_until([&] { return focused_id() == IDC_MALE; }, 3000)) << focused_id();
+    ASSERT_TRUE(tab_through(program, {IDC_NAME, IDC_DAY, IDC_MONTH, IDC_YEAR, IDC_MALE})) << focused_id();
     EXPECT_EQ("--", sex());
     const struct { const char *key; int focus; const char *sex; } steps[] = {
         {"Down", IDC_FEMALE, "-F"},
@@ -139,17 +157,15 @@ TEST_F(keyboard_test, arrows_move_within_the_pair_and_choose)
 TEST_F(keyboard_test, enter_in_a_field_computes)
 {
     fill_form(program, {"Rossi", "Mario", 1, 1, "1980", 'm', "Roma"});
-    const struct { const char *field, *keys_there; int id; } cases[] = {
-        {"surname", nullptr, IDC_SURNAME},
-        {"year", "Tab Tab Tab Tab", IDC_YEAR},
-        {"place", "Tab Tab", IDC_PLACE},
+    const struct { const char *field; std::initializer_list<int> stops_there; int id; } cases[] = {
+        {"surname", {}, IDC_SURNAME},
+        {"year", {IDC_NAME, IDC_DAY, IDC_MONTH, IDC_YEAR}, IDC_YEAR},
+        {"place", {IDC_MALE, IDC_PLACE}, IDC_PLACE},
     };
     for (const auto &c : cases) {
         SCOPED_TRACE(c.field);
-        if (c.keys_there != nullptr) {
-            ASSERT_TRUE(keys(c.keys_there));
-        }
-        ASSERT_TRUE(wait_until([&] { return focused_id() == c.id; }, 3000)) << focused_id();
+        ASSERT_TRUE(tab_through(program, c.stops_there)) << focused_id();
+        ASSERT_EQ(c.id, focused_id());
         program.set_text(IDC_CODE, "");
         set_clipboard_text("");
         ASSERT_TRUE(keys("Return"));

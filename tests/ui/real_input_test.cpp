@@ -4,6 +4,7 @@
 // Runs only under Wine, on its X display.
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <string>
 
 #include "driver.hpp"
@@ -16,17 +17,28 @@ TEST(real_input_test, types_tabs_and_clicks_through_a_whole_calculation)
         GTEST_SKIP() << "real X input needs Wine's X display";
     Program program;
     ASSERT_TRUE(program.wait_for_window());
-    const std::string script =
-        "xdotool mousemove " + centre_of(program, IDC_SURNAME) + " click 1 sleep 0.2"
-        " type --delay 30 Rossi"
-        " && xdotool key Tab type --delay 30 Mario"
-        " && xdotool key Tab key Down"
-        " && xdotool key Tab key Down"
-        " && xdotool key Tab type --delay 30 1980"
-        " && xdotool key Tab key Tab type --delay 30 Roma"
-        " && xdotool mousemove " + centre_of(program, IDC_MALE) + " click 1 sleep 0.2"
-        " && xdotool mousemove " + centre_of(program, IDC_CALCULATE) + " click 1 sleep 0.3";
-    ASSERT_TRUE(run_on_x(script, program.folder + "\\xdotool-done"));
+    ASSERT_TRUE(program.ready_for_keys(IDC_SURNAME)) << program.focused_id();
+    const auto text_is = [&](int id, const char *text) { return [&program, id, text] { return program.text(id) == text; }; };
+    const auto focus_is = [&](int id) { return [&program, id] { return program.focused_id() == id; }; };
+    const struct { std::string input; std::function<bool()> done; } steps[] = {
+        {"mousemove " + centre_of(program, IDC_SURNAME) + " click 1", focus_is(IDC_SURNAME)},
+        {"type --delay 30 Rossi", text_is(IDC_SURNAME, "Rossi")},
+        {"key Tab", focus_is(IDC_NAME)},
+        {"type --delay 30 Mario", text_is(IDC_NAME, "Mario")},
+        {"key Tab", focus_is(IDC_DAY)},
+        {"key Down", text_is(IDC_DAY, "1")},
+        {"key Tab", focus_is(IDC_MONTH)},
+        {"key Down", text_is(IDC_MONTH, "Gennaio")},
+        {"key Tab", focus_is(IDC_YEAR)},
+        {"type --delay 30 1980", text_is(IDC_YEAR, "1980")},
+        {"key Tab", focus_is(IDC_MALE)},
+        {"key Tab", focus_is(IDC_PLACE)},
+        {"type --delay 30 Roma", text_is(IDC_PLACE, "Roma")},
+        {"mousemove " + centre_of(program, IDC_MALE) + " click 1", [&] { return program.checked(IDC_MALE); }},
+        {"mousemove " + centre_of(program, IDC_CALCULATE) + " click 1", text_is(IDC_CODE, "RSSMRA80A01H501U")},
+    };
+    for (const auto &step : steps)
+        ASSERT_TRUE(input_until(program, step.input, step.done)) << step.input << ": focus on " << program.focused_id();
 
     EXPECT_EQ("Rossi", program.text(IDC_SURNAME));
     EXPECT_EQ("Mario", program.text(IDC_NAME));
@@ -40,8 +52,6 @@ TEST(real_input_test, types_tabs_and_clicks_through_a_whole_calculation)
     EXPECT_EQ("RSSMRA80A01H501U", clipboard_text());
 }
 
-} // namespace
-
 // The longest name of the shipped list, typed in capitals with real keys,
 // fits the place field and is found.
 TEST(real_input_test, types_the_longest_place_in_capitals)
@@ -53,12 +63,15 @@ TEST(real_input_test, types_the_longest_place_in_capitals)
     Program program(comuni.c_str());
     ASSERT_TRUE(program.wait_for_window());
     fill_form(program, {"Rossi", "Mario", 1, 1, "1980", 'm', ""});
+    ASSERT_TRUE(program.ready_for_keys(IDC_SURNAME)) << program.focused_id();
     const std::string place = "CORTACCIA SULLA STRADA DEL VINO/KURTATSCH AN DER WEINSTRASSE";
-    const std::string script = "xdotool mousemove " + centre_of(program, IDC_PLACE) + " click 1 sleep 0.2"
-                               " type --delay 15 '" + place + "'";
-    ASSERT_TRUE(run_on_x(script, program.folder + "\\xdotool-done"));
-    EXPECT_EQ(place, program.text(IDC_PLACE));
+    ASSERT_TRUE(input_until(program, "mousemove " + centre_of(program, IDC_PLACE) + " click 1",
+                            [&] { return program.focused_id() == IDC_PLACE; }));
+    ASSERT_TRUE(input_until(program, "type --delay 15 '" + place + "'", [&] { return program.text(IDC_PLACE) == place; }))
+        << program.text(IDC_PLACE);
     const auto warning = program.press(IDC_CALCULATE);
     EXPECT_FALSE(warning.has_value()) << warning->text;
     EXPECT_EQ("RSSMRA80A01D048B", program.text(IDC_CODE));
 }
+
+} // namespace

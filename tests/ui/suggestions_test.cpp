@@ -31,24 +31,22 @@ protected:
         ASSERT_TRUE(program.wait_for_window());
         fill_form(program, {"Rossi", "Mario", 1, 1, "1980", 'm', ""});
         // From the surname, where the caret starts, to the place.
-        ASSERT_TRUE(keys("Tab Tab Tab Tab Tab Tab"));
-        ASSERT_TRUE(wait_until([&] { return focused_id() == IDC_PLACE; }, 3000)) << focused_id();
+        ASSERT_TRUE(program.ready_for_keys(IDC_SURNAME)) << program.focused_id();
+        ASSERT_TRUE(tab_through(program, {IDC_NAME, IDC_DAY, IDC_MONTH, IDC_YEAR, IDC_MALE, IDC_PLACE}))
+            << program.focused_id();
     }
 
-    int focused_id() const { return GetDlgCtrlID(program.focused()); }
+    int focused_id() const { return program.focused_id(); }
 
-    bool keys(const std::string &names) const
-    {
-        return run_on_x("xdotool key --delay 60 " + names, program.folder + "\\xdotool-done");
-    }
+    bool keys(const std::string &names) const { return press_keys(program, names); }
 
     // Types `text` key by key into the emptied place field and waits for the
     // drop-down.
     bool type_place(const std::string &text) const
     {
         program.set_text(IDC_PLACE, "");
-        return run_on_x("xdotool type --delay 60 \\\"" + text + "\\\"", program.folder + "\\xdotool-done") &&
-               wait_until([&] { return program.text(IDC_PLACE) == text && program.suggestions_shown(); }, 3000);
+        return input_until(program, "type --delay 60 \\\"" + text + "\\\"",
+                           [&] { return program.text(IDC_PLACE) == text && program.suggestions_shown(); });
     }
 
     // Presses `key` (Down or Up) up to `limit` times and returns the names
@@ -128,8 +126,9 @@ TEST_F(suggestions_test, escape_tab_and_the_mouse_close_the_open_list)
     ASSERT_GT(item_height, 0);
     // The second name: "Castro (LE)".
     const std::string at = std::to_string(rect.left + 20) + " " + std::to_string(rect.top + item_height * 3 / 2);
-    ASSERT_TRUE(run_on_x("xdotool mousemove " + at + " click 1 sleep 0.2", program.folder + "\\xdotool-done"));
-    EXPECT_TRUE(wait_until([&] { return program.text(IDC_PLACE) == "Castro (LE)"; }, 2000)) << program.text(IDC_PLACE);
+    EXPECT_TRUE(input_until(program, "mousemove " + at + " click 1",
+                            [&] { return program.text(IDC_PLACE) == "Castro (LE)"; }))
+        << program.text(IDC_PLACE);
     EXPECT_TRUE(wait_until([&] { return !program.suggestions_shown(); }, 2000));
 
     // Tab closes the list and moves on to "CALCOLA", as without suggestions.
@@ -152,9 +151,10 @@ TEST_F(suggestions_test, keeps_the_field_and_without_names_suggests_nothing)
 
     Program plain({{"comuni.txt", shipped_file("comuni.txt")}});
     ASSERT_TRUE(plain.wait_for_window());
-    ASSERT_TRUE(run_on_x("xdotool key --delay 60 Tab Tab Tab Tab Tab Tab type --delay 60 Cast",
-                         plain.folder + "\\xdotool-done"));
-    EXPECT_TRUE(wait_until([&] { return plain.text(IDC_PLACE) == "Cast"; }, 3000)) << plain.text(IDC_PLACE);
+    ASSERT_TRUE(plain.ready_for_keys(IDC_SURNAME)) << plain.focused_id();
+    ASSERT_TRUE(tab_through(plain, {IDC_NAME, IDC_DAY, IDC_MONTH, IDC_YEAR, IDC_MALE, IDC_PLACE})) << plain.focused_id();
+    EXPECT_TRUE(input_until(plain, "type --delay 60 Cast", [&] { return plain.text(IDC_PLACE) == "Cast"; }))
+        << plain.text(IDC_PLACE);
     EXPECT_FALSE(wait_until([&] { return plain.suggestions_shown(); }, 1000));
 }
 
