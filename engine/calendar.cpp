@@ -2,6 +2,8 @@
 // reading of an existing code share.
 #include "calendar.hpp"
 
+#include "name.hpp"
+
 namespace {
 
 // The most days each month can have; February's 29 is settled by the year.
@@ -10,11 +12,6 @@ constexpr int most_days[12] = {31, 29, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
 bool is_blank(char ch)
 {
     return ch == ' ' || ch == '\t';
-}
-
-bool is_digit(char ch)
-{
-    return ch >= '0' && ch <= '9';
 }
 
 } // namespace

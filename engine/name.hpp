@@ -88,3 +88,10 @@ constexpr int letter_class(char ch)
         return (ch >= 'A' && ch <= 'Z') ? 0 : -1;
     }
 }
+
+// True for the ten ASCII digits, whatever the locale: the one digit test of
+// the data files' readers and of the year's.
+constexpr bool is_digit(char ch)
+{
+    return ch >= '0' && ch <= '9';
+}

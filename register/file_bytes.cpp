@@ -22,10 +22,31 @@ bool read_file_bytes(const char *path, std::string &bytes, size_t limit)
     return true;
 }
 
+namespace {
+
+// The number of bytes before the Ctrl-Z that ends the data, or `size`.
+size_t text_mode_size(const char *bytes, size_t size)
+{
+    const void *ctrl_z = std::memchr(bytes, 0x1A, size);
+    return ctrl_z == nullptr ? size : static_cast<size_t>(static_cast<const char *>(ctrl_z) - bytes);
+}
+
+} // namespace
+
+std::string text_mode_bytes(const char *bytes, size_t size)
+{
+    size = text_mode_size(bytes, size);
+    std::string text;
+    text.reserve(size);
+    for (size_t i = 0; i < size; ++i)
+        if (!(bytes[i] == '\r' && i + 1 < size && bytes[i + 1] == '\n'))
+            text += bytes[i];
+    return text;
+}
+
 std::vector<std::string_view> text_lines(const char *bytes, size_t size)
 {
-    if (const void *ctrl_z = std::memchr(bytes, 0x1A, size))
-        size = static_cast<size_t>(static_cast<const char *>(ctrl_z) - bytes);
+    size = text_mode_size(bytes, size);
     std::vector<std::string_view> lines;
     for (size_t at = 0; at < size;) {
         const char *line = bytes + at;

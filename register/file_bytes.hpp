@@ -1,4 +1,5 @@
-// Reading a data file whole, and into lines, as the registers do.
+// Reading a data file whole, and its bytes as the platform's text mode gives
+// them on Windows: whole, for the municipality list, or as lines.
 #pragma once
 
 #include <cstddef>
@@ -11,8 +12,12 @@
 // when it cannot be opened (and then `bytes` is left empty).
 bool read_file_bytes(const char *path, std::string &bytes, size_t limit = SIZE_MAX);
 
-// The lines of `size` bytes of a data file, as the platform's text mode reads
-// them on Windows: a Ctrl-Z byte ends the data, and CR LF is a line end as LF
-// is (a lone CR stays). Each line is without its line end; a last line
-// without one, cut short, is left out. The views point into `bytes`.
+// The `size` bytes of a data file as the platform's text mode reads them on
+// Windows, on every platform alike: a Ctrl-Z byte (0x1A) ends the data, and
+// CR LF reads as LF. A lone CR stays.
+std::string text_mode_bytes(const char *bytes, size_t size);
+
+// The lines of `size` bytes of a data file, by the same text mode: each line
+// is without its line end, and a last line without one, cut short, is left
+// out. The views point into `bytes`.
 std::vector<std::string_view> text_lines(const char *bytes, size_t size);

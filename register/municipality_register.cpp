@@ -16,29 +16,9 @@ static MunicipalityRecord *municipality_table[municipality_bucket_count];  // ne
 
 namespace {
 
-// The data file's bytes as the platform's text mode gives them on Windows, on
-// every platform alike: a Ctrl-Z byte (0x1A) ends the data, and CR LF reads as
-// LF. A lone CR stays.
-std::string text_mode_bytes(const char *bytes, size_t size)
-{
-    if (const void *ctrl_z = std::memchr(bytes, 0x1A, size))
-        size = static_cast<size_t>(static_cast<const char *>(ctrl_z) - bytes);
-    std::string text;
-    text.reserve(size);
-    for (size_t i = 0; i < size; ++i)
-        if (!(bytes[i] == '\r' && i + 1 < size && bytes[i + 1] == '\n'))
-            text += bytes[i];
-    return text;
-}
-
 bool is_blank(char byte)
 {
     return byte == ' ' || byte == '\t' || byte == '\n' || byte == '\v' || byte == '\f' || byte == '\r';
-}
-
-bool is_digit(char byte)
-{
-    return byte >= '0' && byte <= '9';
 }
 
 // Reads a decimal number at text[at] as scanf's %d does: white space, an
@@ -79,6 +59,17 @@ int bucket_of(const char *name)
     return remainder < 0 ? remainder + municipality_bucket_count : remainder;
 }
 
+// Puts a new record at the head of its name's bucket; the register takes
+// ownership of `name`. A record that cannot be allocated is not added.
+void add_municipality(std::unique_ptr<char[]> name, char code_letter, int code_number)
+{
+    const int bucket = bucket_of(name.get());
+    MunicipalityRecord *record = new (std::nothrow)
+        MunicipalityRecord{std::move(name), code_letter, code_number, municipality_table[bucket]};
+    if (record != nullptr)
+        municipality_table[bucket] = record;
+}
+
 } // namespace
 
 int name_hash(const char *name)
@@ -89,15 +80,6 @@ int name_hash(const char *name)
     for (const char *p = name; *p != '\0'; ++p)
         sum += static_cast<unsigned>(static_cast<int>(static_cast<signed char>(*p)));
     return static_cast<int>(sum);
-}
-
-void add_municipality(std::unique_ptr<char[]> name, char code_letter, int code_number)
-{
-    const int bucket = bucket_of(name.get());
-    MunicipalityRecord *record = new (std::nothrow)
-        MunicipalityRecord{std::move(name), code_letter, code_number, municipality_table[bucket]};
-    if (record != nullptr)
-        municipality_table[bucket] = record;
 }
 
 void load_municipality_data(const char *bytes, size_t size)

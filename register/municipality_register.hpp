@@ -52,6 +52,3 @@ void free_municipalities();
 // Returns the sum of the bytes of `name`, each taken as a signed 8-bit value.
 int name_hash(const char *name);
 
-// Puts a new record at the head of its name's bucket; the register takes
-// ownership of `name`. A record that cannot be allocated is not added.
-void add_municipality(std::unique_ptr<char[]> name, char code_letter, int code_number);

@@ -4,22 +4,13 @@
 
 #include <windows.h>
 
-// <windows.h> names a standard cursor IDC_HELP; here it is the "Aiuto" button.
-#undef IDC_HELP
-
 #include <functional>
 #include <initializer_list>
 #include <optional>
 #include <string>
 #include <vector>
 
-// The control identifiers of the form, as the program defines them.
-enum : int {
-    IDC_NAME_LABEL = 1001, IDC_SURNAME_LABEL, IDC_TITLE, IDC_BIRTHDATE_LABEL, IDC_SEX_LABEL,
-    IDC_PLACE_LABEL, IDC_CODE_LABEL,
-    IDC_SURNAME = 1011, IDC_NAME, IDC_DAY, IDC_MONTH, IDC_YEAR, IDC_PLACE, IDC_CODE, IDC_MALE,
-    IDC_FEMALE, IDC_CALCULATE, IDC_RESET, IDC_HELP,
-};
+#include "control_ids.hpp"
 
 // The small municipality list that most tests start the program with.
 extern const char fixture_comuni[];
