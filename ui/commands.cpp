@@ -1,15 +1,10 @@
-// The form's commands: "CALCOLA" checks the form and computes the code, the
-// sex buttons exclude each other, "Reimposta" empties the form and "Aiuto"
-// opens the help page.
+// The form's commands: "CALCOLA" checks the form and computes the code, and
+// "Reimposta" empties the form.
 #include <cstdio>
 #include <cstring>
 #include <string>
 
 #include "velmaroc.hpp"
-
-#include <shellapi.h>
-#include <shlwapi.h>
-#include <wininet.h>
 
 #include "calendar.hpp"
 #include "dated_register.hpp"
@@ -47,19 +42,6 @@ int selected_index(HWND list, int count)
 bool is_checked(HWND main_window, int id)
 {
     return SendDlgItemMessageA(main_window, id, BM_GETCHECK, 0, 0) != 0;
-}
-
-// Makes the sex pair one tab stop: the checked button, or "Maschile" when
-// neither is. Checking a radio button gives it WS_TABSTOP and unchecking
-// takes it away, so the stop is set again after every change.
-void keep_one_sex_tab_stop(HWND main_window)
-{
-    const int stop = is_checked(main_window, IDC_FEMALE) ? IDC_FEMALE : IDC_MALE;
-    for (int id : {IDC_MALE, IDC_FEMALE}) {
-        HWND button = form_control(id);
-        const LONG style = GetWindowLongA(button, GWL_STYLE);
-        SetWindowLongA(button, GWL_STYLE, id == stop ? style | WS_TABSTOP : style & ~WS_TABSTOP);
-    }
 }
 
 // Today's date by the computer's clock, which no birth can come after.
@@ -165,27 +147,6 @@ void calculate_command(HWND main_window)
     copy_to_clipboard(code.text);
 }
 
-void sex_command(HWND main_window, int clicked, int other)
-{
-    if (is_checked(main_window, clicked))
-        return;
-    SendDlgItemMessageA(main_window, clicked, BM_SETCHECK, BST_CHECKED, 0);
-    SendDlgItemMessageA(main_window, other, BM_SETCHECK, BST_UNCHECKED, 0);
-    keep_one_sex_tab_stop(main_window);
-}
-
-void sex_click(HWND main_window, int id, FormInput input)
-{
-    const Sex checked = is_checked(main_window, IDC_FEMALE) ? Sex::female
-                        : is_checked(main_window, IDC_MALE) ? Sex::male
-                                                            : Sex::none;
-    const Sex after = sex_after_click(input, id == IDC_FEMALE ? Sex::female : Sex::male, checked);
-    if (after == Sex::male)
-        sex_command(main_window, IDC_MALE, IDC_FEMALE);
-    else if (after == Sex::female)
-        sex_command(main_window, IDC_FEMALE, IDC_MALE);
-}
-
 void reset_command(HWND main_window)
 {
     SetDlgItemTextA(main_window, IDC_SURNAME, "");
@@ -193,41 +154,7 @@ void reset_command(HWND main_window)
     SendMessageA(form_control(IDC_DAY), CB_SETCURSEL, static_cast<WPARAM>(-1), 0);
     SendMessageA(form_control(IDC_MONTH), CB_SETCURSEL, static_cast<WPARAM>(-1), 0);
     SetDlgItemTextA(main_window, IDC_YEAR, "");
-    SendDlgItemMessageA(main_window, IDC_MALE, BM_SETCHECK, BST_UNCHECKED, 0);
-    SendDlgItemMessageA(main_window, IDC_FEMALE, BM_SETCHECK, BST_UNCHECKED, 0);
-    keep_one_sex_tab_stop(main_window);
+    clear_sex_choice(main_window);
     SetDlgItemTextA(main_window, IDC_PLACE, "");
     SetDlgItemTextA(main_window, IDC_CODE, "");
-}
-
-std::string help_page_address()
-{
-    if (help_site_page[0] != '\0')
-        return help_site_page;
-    // The page that ships in the folder "aiuto" beside the program file.
-    std::string path(MAX_PATH, '\0');
-    for (;;) {
-        const DWORD length = GetModuleFileNameA(nullptr, path.data(), static_cast<DWORD>(path.size()));
-        if (length == 0)
-            return std::string();
-        if (length < path.size()) {
-            path.resize(length);
-            break;
-        }
-        path.resize(path.size() * 2);
-    }
-    path = path.substr(0, path.find_last_of("\\/") + 1) + help_page_folder + "\\index.html";
-    std::string address(INTERNET_MAX_URL_LENGTH, '\0');
-    DWORD size = static_cast<DWORD>(address.size());
-    if (UrlCreateFromPathA(path.c_str(), address.data(), &size, 0) != S_OK)
-        return std::string();
-    address.resize(size);
-    return address;
-}
-
-void help_command(HWND main_window)
-{
-    const std::string address = help_page_address();
-    if (!address.empty())
-        ShellExecuteA(main_window, "open", address.c_str(), nullptr, nullptr, SW_SHOWNORMAL);
 }

@@ -7,16 +7,11 @@
 #include "place_names.hpp"
 #include "velmaroc.hpp"
 
-const char help_site_page[] = VELMAROC_HELP_PAGE;
-const char help_page_folder[] = "aiuto";
-
 namespace {
 
 constexpr int icon_resource = 101;
 
 bool data_file_missing = false;  // the load in WM_CREATE found no comuni.txt
-FormInput current_input = FormInput::other;  // the user's input that the message loop is handling
-HWND focus_kept = nullptr;  // the control that had the focus when the window was last deactivated
 
 LRESULT on_create(HWND window)
 {
@@ -40,78 +35,11 @@ void on_command(HWND window, WPARAM wparam)
     const bool clicked = HIWORD(wparam) == BN_CLICKED;
     switch (id) {
     case IDC_MALE:
-    case IDC_FEMALE:    if (clicked) sex_click(window, id, current_input); break;
+    case IDC_FEMALE:    if (clicked) sex_click(window, id); break;
     case IDC_CALCULATE: calculate_command(window); break;
     case IDC_RESET:     reset_command(window); break;
     case IDC_HELP:      help_command(window); break;
     }
-}
-
-// Gives the focus back to the control that had it when the window was
-// deactivated (a warning box, another program), or to the surname field
-// the first time, as a dialog does.
-void restore_focus()
-{
-    HWND target = focus_kept != nullptr ? focus_kept : form_control(IDC_SURNAME);
-    if (target == nullptr)
-        return;
-    const FormInput input = current_input;
-    current_input = FormInput::focus_restore;
-    SetFocus(target);
-    current_input = input;
-}
-
-// Keeps the focused control on deactivation and gives it back on
-// activation; a minimised window keeps the focus itself.
-bool on_activate(HWND window, WPARAM wparam)
-{
-    if (LOWORD(wparam) == WA_INACTIVE) {
-        HWND focus = GetFocus();
-        if (focus != nullptr && IsChild(window, focus))
-            focus_kept = focus;
-        return true;
-    }
-    if (HIWORD(wparam) != 0)
-        return false;
-    restore_focus();
-    return true;
-}
-
-// An arrow key in the sex pair moves the focus to the other button; the
-// dialog navigation checks only automatic radio buttons, and Windows, not
-// Wine, notifies a click on the focus. The button the arrow reached is
-// checked here, as a click would, whichever of the two happened.
-void after_arrow(HWND window, HWND focus_before)
-{
-    HWND focus = GetFocus();
-    if (focus == focus_before || focus == nullptr)
-        return;
-    const int id = GetDlgCtrlID(focus);
-    if (id == IDC_MALE || id == IDC_FEMALE)
-        sex_click(window, id, FormInput::arrow);
-}
-
-// The input that `message` is, as far as the sex buttons care.
-FormInput input_of(const MSG &message)
-{
-    switch (message.message) {
-    case WM_KEYDOWN:
-    case WM_KEYUP:
-        switch (message.wParam) {
-        case VK_TAB:   return GetKeyState(VK_SHIFT) < 0 ? FormInput::back_tab : FormInput::tab;
-        case VK_LEFT:
-        case VK_RIGHT:
-        case VK_UP:
-        case VK_DOWN:  return FormInput::arrow;
-        case VK_SPACE: return FormInput::space;
-        }
-        break;
-    case WM_LBUTTONDOWN:
-    case WM_LBUTTONUP:
-    case WM_LBUTTONDBLCLK:
-        return FormInput::mouse;
-    }
-    return FormInput::other;
 }
 
 void on_close(HWND window)
@@ -132,7 +60,7 @@ LRESULT CALLBACK main_window_proc(HWND window, UINT message, WPARAM wparam, LPAR
     case WM_CREATE:  return on_create(window);
     case WM_COMMAND: on_command(window, wparam); break;
     case WM_ACTIVATE:
-        if (on_activate(window, wparam))
+        if (keep_focus_on_activate(window, wparam))
             return 0;
         break;
     case WM_SETFOCUS: restore_focus(); return 0;
@@ -144,16 +72,6 @@ LRESULT CALLBACK main_window_proc(HWND window, UINT message, WPARAM wparam, LPAR
     case WM_DESTROY: PostQuitMessage(0); return 0;
     }
     return DefWindowProcA(window, message, wparam, lparam);
-}
-
-// True for Enter or Escape in the place field while its suggestions are
-// shown: those keys are the list's, which takes the highlighted name or
-// closes, as on Windows, and the dialog navigation must not see them (the
-// next Enter presses "CALCOLA").
-bool is_key_of_open_suggestions(const MSG &message)
-{
-    return message.message == WM_KEYDOWN && (message.wParam == VK_RETURN || message.wParam == VK_ESCAPE) &&
-           message.hwnd == form_control(IDC_PLACE) && place_suggestions_shown();
 }
 
 void startup_failure(const char *text)
@@ -211,22 +129,8 @@ int WINAPI WinMain(HINSTANCE instance, HINSTANCE, LPSTR, int)
     }
 
     MSG message;
-    while (GetMessageA(&message, nullptr, 0, 0) > 0) {
-        if (is_key_of_open_suggestions(message)) {
-            DispatchMessageA(&message);
-            continue;
-        }
-        current_input = input_of(message);
-        HWND focus_before = GetFocus();
-        if (IsDialogMessageA(window, &message)) {
-            if (current_input == FormInput::arrow)
-                after_arrow(window, focus_before);
-        } else {
-            TranslateMessage(&message);
-            DispatchMessageA(&message);
-        }
-        current_input = FormInput::other;
-    }
+    while (GetMessageA(&message, nullptr, 0, 0) > 0)
+        route_form_message(window, message);
     if (com_ready)
         CoUninitialize();
     return 0;

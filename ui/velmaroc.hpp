@@ -44,10 +44,30 @@ bool place_suggestions_shown();
 // Lets go of the suggestions; the autocomplete object ends with the field.
 void detach_place_suggestions();
 
+// The form's commands.
 void calculate_command(HWND main_window);
-void sex_command(HWND main_window, int clicked, int other);
-// Answers a click notification of the sex button `id` raised during `input`:
-// checks it through sex_command unless the input only moved the focus.
-void sex_click(HWND main_window, int id, FormInput input);
 void reset_command(HWND main_window);
+// Opens the help page that help_page_address gives, in the user's browser.
 void help_command(HWND main_window);
+
+// The form by keyboard (form_keys.cpp). The message loop hands every
+// message to route_form_message, which lets the dialog navigation move the
+// focus (Tab, the arrows, Enter) and dispatches the rest, and keeps track of
+// which input the message is, for the sex buttons.
+void route_form_message(HWND main_window, MSG &message);
+// Checks the sex button `clicked` and unchecks `other`.
+void sex_command(HWND main_window, int clicked, int other);
+// Answers a click notification of the sex button `id` raised during the
+// message being routed: checks it through sex_command unless the input only
+// moved the focus.
+void sex_click(HWND main_window, int id);
+// Unchecks both sex buttons, leaving "Maschile" the pair's tab stop.
+void clear_sex_choice(HWND main_window);
+// Gives the focus back to the control that had it when the window was
+// deactivated (a warning box, another program), or to the surname field
+// the first time, as a dialog does.
+void restore_focus();
+// Keeps the focused control on deactivation and gives it back on
+// activation; false for the activation of a minimised window, which keeps
+// the focus itself.
+bool keep_focus_on_activate(HWND window, WPARAM wparam);
