@@ -9,9 +9,11 @@ namespace {
 // The most days each month can have; February's 29 is settled by the year.
 constexpr int most_days[12] = {31, 29, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
 
+// A space, a tab, or the no-break space (0xA0) that a year copied from a
+// web page or a document often carries.
 bool is_blank(char ch)
 {
-    return ch == ' ' || ch == '\t';
+    return ch == ' ' || ch == '\t' || ch == '\xA0';
 }
 
 } // namespace

@@ -38,7 +38,7 @@ bool is_real_date(CalendarDate date);
 int date_number(CalendarDate date);
 
 // Reads the year typed or pasted into the year field: exactly four digits,
-// with spaces or tabs before or after them ignored. Returns the year (0 to
+// with spaces, tabs or no-break spaces before or after them ignored. Returns the year (0 to
 // 9999), or -1 for any other text (empty, a sign, a space or a letter among
 // the digits, fewer or more digits).
 int read_birth_year(std::string_view text);

@@ -15,7 +15,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
     for (char ch : text) {
         if (ch >= '0' && ch <= '9')
             ++digits;
-        else if (ch != ' ' && ch != '\t')
+        else if (ch != ' ' && ch != '\t' && ch != '\xA0')
             ++other;
     }
     if (year < -1 || year > 9999)
@@ -24,8 +24,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
         std::abort();
     if (year == -1 && digits == 4 && other == 0) {
         // Only blanks between the digits make four digits no year.
-        const size_t first = text.find_first_not_of(" \t");
-        const size_t last = text.find_last_not_of(" \t");
+        const size_t first = text.find_first_not_of(" \t\xA0");
+        const size_t last = text.find_last_not_of(" \t\xA0");
         if (last - first + 1 == 4)
             std::abort();
     }

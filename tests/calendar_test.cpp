@@ -15,6 +15,7 @@ const YearText year_texts[] = {
     {"  1980", 1980},
     {"1980  ", 1980},
     {"\t1980\t ", 1980},
+    {"\xA0" "1980\xA0", 1980},  // no-break spaces, as a web page's text has them
     {"0000", 0},
     {"9999", 9999},
     {"", -1},

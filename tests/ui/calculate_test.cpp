@@ -200,6 +200,10 @@ TEST_F(calculate_test, shows_a_pasted_year_whole_and_warns_unless_it_is_four_dig
         {"19 80", "19 80", year_warning},
         {"abc", "abc", year_warning},
         {" 1980 ", " 1980 ", "RSSMRA80A01H501U"},
+        {"\xA0" "1980", "\xA0" "1980", "RSSMRA80A01H501U"},
+        // A one-line field takes a pasted line without its line end.
+        {"1980\r\n", "1980", "RSSMRA80A01H501U"},
+        {"1980\r\n1990", "1980", "RSSMRA80A01H501U"},
         {std::string(4000, '9'), std::string(32, '9'), year_warning},
         {std::string(16000, '1'), std::string(32, '1'), year_warning},
     };
