@@ -59,6 +59,45 @@ TEST(dated_test, gives_the_code_of_the_day_of_birth_with_the_shipped_files)
     EXPECT_EQ("Luogo di nascita non trovato!", warning->text);
 }
 
+// A birth after its place ceased: the code of the municipality it became
+// part of, or a warning that asks for today's municipality; a birth before a
+// municipality was formed keeps its code.
+TEST(dated_test, gives_a_birth_after_its_place_ceased_the_successor_or_a_warning)
+{
+    Program program({{"comuni.txt", shipped_file("comuni.txt")}, {"comuni-periodi.txt", shipped_file("comuni-periodi.txt")}});
+    ASSERT_TRUE(program.wait_for_window());
+    expect_codes(program, {
+        {"Rossano", 1, 6, "2019", 'm', "RSSMRA19H01M403I"},             // Corigliano-Rossano
+        {"Cagno", 1, 3, "2020", 'f', "RSSMRA20C41M412V"},               // Solbiate con Cagno
+        {"Acquarica del Capo", 15, 5, "2019", 'm', "RSSMRA19E15M428C"}, // Presicce-Acquarica's first day
+        {"Trevano", 1, 1, "2024", 'm', "RSSMRA24A01M435B"},             // two mergers later
+        {"Paterno", 1, 1, "1970", 'm', "RSSMRA70A01M269Q"},             // formed in 1973
+    });
+    const struct { const char *place; int day, month; const char *year, *warning; } warned[] = {
+        {"Acquacanina", 1, 1, "2018",
+         "Il luogo di nascita \"Acquacanina\" \xE8 cessato il 31/12/2016: indicare il comune o lo stato a cui "
+         "appartiene oggi."},
+        {"Unione Sovietica", 1, 6, "1995",
+         "Il luogo di nascita \"Unione Sovietica\" \xE8 cessato il 31/12/1991: indicare il comune o lo stato a "
+         "cui appartiene oggi."},
+        {"iugoslavia", 4, 2, "2003",
+         "Il luogo di nascita \"iugoslavia\" \xE8 cessato il 03/02/2003: indicare il comune o lo stato a cui "
+         "appartiene oggi."},
+    };
+    for (const auto &c : warned) {
+        SCOPED_TRACE(c.place);
+        program.press(IDC_RESET);
+        fill_form(program, {"Rossi", "Mario", 1, 1, "1980", 'm', "Roma"});
+        ASSERT_FALSE(program.press(IDC_CALCULATE).has_value());
+        fill_form(program, {"Rossi", "Mario", c.day, c.month, c.year, 'm', c.place});
+        const auto warning = program.press(IDC_CALCULATE);
+        ASSERT_TRUE(warning.has_value());
+        EXPECT_EQ("Attenzione", warning->caption);
+        EXPECT_EQ(c.warning, warning->text);
+        EXPECT_EQ("RSSMRA80A01H501U", program.text(IDC_CODE));  // the code before stays
+    }
+}
+
 TEST(dated_test, without_the_file_the_list_alone_decides)
 {
     Program program({{"comuni.txt", shipped_file("comuni.txt")}});
@@ -66,6 +105,7 @@ TEST(dated_test, without_the_file_the_list_alone_decides)
     expect_codes(program, {
         {"Bellagio", 1, 1, "1970", 'm', "RSSMRA70A01M335H"},
         {"Bellagio", 4, 2, "2014", 'm', "RSSMRA14B04M335C"},
+        {"Rossano", 1, 6, "2019", 'm', "RSSMRA19H01H579C"},  // the ceased code, as the list alone has it
     });
 }
 
