@@ -1033,17 +1033,20 @@ function ceased_codes(lives) {
                 created_on.set(life.first, []);
             created_on.get(life.first).push(life);
         }
-    const ceased = [];
-    for (const life of [...lives.values()].sort((a, b) => a.code.localeCompare(b.code))) {
-        if (life.last === last_day)
-            continue;
-        const fits = life.state ? [] : (created_on.get(day_after(life.last)) || []).filter((other) =>
-            other.code !== life.code && other.first_province === life.last_province &&
-            shares_a_word(life.last_name, other.first_name));
-        ceased.push({ ...life, fits: fits.map((other) => other.code),
-            successor: fits.length === 1 && keeps_name(fits[0].first_name, life.last_name) ? fits[0].code : null });
-    }
-    return ceased;
+    return [...lives.values()].filter((life) => life.last !== last_day)
+        .sort((a, b) => a.code.localeCompare(b.code))
+        .map((life) => ({ ...life, successor: life.state ? null : successor_by_name(life, created_on) }));
+}
+
+// The rule successor_by_name: the code of the one municipality of
+// `created_on` (first day -> the lives that began on it) created on the day
+// after the ceased `life`'s last, in its province, that shares a word of its
+// name, when that one keeps the name whole or by its distinctive word; or
+// null.
+function successor_by_name(life, created_on) {
+    const fits = (created_on.get(day_after(life.last)) || []).filter((other) => other.code !== life.code &&
+        other.first_province === life.last_province && shares_a_word(life.last_name, other.first_name));
+    return fits.length === 1 && keeps_name(fits[0].first_name, life.last_name) ? fits[0].code : null;
 }
 
 // What the program answers for a code on `day`: the code while it is valid,
