@@ -18,13 +18,13 @@ bool is_day(int yyyymmdd)
 }
 
 // Every span read is one that the file format allows.
-void check_span(const DatedName &name, const DatedSpan &span)
+void check_span(const DatedSpan &span)
 {
     const MunicipalityRecord &record = span.record;
     if (record.code_letter < 'A' || record.code_letter > 'Z' || record.code_number < 0 ||
         record.code_number > 999 || !is_day(span.first_day) || !is_day(span.last_day) ||
         span.first_day > span.last_day || std::strlen(span.province) != 2 || record.next != nullptr ||
-        name.name != record.name.get())
+        record.name == nullptr || std::strlen(record.name.get()) != 4 || record.name[0] != record.code_letter)
         std::abort();
 }
 
@@ -140,7 +140,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
         if (name.spans.empty() || name.spans.size() > static_cast<size_t>(dated_spans_max))
             std::abort();
         for (const DatedSpan &span : name.spans) {
-            check_span(name, span);
+            check_span(span);
             // The days where the answer can change, and the day of the span's
             // middle.
             for (int day : {span.first_day, span.last_day, (span.first_day / 10000 + span.last_day / 10000) / 2 * 10000 + 101})

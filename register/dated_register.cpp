@@ -93,11 +93,13 @@ bool read_line(const char *line, size_t length, DatedName &name)
         DatedSpan span{};
         if (!read_span(line + start, end - start, span))
             return false;
-        span.record.name.reset(new (std::nothrow) char[name_length + 1]);
+        // The record is named by its code: a copy of the line's name in each
+        // span would take up to 256 bytes a span, ten times the file.
+        span.record.name.reset(new (std::nothrow) char[5]);
         if (span.record.name == nullptr)
             return false;
-        std::memcpy(span.record.name.get(), line, name_length);
-        span.record.name[name_length] = '\0';
+        std::memcpy(span.record.name.get(), line + start, 4);
+        span.record.name[4] = '\0';
         name.spans.push_back(std::move(span));
         at = end;
     }

@@ -14,7 +14,7 @@
 
 // One span of days during which a name named one code.
 struct DatedSpan {
-    MunicipalityRecord record;  // the code, under the name of its line; record.next is null
+    MunicipalityRecord record;  // the code, named by its code ("A744"); record.next is null
     int first_day;              // the first day named, as YYYYMMDD
     int last_day;               // the last day named, as YYYYMMDD
     char province[3];           // the province then, two letters and a NUL
