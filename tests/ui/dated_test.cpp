@@ -98,6 +98,41 @@ TEST(dated_test, gives_a_birth_after_its_place_ceased_the_successor_or_a_warning
     }
 }
 
+// The places typed key by key with real input, the suggestions dropping down
+// as they are typed, as a user types them.
+TEST(dated_test, gives_a_ceased_place_typed_key_by_key_its_successor_or_the_warning)
+{
+    if (!real_input_available())
+        GTEST_SKIP() << "real X input needs Wine's X display";
+    Program program({{"comuni.txt", shipped_file("comuni.txt")}, {"comuni-periodi.txt", shipped_file("comuni-periodi.txt")},
+                     {"comuni-nomi.txt", shipped_file("comuni-nomi.txt")}});
+    ASSERT_TRUE(program.wait_for_window());
+    const struct { const char *place, *year, *code, *warning; } births[] = {
+        {"Rossano", "2019", "RSSMRA19H01M403I", nullptr},
+        {"Cagno", "2020", "RSSMRA20H01M412D", nullptr},
+        {"Acquacanina", "2018", nullptr,
+         "Il luogo di nascita \"Acquacanina\" \xE8 cessato il 31/12/2016: indicare il comune o lo stato a cui "
+         "appartiene oggi."},
+    };
+    for (const auto &birth : births) {
+        SCOPED_TRACE(birth.place);
+        program.press(IDC_RESET);
+        fill_form(program, {"Rossi", "Mario", 1, 6, birth.year, 'm', ""});
+        const std::string script = "xdotool mousemove " + centre_of(program, IDC_PLACE) + " click 1 sleep 0.2"
+                                   " type --delay 40 '" + birth.place + "'";
+        ASSERT_TRUE(run_on_x(script, program.folder + "\\xdotool-done"));
+        EXPECT_EQ(birth.place, program.text(IDC_PLACE));
+        const auto warning = program.press(IDC_CALCULATE);
+        if (birth.warning == nullptr) {
+            EXPECT_FALSE(warning.has_value()) << warning->text;
+            EXPECT_EQ(birth.code, program.text(IDC_CODE));
+        } else {
+            ASSERT_TRUE(warning.has_value());
+            EXPECT_EQ(birth.warning, warning->text);
+        }
+    }
+}
+
 TEST(dated_test, without_the_file_the_list_alone_decides)
 {
     Program program({{"comuni.txt", shipped_file("comuni.txt")}});
