@@ -395,6 +395,9 @@ TEST_F(shipped_list_test, finds_the_forms_people_write_states_in)
         {"Peru", "Z611"},
         {"Kazakistan", "Z255"},
         {"Far Oer", "Z108"},
+        {"Malesia", "Z247"},
+        {"Sud Corea", "Z213"},
+        {"Nord Corea", "Z214"},
         // A state's name that a municipality has stays the municipality's.
         {"Palau", "G258"},
         {"San Marino", "Z130"},
