@@ -42,6 +42,7 @@ enum class PlaceFound {
     not_found,  // no code: the place is not known, or two places had the name
 };
 
+// The answer of find_place_on.
 struct PlaceAnswer {
     PlaceFound found;                  // which of the three
     const MunicipalityRecord *record;  // the code when found is PlaceFound::code, otherwise null
@@ -77,8 +78,9 @@ constexpr size_t dated_file_max = 16 * 1024 * 1024;
 // lines. A code that two lines cease takes the later line.
 int load_dated_codes(const char *path);
 
-// Adds the names of `size` bytes of file content, read by the same rules (of
-// which at most dated_file_max bytes); returns the number of lines read.
+// Adds the names and ceased codes of `size` bytes of file content, read by
+// the same rules (of which at most dated_file_max bytes); returns the number
+// of lines kept.
 int load_dated_code_data(const char *bytes, size_t size);
 
 // Returns the record of the one code that the typed `place` (looked up as
