@@ -213,7 +213,8 @@ void load_dated(benchmark::State &state)
 BENCHMARK(load_dated);
 
 // The lookup of "CALCOLA" with the dated codes loaded: the dated register on
-// the day of birth first, then the list, over every name of the list.
+// the day of birth first, then the list, then the ceased codes' successors,
+// over every name of the list, on a day after most ceased codes' end.
 void lookup_on_a_day(benchmark::State &state)
 {
     const BenchList &list = bench_list();
@@ -223,12 +224,11 @@ void lookup_on_a_day(benchmark::State &state)
     size_t next = 0;
     size_t found = 0;
     for (auto _ : state) {
-        const char *typed = list.typed[next].c_str();
-        const MunicipalityRecord *record = find_municipality_on(typed, 1970, 1, 1);
-        found += (record != nullptr ? record : find_municipality(typed)) != nullptr;
+        found += find_place_on(list.typed[next].c_str(), 1970, 1, 1).found == PlaceFound::code;
         next = next + 1 == list.typed.size() ? 0 : next + 1;
     }
     state.counters["dated_names"] = static_cast<double>(dated_names().size());
+    state.counters["ceased_codes"] = static_cast<double>(ceased_codes().size());
     state.counters["found"] = static_cast<double>(found) / static_cast<double>(state.iterations());
     free_dated_codes();
     reset_register();

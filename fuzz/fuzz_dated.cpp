@@ -1,6 +1,7 @@
 // Fuzz target: the input is loaded as the content of comuni-periodi.txt;
 // every name read is then looked up on the days around each of its spans,
-// and the dated register is released.
+// by itself and as "CALCOLA" asks it, with the ceased codes' successors; and
+// the dated register is released.
 #include <cstdint>
 #include <cstdlib>
 #include <cstring>
@@ -17,13 +18,13 @@ bool is_day(int yyyymmdd)
 }
 
 // Every span read is one that the file format allows.
-void check_span(const DatedName &name, const DatedSpan &span)
+void check_span(const DatedSpan &span)
 {
     const MunicipalityRecord &record = span.record;
     if (record.code_letter < 'A' || record.code_letter > 'Z' || record.code_number < 0 ||
         record.code_number > 999 || !is_day(span.first_day) || !is_day(span.last_day) ||
         span.first_day > span.last_day || std::strlen(span.province) != 2 || record.next != nullptr ||
-        name.name != record.name.get())
+        record.name == nullptr || std::strlen(record.name.get()) != 4 || record.name[0] != record.code_letter)
         std::abort();
 }
 
@@ -61,6 +62,69 @@ void check_answer(const std::string &typed, int day)
         std::abort();
 }
 
+// Every ceased code read is one that the file format allows, once, in order.
+void check_ceased_codes()
+{
+    const auto &codes = ceased_codes();
+    for (size_t i = 0; i < codes.size(); ++i) {
+        const CeasedCode &ceased = codes[i];
+        if (ceased.code < 0 || ceased.code > 25999 || (i > 0 && codes[i - 1].code >= ceased.code) ||
+            !is_day(ceased.last_day))
+            std::abort();
+        if (!ceased.has_successor)
+            continue;
+        const MunicipalityRecord &successor = ceased.successor;
+        if (code_key(successor.code_letter, successor.code_number) < 0 || successor.next != nullptr ||
+            successor.name == nullptr || std::strlen(successor.name.get()) != 4 ||
+            successor.name[0] != successor.code_letter)
+            std::abort();
+    }
+}
+
+const CeasedCode *ceased_entry(int code)
+{
+    for (const CeasedCode &ceased : ceased_codes())
+        if (ceased.code == code)
+            return &ceased;
+    return nullptr;
+}
+
+// The answer of "CALCOLA" for the name typed as `typed` on `day`, with no
+// list loaded: the dated answer's code, then each successor's while the
+// code had ceased before the day, up to successor_steps_max of them;
+// ceased, with the last day of the code where that ends, when a code on the
+// way has no successor or the steps run out; not found without a dated
+// answer.
+void check_place_answer(const std::string &typed, int day)
+{
+    const MunicipalityRecord *dated = find_municipality_on(typed.c_str(), day / 10000, day / 100 % 100, day % 100);
+    const PlaceAnswer answer = find_place_on(typed.c_str(), day / 10000, day / 100 % 100, day % 100);
+    if (dated == nullptr) {
+        if (answer.found != PlaceFound::not_found || answer.record != nullptr)
+            std::abort();
+        return;
+    }
+    char letter = dated->code_letter;
+    int number = dated->code_number;
+    for (int step = 0;; ++step) {
+        const CeasedCode *ceased = ceased_entry(code_key(letter, number));
+        if (ceased == nullptr || day <= ceased->last_day) {
+            if (answer.found != PlaceFound::code || answer.record == nullptr ||
+                answer.record->code_letter != letter || answer.record->code_number != number)
+                std::abort();
+            return;
+        }
+        if (!ceased->has_successor || step == successor_steps_max) {
+            if (answer.found != PlaceFound::ceased || answer.record != nullptr ||
+                answer.ceased_day != ceased->last_day)
+                std::abort();
+            return;
+        }
+        letter = ceased->successor.code_letter;
+        number = ceased->successor.code_number;
+    }
+}
+
 } // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
@@ -73,19 +137,28 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
         const DatedName &name = names[i];
         if (name.name.empty() || name.name.size() > municipality_name_max || (i > 0 && !(names[i - 1].name < name.name)))
             std::abort();
-        if (name.spans.empty())
+        if (name.spans.empty() || name.spans.size() > static_cast<size_t>(dated_spans_max))
             std::abort();
         for (const DatedSpan &span : name.spans) {
-            check_span(name, span);
+            check_span(span);
             // The days where the answer can change, and the day of the span's
             // middle.
             for (int day : {span.first_day, span.last_day, (span.first_day / 10000 + span.last_day / 10000) / 2 * 10000 + 101})
-                if (is_day(day))
+                if (is_day(day)) {
                     check_answer(name.name, day);
+                    check_place_answer(name.name, day);
+                }
         }
     }
+    check_ceased_codes();
+    // The days around each ceased code's end, for every name.
+    for (const CeasedCode &ceased : ceased_codes())
+        for (size_t i = 0; i < names.size() && i < 64; ++i)
+            for (int day : {ceased.last_day, ceased.last_day + 1, ceased.last_day / 10000 * 10000 + 10101})
+                if (is_day(day))
+                    check_place_answer(names[i].name, day);
     free_dated_codes();
-    if (!dated_names().empty())
+    if (!dated_names().empty() || !ceased_codes().empty())
         std::abort();
     return 0;
 }

@@ -1,5 +1,5 @@
-// Dated register: the reader of comuni-periodi.txt and the lookup of a typed
-// place on a day.
+// Dated register: the reader of comuni-periodi.txt, the lookup of a typed
+// place on a day, and the rule for a code that had ceased before it.
 #include "dated_register.hpp"
 
 #include "file_bytes.hpp"
@@ -7,9 +7,11 @@
 #include <algorithm>
 #include <cstring>
 #include <new>
+#include <unordered_map>
 #include <utility>
 
 static std::vector<DatedName> names_by_name;  // sorted by name, each name once
+static std::vector<CeasedCode> ceased_by_code;  // sorted by code, each code once
 
 namespace {
 
@@ -91,15 +93,58 @@ bool read_line(const char *line, size_t length, DatedName &name)
         DatedSpan span{};
         if (!read_span(line + start, end - start, span))
             return false;
-        span.record.name.reset(new (std::nothrow) char[name_length + 1]);
+        // The record is named by its code: a copy of the line's name in each
+        // span would take up to 256 bytes a span, ten times the file.
+        span.record.name.reset(new (std::nothrow) char[5]);
         if (span.record.name == nullptr)
             return false;
-        std::memcpy(span.record.name.get(), line, name_length);
-        span.record.name[name_length] = '\0';
+        std::memcpy(span.record.name.get(), line + start, 4);
+        span.record.name[4] = '\0';
         name.spans.push_back(std::move(span));
         at = end;
     }
     return !name.spans.empty();
+}
+
+// True when the `length` bytes at `text` are a code "A123", read into
+// `letter` and `number`.
+bool read_code(const char *text, size_t length, char &letter, int &number)
+{
+    if (length != 4 || !is_capital(text[0]) || !read_digits(text + 1, 3, number))
+        return false;
+    letter = text[0];
+    return true;
+}
+
+// The length of a ceased code's day and of its successor's code, each after
+// a TAB: "A123<TAB>YYYY-MM-DD" and "A123<TAB>YYYY-MM-DD<TAB>B456".
+constexpr size_t ceased_line_length = 15;
+constexpr size_t ceased_line_with_successor_length = 20;
+
+// Reads a ceased code's line of `length` bytes, which starts with a code and
+// a TAB, into `ceased`; false when it is damaged.
+bool read_ceased_line(const char *line, size_t length, CeasedCode &ceased)
+{
+    char letter = 0;
+    int number = 0;
+    if ((length != ceased_line_length && length != ceased_line_with_successor_length) ||
+        !read_code(line, 4, letter, number) || line[4] != '\t' || !read_day(line + 5, ceased.last_day))
+        return false;
+    ceased.code = code_key(letter, number);
+    ceased.has_successor = length == ceased_line_with_successor_length;
+    ceased.successor.next = nullptr;
+    if (!ceased.has_successor)
+        return true;
+    if (line[15] != '\t' || !read_code(line + 16, 4, letter, number))
+        return false;
+    ceased.successor.code_letter = letter;
+    ceased.successor.code_number = number;
+    ceased.successor.name.reset(new (std::nothrow) char[5]);
+    if (ceased.successor.name == nullptr)
+        return false;
+    std::memcpy(ceased.successor.name.get(), line + 16, 4);
+    ceased.successor.name[4] = '\0';
+    return true;
 }
 
 bool name_less(const DatedName &a, const DatedName &b)
@@ -107,38 +152,131 @@ bool name_less(const DatedName &a, const DatedName &b)
     return a.name < b.name;
 }
 
-// Sorts the names and joins the spans of a name that several lines hold.
-void sort_and_join()
+bool code_less(const CeasedCode &a, const CeasedCode &b)
 {
-    std::stable_sort(names_by_name.begin(), names_by_name.end(), name_less);
+    return a.code < b.code;
+}
+
+// Sorts the ceased codes and keeps, of a code that several lines cease, the
+// line read last.
+void sort_ceased_codes()
+{
+    std::stable_sort(ceased_by_code.begin(), ceased_by_code.end(), code_less);
     size_t out = 0;
-    for (size_t in = 0; in < names_by_name.size(); ++in) {
-        if (out > 0 && names_by_name[out - 1].name == names_by_name[in].name) {
-            auto &spans = names_by_name[out - 1].spans;
-            for (DatedSpan &span : names_by_name[in].spans)
-                spans.push_back(std::move(span));
-            continue;
-        }
+    for (size_t in = 0; in < ceased_by_code.size(); ++in) {
+        if (out > 0 && ceased_by_code[out - 1].code == ceased_by_code[in].code)
+            --out;
         if (out != in)
-            names_by_name[out] = std::move(names_by_name[in]);
+            ceased_by_code[out] = std::move(ceased_by_code[in]);
         ++out;
     }
-    names_by_name.resize(out);
+    ceased_by_code.resize(out);
+}
+
+// The name's entry of the sorted names, or null.
+const DatedName *find_dated_name(const std::string &key)
+{
+    const auto found = std::lower_bound(names_by_name.begin(), names_by_name.end(), key,
+                                        [](const DatedName &name, const std::string &k) { return name.name < k; });
+    return found == names_by_name.end() || found->name != key ? nullptr : &*found;
+}
+
+// The record of the one code that the name `key` named on the day `on`
+// (YYYYMMDD), or null.
+const MunicipalityRecord *dated_record(const std::string &key, int on)
+{
+    const DatedName *name = find_dated_name(key);
+    if (name == nullptr)
+        return nullptr;
+    const MunicipalityRecord *answer = nullptr;
+    for (const DatedSpan &span : name->spans) {
+        if (on < span.first_day || on > span.last_day)
+            continue;
+        if (answer != nullptr && (answer->code_letter != span.record.code_letter ||
+                                  answer->code_number != span.record.code_number))
+            return nullptr;  // two places had the name that day
+        answer = &span.record;
+    }
+    return answer;
+}
+
+const CeasedCode *find_ceased(int code)
+{
+    const auto found = std::lower_bound(ceased_by_code.begin(), ceased_by_code.end(), code,
+                                        [](const CeasedCode &ceased, int c) { return ceased.code < c; });
+    return found == ceased_by_code.end() || found->code != code ? nullptr : &*found;
+}
+
+bool is_possible_day(int year, int month, int day)
+{
+    return year >= 1 && year <= 9999 && month >= 1 && month <= 12 && day >= 1 && day <= 31;
 }
 
 } // namespace
 
+int code_key(char code_letter, int code_number)
+{
+    if (!is_capital(code_letter) || code_number < 0 || code_number > 999)
+        return -1;
+    return (code_letter - 'A') * 1000 + code_number;
+}
+
 int load_dated_code_data(const char *bytes, size_t size)
 {
-    int lines = 0;
+    // Each name's entry, those of earlier loads included, so that the lines
+    // of one name are joined as they are read and its spans stay bounded.
+    struct Joined {
+        size_t index;  // the name's entry in names_by_name
+        int lines;     // its lines read by this load
+        bool dropped;  // its lines hold too many spans: every one is dropped
+    };
+    std::unordered_map<std::string, Joined> joined;
+    for (size_t i = 0; i < names_by_name.size(); ++i)
+        joined.emplace(names_by_name[i].name, Joined{i, 0, false});
+    int code_lines = 0;
     for (const std::string_view line : text_lines(bytes, std::min(size, dated_file_max))) {
-        DatedName name;
-        if (read_line(line.data(), line.size(), name)) {
-            names_by_name.push_back(std::move(name));
-            ++lines;
+        char letter = 0;
+        int number = 0;
+        if (line.size() > 4 && line[4] == '\t' && read_code(line.data(), 4, letter, number)) {
+            CeasedCode ceased{};
+            if (read_ceased_line(line.data(), line.size(), ceased)) {
+                ceased_by_code.push_back(std::move(ceased));
+                ++code_lines;
+            }
+            continue;
         }
+        DatedName name;
+        if (!read_line(line.data(), line.size(), name))
+            continue;
+        auto [at, is_new] = joined.emplace(name.name, Joined{names_by_name.size(), 0, false});
+        Joined &entry = at->second;
+        if (entry.dropped)
+            continue;
+        if (is_new) {
+            names_by_name.push_back(std::move(name));
+            entry.lines = 1;
+            continue;
+        }
+        std::vector<DatedSpan> &spans = names_by_name[entry.index].spans;
+        if (spans.size() + name.spans.size() > static_cast<size_t>(dated_spans_max)) {
+            entry.dropped = true;
+            std::vector<DatedSpan>().swap(spans);
+            continue;
+        }
+        for (DatedSpan &span : name.spans)
+            spans.push_back(std::move(span));
+        ++entry.lines;
     }
-    sort_and_join();
+    int lines = code_lines;
+    for (const auto &[name, entry] : joined)
+        if (!entry.dropped)
+            lines += entry.lines;
+    // The names dropped are those left without spans.
+    names_by_name.erase(std::remove_if(names_by_name.begin(), names_by_name.end(),
+                                       [](const DatedName &name) { return name.spans.empty(); }),
+                        names_by_name.end());
+    std::sort(names_by_name.begin(), names_by_name.end(), name_less);
+    sort_ceased_codes();
     return lines;
 }
 
@@ -152,27 +290,39 @@ int load_dated_codes(const char *path)
 
 const MunicipalityRecord *find_municipality_on(const char *place, int year, int month, int day)
 {
-    if (names_by_name.empty() || year < 1 || year > 9999 || month < 1 || month > 12 || day < 1 || day > 31)
+    if (names_by_name.empty() || !is_possible_day(year, month, day))
         return nullptr;
     // The key's storage is kept from one lookup to the next, as the
     // register's is.
     static std::string key;
     place_key(place, key);
-    const auto found = std::lower_bound(names_by_name.begin(), names_by_name.end(), key,
-                                        [](const DatedName &name, const std::string &k) { return name.name < k; });
-    if (found == names_by_name.end() || found->name != key)
-        return nullptr;
-    const int on = year * 10000 + month * 100 + day;
-    const MunicipalityRecord *answer = nullptr;
-    for (const DatedSpan &span : found->spans) {
-        if (on < span.first_day || on > span.last_day)
-            continue;
-        if (answer != nullptr && (answer->code_letter != span.record.code_letter ||
-                                  answer->code_number != span.record.code_number))
-            return nullptr;  // two places had the name that day
-        answer = &span.record;
+    return dated_record(key, year * 10000 + month * 100 + day);
+}
+
+PlaceAnswer find_place_on(const char *place, int year, int month, int day)
+{
+    static std::string key;
+    place_key(place, key);
+    const bool possible = is_possible_day(year, month, day);
+    const int on = possible ? year * 10000 + month * 100 + day : 0;
+    const MunicipalityRecord *record = possible ? dated_record(key, on) : nullptr;
+    if (record == nullptr)
+        record = find_municipality_by_key(key);
+    if (record == nullptr)
+        return {PlaceFound::not_found, nullptr, 0};
+    if (!possible)
+        return {PlaceFound::code, record, 0};
+    // The place of a ceased code belongs to its successor from the day after
+    // its last, and so on while the successor had ceased too; a loop of
+    // successors is cut after successor_steps_max steps.
+    for (int step = 0;; ++step) {
+        const CeasedCode *ceased = find_ceased(code_key(record->code_letter, record->code_number));
+        if (ceased == nullptr || on <= ceased->last_day)
+            return {PlaceFound::code, record, 0};
+        if (!ceased->has_successor || step == successor_steps_max)
+            return {PlaceFound::ceased, nullptr, ceased->last_day};
+        record = &ceased->successor;
     }
-    return answer;
 }
 
 const std::vector<DatedName> &dated_names()
@@ -180,7 +330,13 @@ const std::vector<DatedName> &dated_names()
     return names_by_name;
 }
 
+const std::vector<CeasedCode> &ceased_codes()
+{
+    return ceased_by_code;
+}
+
 void free_dated_codes()
 {
     std::vector<DatedName>().swap(names_by_name);
+    std::vector<CeasedCode>().swap(ceased_by_code);
 }

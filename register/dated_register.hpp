@@ -1,7 +1,9 @@
 // Dated register: loads comuni-periodi.txt, the days on which each name named
 // each cadastral code, for the names whose code depends on the date of birth,
-// and finds the code that a typed place had on a given day. All state is
-// file-static, for the one user-interface thread, like the register's.
+// and the last day of each ceased code with the code of the municipality that
+// its place became part of, where one is known; finds what a typed place
+// means on a given day. All state is file-static, for the one user-interface
+// thread, like the register's.
 #pragma once
 
 #include <cstddef>
@@ -12,7 +14,7 @@
 
 // One span of days during which a name named one code.
 struct DatedSpan {
-    MunicipalityRecord record;  // the code, under the name of its line; record.next is null
+    MunicipalityRecord record;  // the code, named by its code ("A744"); record.next is null
     int first_day;              // the first day named, as YYYYMMDD
     int last_day;               // the last day named, as YYYYMMDD
     char province[3];           // the province then, two letters and a NUL
@@ -24,27 +26,61 @@ struct DatedName {
     std::vector<DatedSpan> spans;  // one or more spans
 };
 
+// A ceased code: its last valid day and, where known, the code of the
+// municipality that its place belongs to from the next day on.
+struct CeasedCode {
+    int code;                      // the ceased code, as code_key writes it
+    int last_day;                  // its last valid day, as YYYYMMDD
+    bool has_successor;            // a successor is known
+    MunicipalityRecord successor;  // the successor's code, named by its code ("M403"); next is null
+};
+
+// What a typed place means on a day of birth.
+enum class PlaceFound {
+    code,       // a code: the record
+    ceased,     // the place's code had ceased before the day, and no successor is known
+    not_found,  // no code: the place is not known, or two places had the name
+};
+
+// The answer of find_place_on.
+struct PlaceAnswer {
+    PlaceFound found;                  // which of the three
+    const MunicipalityRecord *record;  // the code when found is PlaceFound::code, otherwise null
+    int ceased_day;                    // for PlaceFound::ceased, the last day of the last code known, as YYYYMMDD
+};
+
 // The file's name, beside comuni.txt.
 constexpr char dated_file_name[] = "comuni-periodi.txt";
 
-// The most spans one line may hold; a line with more is damaged.
+// The most spans one name may hold, on one line or on several; a line with
+// more is damaged, and a name whose lines hold more is dropped whole.
 constexpr int dated_spans_max = 64;
+
+// The most successors followed from one code to the next.
+constexpr int successor_steps_max = 16;
 
 // The most bytes of the file that are read; a longer file is read up to
 // there, and the line cut there is dropped.
 constexpr size_t dated_file_max = 16 * 1024 * 1024;
 
-// Reads the file at `path` and adds its names. Returns the number of lines
-// read, 0 when the file cannot be opened (and then nothing changes). A line
-// that is damaged (no TAB, a name longer than municipality_name_max or with
-// a NUL, a span not "A123 YYYY-MM-DD YYYY-MM-DD PR" with its first day no
-// later than its last, too many spans, or no line end) is dropped whole, and
+// Reads the file at `path` and adds its names and ceased codes. Returns the
+// number of lines kept, 0 when the file cannot be opened (and then nothing
+// changes). A name's line is the name, then a TAB before each span "A123
+// YYYY-MM-DD YYYY-MM-DD PR"; a ceased code's line is the code "A123", a TAB
+// and its last day "YYYY-MM-DD", then optionally a TAB and its successor's
+// code "B456" (no canonical name is a letter and three digits). A line that
+// is damaged (no TAB, a name longer than municipality_name_max or with a
+// NUL, a span or a ceased code's item not in its form, a span's first day
+// after its last, too many spans, or no line end) is dropped whole, and
 // reading goes on with the next line: its name is then answered by the
-// municipality register alone, as without the file.
+// municipality register alone, as without the file. A name whose lines hold
+// more than dated_spans_max spans in all is dropped whole too, with all its
+// lines. A code that two lines cease takes the later line.
 int load_dated_codes(const char *path);
 
-// Adds the names of `size` bytes of file content, read by the same rules (of
-// which at most dated_file_max bytes); returns the number of lines read.
+// Adds the names and ceased codes of `size` bytes of file content, read by
+// the same rules (of which at most dated_file_max bytes); returns the number
+// of lines kept.
 int load_dated_code_data(const char *bytes, size_t size);
 
 // Returns the record of the one code that the typed `place` (looked up as
@@ -54,8 +90,25 @@ int load_dated_code_data(const char *bytes, size_t size);
 // free_dated_codes.
 const MunicipalityRecord *find_municipality_on(const char *place, int year, int month, int day);
 
+// What the typed `place` means on the day `year`-`month`-`day`, as "CALCOLA"
+// asks it. The place's key (place_key) is made once. The code is the dated
+// register's for that day (find_municipality_on), or else the municipality
+// register's; a code that had ceased before the day gives its successor's,
+// from one successor to the next while each had ceased too, and ceased when
+// a code on the way has none. A day that cannot be (a year outside 1 to
+// 9999, a month outside 1 to 12, a day outside 1 to 31) asks the municipality
+// register alone. The record belongs to the register that holds it.
+PlaceAnswer find_place_on(const char *place, int year, int month, int day);
+
+// The number of a code (letter A to Z, number 0 to 999) in the table of
+// ceased codes: (letter - 'A') * 1000 + number, or -1 for any other code.
+int code_key(char code_letter, int code_number);
+
 // The names read so far, sorted by name, each once.
 const std::vector<DatedName> &dated_names();
 
-// Releases every name read.
+// The ceased codes read so far, sorted by code, each once.
+const std::vector<CeasedCode> &ceased_codes();
+
+// Releases every name and ceased code read.
 void free_dated_codes();

@@ -161,6 +161,11 @@ const MunicipalityRecord *find_municipality(const char *place)
     // serves one thread only.
     static std::string key;
     place_key(place, key);
+    return find_municipality_by_key(key);
+}
+
+const MunicipalityRecord *find_municipality_by_key(const std::string &key)
+{
     for (const MunicipalityRecord *record = municipality_table[bucket_of(key.c_str())];
          record != nullptr; record = record->next)
         if (record->name[0] == key[0] && std::strcmp(record->name.get(), key.c_str()) == 0)

@@ -45,6 +45,10 @@ void place_key(const char *place, std::string &key);
 // or nullptr. The record belongs to the register until free_municipalities.
 const MunicipalityRecord *find_municipality(const char *place);
 
+// Returns the record whose name equals `key`, a lookup key as place_key
+// writes it, or nullptr.
+const MunicipalityRecord *find_municipality_by_key(const std::string &key);
+
 // Releases every record and empties the index, when a load has succeeded;
 // otherwise does nothing. municipalities_loaded keeps its value.
 void free_municipalities();

@@ -6,6 +6,7 @@
 #include <string>
 
 #include "dated_register.hpp"
+#include "municipality_register.hpp"
 #include "test_files.hpp"
 
 namespace {
@@ -201,6 +202,209 @@ TEST_F(dated_register_test, reads_no_further_than_its_limit)
     data += "ALFA\tA001 1900-01-01 1999-12-31 RM\n";  // crosses the limit
     EXPECT_EQ(0, load_dated_code_data(data.data(), data.size()));
     EXPECT_EQ("none", code_on("Alfa", 1950, 1, 1));
+}
+
+// A name whose lines hold more spans in all than one line may is dropped
+// whole, however many lines it takes, and the memory it takes stays bounded.
+TEST_F(dated_register_test, bounds_the_spans_of_a_name_over_all_its_lines)
+{
+    const auto lines_of = [](int lines, int spans_each) {
+        std::string data;
+        for (int line = 0; line < lines; ++line) {
+            data += "BELLAGIO";
+            for (int i = 0; i < spans_each; ++i) {
+                char span[40];
+                const int year = 1000 + line * spans_each + i;
+                std::snprintf(span, sizeof span, "\tA%03d %04d-01-01 %04d-12-31 CO", year % 1000, year, year);
+                data += span;
+            }
+            data += "\r\n";
+        }
+        return data + "ROMA\tH501 1861-03-17 9999-12-31 RM\r\n";
+    };
+    // Exactly the most spans, over four lines: all kept.
+    std::string data = lines_of(4, dated_spans_max / 4);
+    EXPECT_EQ(5, load_dated_code_data(data.data(), data.size()));
+    ASSERT_EQ(2u, dated_names().size());
+    EXPECT_EQ(static_cast<size_t>(dated_spans_max), dated_names()[0].spans.size());
+    free_dated_codes();
+    // One span more, on a fifth line: the name is dropped with all its lines,
+    // and the other names stay.
+    data += "BELLAGIO\tM335 2014-02-04 9999-12-31 CO\r\n";
+    EXPECT_EQ(1, load_dated_code_data(data.data(), data.size()));
+    EXPECT_EQ("none", code_on("Bellagio", 1000, 6, 1));
+    EXPECT_EQ("none", code_on("Bellagio", 2020, 6, 1));
+    EXPECT_EQ("H501", code_on("Roma", 1970, 1, 1));
+    free_dated_codes();
+    // A file of one name on line after line, up to the file's limit: no
+    // name keeps more than the most spans.
+    const std::string line = lines_of(1, 1).substr(0, lines_of(1, 1).find("ROMA"));
+    data.clear();
+    while (data.size() + line.size() < dated_file_max)
+        data += line;
+    EXPECT_EQ(0, load_dated_code_data(data.data(), data.size()));
+    EXPECT_TRUE(dated_names().empty());
+    // The same lines in a second load drop a name of the first.
+    const std::string first = lines_of(1, 10);
+    EXPECT_EQ(2, load_dated_code_data(first.data(), first.size()));
+    const std::string more = lines_of(6, 10);
+    load_dated_code_data(more.data(), more.size());
+    EXPECT_EQ("none", code_on("Bellagio", 1000, 6, 1));
+    EXPECT_EQ("H501", code_on("Roma", 1970, 1, 1));
+}
+
+// The ceased codes and their successors, beside the list and the dated names
+// that "CALCOLA" asks.
+class place_on_a_day_test : public dated_register_test {
+protected:
+    static constexpr char list[] =
+        "ROSSANO\tH579\r\nCORIGLIANO-'ROSSANO\tM403\r\nACQUACANINA\tA031\r\nFIASTRA\tD564\r\n"
+        "TREVANO\tL395\r\nPATERNO\tM269\r\nUNIONE SOVIETICA\tZ135\r\nBELLAGIO\tM335\r\nROMA\tH501\r\n"
+        "ANELLO\tA001\r\nNODO\tB002\r\n";
+    static constexpr char periods[] =
+        "BELLAGIO\tA744 1861-03-17 2014-02-03 CO\tM335 2014-02-04 9999-12-31 CO\r\n"
+        "A031\t2016-12-31\r\n"
+        "A744\t2014-02-03\tM335\r\n"
+        "H579\t2018-03-30\tM403\r\n"
+        // Trevano went into Uggiate-Trevano, which went into Uggiate con Ronago.
+        "L395\t1938-01-17\tL487\r\n"
+        "L487\t2023-12-31\tM435\r\n"
+        "Z135\t1991-12-31\r\n"
+        // Successors that run in a loop name no code.
+        "A001\t1950-12-31\tB002\r\n"
+        "B002\t1950-12-31\tA001\r\n";
+
+    void SetUp() override
+    {
+        municipalities_loaded = false;
+        load_municipality_data(list, sizeof list - 1);
+        ASSERT_EQ(9, load_dated_code_data(periods, sizeof periods - 1));
+    }
+    void TearDown() override
+    {
+        free_dated_codes();
+        free_municipalities();
+        municipalities_loaded = false;
+    }
+
+    // What "CALCOLA" finds for `typed` on the day: "A123", "ceased YYYYMMDD"
+    // or "not found".
+    static std::string answer_on(const char *typed, int year, int month, int day)
+    {
+        const PlaceAnswer answer = find_place_on(typed, year, month, day);
+        char text[32];
+        switch (answer.found) {
+        case PlaceFound::code:
+            if (answer.record == nullptr)
+                return "a code without a record";
+            std::snprintf(text, sizeof text, "%c%03d", answer.record->code_letter, answer.record->code_number);
+            return text;
+        case PlaceFound::ceased:
+            if (answer.record != nullptr)
+                return "ceased with a record";
+            std::snprintf(text, sizeof text, "ceased %d", answer.ceased_day);
+            return text;
+        case PlaceFound::not_found:
+            return answer.record == nullptr ? "not found" : "not found with a record";
+        }
+        return "no answer";
+    }
+};
+
+TEST_F(place_on_a_day_test, gives_the_successor_or_the_day_the_place_ceased)
+{
+    const struct { const char *typed; int year, month, day; const char *answer; } cases[] = {
+        {"Rossano", 2018, 3, 30, "H579"},             // the ceased code's last day
+        {"Rossano", 2018, 3, 31, "M403"},             // the successor's first day
+        {"rossano ", 2026, 1, 1, "M403"},
+        {"Rossano", 1970, 1, 1, "H579"},
+        {"Corigliano-Rossano", 1970, 1, 1, "M403"},  // born before it was formed: today's code
+        {"Acquacanina", 2016, 12, 31, "A031"},
+        {"Acquacanina", 2017, 1, 1, "ceased 20161231"},  // no successor known
+        {"Fiastra", 2017, 1, 1, "D564"},
+        {"Trevano", 1938, 1, 17, "L395"},
+        {"Trevano", 1938, 1, 18, "L487"},            // the successor
+        {"Trevano", 2023, 12, 31, "L487"},
+        {"Trevano", 2024, 1, 1, "M435"},             // the successor's successor
+        {"Paterno", 1970, 1, 1, "M269"},             // no ceased code: the list's
+        {"Unione Sovietica", 1991, 12, 31, "Z135"},
+        {"Unione Sovietica", 1992, 1, 1, "ceased 19911231"},
+        // The dated names first: Bellagio's old code is that of its days.
+        {"Bellagio", 2014, 2, 3, "A744"},
+        {"Bellagio", 2014, 2, 4, "M335"},
+        {"Anello", 1950, 12, 31, "A001"},
+        {"Anello", 1951, 1, 1, "ceased 19501231"},   // a loop of successors
+        {"Atlantide", 2000, 1, 1, "not found"},
+        {"", 2000, 1, 1, "not found"},
+        // A day that cannot be: the list alone.
+        {"Rossano", 0, 1, 1, "H579"},
+        {"Rossano", 2019, 13, 1, "H579"},
+        {"Rossano", 10000, 1, 1, "H579"},
+        {"Acquacanina", 2019, 1, 32, "A031"},
+    };
+    for (const auto &c : cases)
+        EXPECT_EQ(c.answer, answer_on(c.typed, c.year, c.month, c.day))
+            << c.typed << " " << c.year << "-" << c.month << "-" << c.day;
+}
+
+TEST_F(place_on_a_day_test, without_the_file_the_list_alone_decides)
+{
+    free_dated_codes();
+    EXPECT_EQ("H579", answer_on("Rossano", 2019, 1, 1));
+    EXPECT_EQ("A031", answer_on("Acquacanina", 2019, 1, 1));
+    EXPECT_EQ("M335", answer_on("Bellagio", 1970, 1, 1));
+    EXPECT_EQ("not found", answer_on("Atlantide", 1970, 1, 1));
+}
+
+TEST_F(place_on_a_day_test, reads_the_ceased_codes_and_drops_damaged_ones)
+{
+    free_dated_codes();
+    const std::string good = "A031\t2016-12-31\r\nH579\t2018-03-30\tM403\r\n";
+    const struct { const char *why; std::string line; } damaged[] = {
+        {"no day", "B359\r\n"},
+        {"an empty day", "B359\t\r\n"},
+        {"a short day", "B359\t2018-12-3\r\n"},
+        {"month 13", "B359\t2018-13-31\r\n"},
+        {"a space for the TAB", "B359 2018-12-31\r\n"},
+        {"a space before the successor", "B359\t2018-12-31 M412\r\n"},
+        {"an empty successor", "B359\t2018-12-31\t\r\n"},
+        {"a short successor", "B359\t2018-12-31\tM41\r\n"},
+        {"a lower-case successor", "B359\t2018-12-31\tm412\r\n"},
+        {"a second successor", "B359\t2018-12-31\tM412\tM413\r\n"},
+        {"a lower-case code", "b359\t2018-12-31\r\n"},
+    };
+    for (const auto &c : damaged) {
+        SCOPED_TRACE(c.why);
+        const std::string data = good + c.line + "CAGNO\tB359 1861-03-17 2018-12-31 CO\r\n";
+        EXPECT_EQ(3, load_dated_code_data(data.data(), data.size()));
+        ASSERT_EQ(2u, ceased_codes().size());
+        EXPECT_EQ(code_key('A', 31), ceased_codes()[0].code);
+        EXPECT_EQ(20161231, ceased_codes()[0].last_day);
+        EXPECT_FALSE(ceased_codes()[0].has_successor);
+        EXPECT_EQ(code_key('H', 579), ceased_codes()[1].code);
+        EXPECT_TRUE(ceased_codes()[1].has_successor);
+        EXPECT_EQ('M', ceased_codes()[1].successor.code_letter);
+        EXPECT_EQ(403, ceased_codes()[1].successor.code_number);
+        free_dated_codes();
+    }
+    // A code that two lines cease takes the later line.
+    const std::string twice = "H579\t2018-03-30\tM403\r\nH579\t2000-01-01\r\n";
+    EXPECT_EQ(2, load_dated_code_data(twice.data(), twice.size()));
+    ASSERT_EQ(1u, ceased_codes().size());
+    EXPECT_EQ(20000101, ceased_codes()[0].last_day);
+    EXPECT_FALSE(ceased_codes()[0].has_successor);
+    EXPECT_EQ("ceased 20000101", answer_on("Rossano", 2010, 1, 1));
+}
+
+TEST(code_key_test, numbers_every_code_once)
+{
+    EXPECT_EQ(0, code_key('A', 0));
+    EXPECT_EQ(7579, code_key('H', 579));
+    EXPECT_EQ(25999, code_key('Z', 999));
+    EXPECT_EQ(-1, code_key('a', 1));
+    EXPECT_EQ(-1, code_key('A', 1000));
+    EXPECT_EQ(-1, code_key('A', -1));
+    EXPECT_EQ(-1, code_key('[', 0));
 }
 
 } // namespace

@@ -67,14 +67,22 @@ protected:
     // The cadastral code found for `typed`, or "none".
     static std::string code_of(const std::string &typed) { return code_text(find_municipality(typed.c_str())); }
 
-    // The code for `typed` born on "YYYY-MM-DD", as "CALCOLA" finds it: the
-    // dated register's, or else the list's.
+    // What "CALCOLA" finds for `typed` born on "YYYY-MM-DD": the code, as
+    // the dated register or else the list gives it and a ceased code's
+    // successors lead, "cessato YYYY-MM-DD" for a place whose code had
+    // ceased with no successor known, or "none".
     static std::string code_on(const std::string &typed, const std::string &day)
     {
         const int year = std::stoi(day.substr(0, 4)), month = std::stoi(day.substr(5, 2)),
                   date = std::stoi(day.substr(8, 2));
-        const MunicipalityRecord *record = find_municipality_on(typed.c_str(), year, month, date);
-        return code_text(record != nullptr ? record : find_municipality(typed.c_str()));
+        const PlaceAnswer answer = find_place_on(typed.c_str(), year, month, date);
+        if (answer.found == PlaceFound::ceased) {
+            char text[32];
+            std::snprintf(text, sizeof text, "cessato %04d-%02d-%02d", answer.ceased_day / 10000,
+                          answer.ceased_day / 100 % 100, answer.ceased_day % 100);
+            return text;
+        }
+        return code_text(answer.record);
     }
 };
 
@@ -248,6 +256,154 @@ TEST_F(shipped_list_test, gives_the_code_valid_on_the_day_of_birth)
     };
     for (const auto &birth : births)
         EXPECT_EQ(birth.code, code_on(birth.typed, birth.born)) << birth.typed << " born " << birth.born;
+}
+
+// Births after a municipality or a state ceased: the last day of the ceased
+// code, the first of the successor's, a place with no successor known, and
+// births before a municipality was formed.
+TEST_F(shipped_list_test, gives_a_birth_after_its_place_ceased_the_successor_or_a_warning)
+{
+    const struct { const char *typed, *born, *code; } births[] = {
+        {"Rossano", "2018-03-30", "H579"},
+        {"Rossano", "2018-03-31", "M403"},  // into Corigliano-Rossano
+        {"Rossano", "2019-06-01", "M403"},
+        {"Cagno", "2018-12-31", "B359"},
+        {"Cagno", "2019-01-01", "M412"},    // into Solbiate con Cagno
+        {"Cagno", "2020-03-01", "M412"},
+        {"Acquarica del Capo", "2019-05-14", "A042"},
+        {"Acquarica del Capo", "2019-05-15", "M428"},  // into Presicce-Acquarica, by its distinctive word
+        {"Presicce", "2019-05-15", "M428"},
+        {"Abetone", "2016-12-31", "A012"},
+        {"Abetone", "2017-01-01", "M376"},  // into Abetone Cutigliano
+        {"Trevano", "1938-01-18", "L487"},  // into Uggiate-Trevano
+        {"Trevano", "2024-01-01", "M435"},  // which went into Uggiate con Ronago
+        {"Uggiate-Trevano", "2023-12-31", "L487"},
+        {"Uggiate-Trevano", "2024-01-01", "M435"},
+        // No successor known: absorbed (Acquacanina into Fiastra, which the
+        // archive does not record), merged under a new name (Civenna into
+        // Bellagio), split (Calvi San Nazzaro into Calvi and San Nazzaro).
+        {"Acquacanina", "2016-12-31", "A031"},
+        {"Acquacanina", "2017-01-01", "cessato 2016-12-31"},
+        {"Acquacanina", "2018-05-05", "cessato 2016-12-31"},
+        {"Civenna", "2014-02-03", "C754"},
+        {"Civenna", "2014-02-04", "cessato 2014-02-03"},
+        {"Calvi San Nazzaro", "1958-05-27", "B449"},
+        {"Calvi San Nazzaro", "1958-05-28", "cessato 1958-05-27"},
+        // States that ceased, under each name people write them with.
+        {"Unione Sovietica", "1991-12-31", "Z135"},
+        {"Unione Sovietica", "1992-01-01", "cessato 1991-12-31"},
+        {"URSS", "1995-01-01", "cessato 1991-12-31"},
+        {"U.R.S.S.", "1980-01-01", "Z135"},
+        {"Jugoslavia", "2003-02-03", "Z118"},
+        {"Jugoslavia", "2003-02-04", "cessato 2003-02-03"},
+        {"Iugoslavia", "2010-01-01", "cessato 2003-02-03"},
+        {"Cecoslovacchia", "1992-12-31", "Z105"},
+        {"Cecoslovacchia", "1993-01-01", "cessato 1992-12-31"},
+        {"Germania Est", "1990-10-02", "Z111"},
+        {"Germania Est", "1990-10-03", "cessato 1990-10-02"},
+        {"RDT", "1991-01-01", "cessato 1990-10-02"},
+        {"Repubblica Ceca", "1993-01-01", "Z156"},
+        {"Russia", "1992-01-01", "Z154"},
+        // Born before the municipality was formed: today's code.
+        {"Paterno", "1970-01-01", "M269"},
+        {"Corigliano-Rossano", "1970-01-01", "M403"},
+        {"Solbiate con Cagno", "1980-01-01", "M412"},
+        {"Fiastra", "2017-01-01", "D564"},
+        {"Roma", "2026-01-01", "H501"},
+    };
+    for (const auto &birth : births)
+        EXPECT_EQ(birth.code, code_on(birth.typed, birth.born)) << birth.typed << " born " << birth.born;
+}
+
+// Each name of the list whose code ceased, on its code's last day and on the
+// next, gives what the generator worked out.
+TEST_F(shipped_list_test, gives_every_ceased_name_of_the_generator_its_answer)
+{
+    bool read_ok = false;
+    const auto lines = tab_split_lines("comuni-cessati-typed.txt", read_ok);
+    ASSERT_TRUE(read_ok);
+    int wrong = 0, successors = 0, warnings = 0;
+    for (const auto &[typed, rest] : lines) {
+        // The rest is "YYYY-MM-DD<TAB>CODE" or "YYYY-MM-DD<TAB>cessato YYYY-MM-DD".
+        ASSERT_GT(rest.size(), 11u) << typed;
+        const std::string day = rest.substr(0, 10), expected = rest.substr(11);
+        const std::string found = code_on(typed, day);
+        if (found != expected && ++wrong <= 10)
+            ADD_FAILURE() << typed << " on " << day << ": " << found << " instead of " << expected;
+        if (expected.rfind("cessato", 0) == 0)
+            ++warnings;
+        else if (expected.size() == 4 && expected != code_of(typed))
+            ++successors;
+    }
+    EXPECT_EQ(0, wrong);
+    EXPECT_GT(successors, 100);
+    EXPECT_GT(warnings, 1000);
+}
+
+// The forms in which people write states, present and past, each of one
+// state; none takes a place's name.
+TEST_F(shipped_list_test, finds_the_forms_people_write_states_in)
+{
+    const struct { const char *typed, *code; } states[] = {
+        {"Iugoslavia", "Z118"},
+        {"Yugoslavia", "Z118"},
+        {"Jugoslavia", "Z118"},
+        {"RDT", "Z111"},
+        {"R.D.T.", "Z111"},
+        {"DDR", "Z111"},
+        {"Germania Orientale", "Z111"},
+        {"RFT", "Z112"},
+        {"Repubblica Federale Tedesca", "Z112"},
+        {"Germania Occidentale", "Z112"},
+        {"URSS", "Z135"},
+        {"U.R.S.S.", "Z135"},
+        {"USSR", "Z135"},
+        {"Unione Sovietica", "Z135"},
+        {"USA", "Z404"},
+        {"Stati Uniti America", "Z404"},
+        {"UK", "Z114"},
+        {"Cecoslovacchia", "Z105"},
+        {"Czechoslovakia", "Z105"},
+        {"Cechia", "Z156"},
+        {"Repubblica Slovacca", "Z155"},
+        {"Bosnia ed Erzegovina", "Z153"},
+        {"Zaire", "Z312"},
+        {"Congo Kinshasa", "Z312"},
+        {"Congo Brazzaville", "Z311"},
+        {"Ceylon", "Z209"},
+        {"Persia", "Z224"},
+        {"Irak", "Z225"},
+        {"Siam", "Z241"},
+        {"Tailandia", "Z241"},
+        {"Birmania", "Z206"},
+        {"Burma", "Z206"},
+        {"Formosa", "Z217"},
+        {"Dahomey", "Z314"},
+        {"Alto Volta", "Z354"},
+        {"Kampuchea", "Z208"},
+        {"Abissinia", "Z315"},
+        {"Costa d'Oro", "Z318"},
+        {"Costa d'Avorio", "Z313"},
+        {"Costa d Avorio", "Z313"},
+        {"Costa Avorio", "Z313"},
+        {"Salvador", "Z506"},
+        {"RSA", "Z347"},
+        {"EAU", "Z215"},
+        {"Eire", "Z116"},
+        {"Tanganika", "Z350"},
+        {"Per\xF9", "Z611"},
+        {"Peru", "Z611"},
+        {"Kazakistan", "Z255"},
+        {"Far Oer", "Z108"},
+        {"Malesia", "Z247"},
+        {"Sud Corea", "Z213"},
+        {"Nord Corea", "Z214"},
+        // A state's name that a municipality has stays the municipality's.
+        {"Palau", "G258"},
+        {"San Marino", "Z130"},
+    };
+    for (const auto &state : states)
+        EXPECT_EQ(state.code, code_of(state.typed)) << state.typed;
 }
 
 TEST_F(shipped_list_test, gives_every_dated_name_of_the_generator_its_code)

@@ -4,7 +4,8 @@
 # two leading spaces the continuation of an item, "[[picture FILE WIDTH
 # HEIGHT TEXT]]" a picture with its size and its text for those who cannot
 # see it (in the page only), a blank line between paragraphs; @VERSION@ is
-# the program's version.
+# the program's version, @DATA_DAY@ the day the municipality list is current
+# to (data_day, YYYY-MM-DD), written as "22 gennaio 2024".
 function escape(text) {
     gsub(/&/, "\\&amp;", text); gsub(/</, "\\&lt;", text); gsub(/>/, "\\&gt;", text)
     return text
@@ -32,7 +33,12 @@ BEGIN {
         print "<body>"
     }
 }
-{ gsub(/@VERSION@/, version) }
+function italian_day(day,    months, part) {
+    split("gennaio febbraio marzo aprile maggio giugno luglio agosto settembre ottobre novembre dicembre", months, " ")
+    split(day, part, "-")
+    return (part[3] + 0) " " months[part[2] + 0] " " part[1]
+}
+{ gsub(/@VERSION@/, version); gsub(/@DATA_DAY@/, italian_day(data_day)) }
 format == "txt" {
     line = $0
     if (line ~ /^\[\[picture .*\]\]$/) { skip_blank = 1; next }

@@ -10,7 +10,11 @@ mkdir -p "$(dirname "$leggimi")" "$page"
 # The version, as project(VERSION) in CMakeLists.txt writes it.
 version=$(sed -n 's/^project(Velmaroc VERSION \([0-9.]*\).*/\1/p' "$top/CMakeLists.txt")
 [ -n "$version" ] || { echo "make-help: no version in CMakeLists.txt" >&2; exit 1; }
-awk -v format=txt -v version="$version" -f "$top/tools/make-help.awk" "$top/packaging/leggimi.txt" |
+# The day the municipality list is current to, as the generator writes it
+# into data/README.md.
+data_day=$(sed -n 's/^The data are current to \([0-9]\{4\}-[0-9][0-9]-[0-9][0-9]\):.*/\1/p' "$top/data/README.md")
+[ -n "$data_day" ] || { echo "make-help: no day the data are current to in data/README.md" >&2; exit 1; }
+awk -v format=txt -v version="$version" -v data_day="$data_day" -f "$top/tools/make-help.awk" "$top/packaging/leggimi.txt" |
     iconv -f UTF-8 -t WINDOWS-1252 | sed 's/$/\r/' >"$leggimi"
-awk -v format=html -v version="$version" -f "$top/tools/make-help.awk" "$top/packaging/leggimi.txt" >"$page/index.html"
+awk -v format=html -v version="$version" -v data_day="$data_day" -f "$top/tools/make-help.awk" "$top/packaging/leggimi.txt" >"$page/index.html"
 cp "$top/docs/velmaroc.png" "$top/docs/velmaroc-suggerimenti.png" "$page/"

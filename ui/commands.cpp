@@ -80,6 +80,16 @@ void copy_to_clipboard(const char *text)
     CloseClipboard();
 }
 
+// The warning for a place whose code had ceased before the day of birth,
+// `last_day` (YYYYMMDD) being the last day of its last code known.
+std::string ceased_place_warning(const std::string &place, int last_day)
+{
+    char day[16];
+    std::snprintf(day, sizeof day, "%02d/%02d/%04d", last_day % 100, last_day / 100 % 100, last_day / 10000);
+    return "Il luogo di nascita \"" + place + "\" \xE8 cessato il " + day +
+           ": indicare il comune o lo stato a cui appartiene oggi.";
+}
+
 } // namespace
 
 void calculate_command(HWND main_window)
@@ -133,13 +143,14 @@ void calculate_command(HWND main_window)
     const std::string place = field_text(form_control(IDC_PLACE));
     if (place.empty())
         return warn(main_window, "Nessun luogo di nascita inserito!");
-    // A name whose code changed gives the code it had on the day of birth,
-    // where the date tells one place; otherwise the list decides.
-    const MunicipalityRecord *record = find_municipality_on(place.c_str(), year, month, day);
-    if (record == nullptr)
-        record = find_municipality(place.c_str());
-    if (record == nullptr)
+    // The code of the place on the day of birth; a place whose code had
+    // ceased by then, with no successor known, is asked for as it is today.
+    const PlaceAnswer answer = find_place_on(place.c_str(), year, month, day);
+    if (answer.found == PlaceFound::ceased)
+        return warn(main_window, ceased_place_warning(place, answer.ceased_day).c_str());
+    if (answer.found == PlaceFound::not_found)
         return warn(main_window, "Luogo di nascita non trovato!");
+    const MunicipalityRecord *record = answer.record;
 
     const ComposedCode code =
         compose_fiscal_code(surname.c_str(), first_name.c_str(), day, month, year, sex, record);

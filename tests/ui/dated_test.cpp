@@ -59,6 +59,80 @@ TEST(dated_test, gives_the_code_of_the_day_of_birth_with_the_shipped_files)
     EXPECT_EQ("Luogo di nascita non trovato!", warning->text);
 }
 
+// A birth after its place ceased: the code of the municipality it became
+// part of, or a warning that asks for today's municipality; a birth before a
+// municipality was formed keeps its code.
+TEST(dated_test, gives_a_birth_after_its_place_ceased_the_successor_or_a_warning)
+{
+    Program program({{"comuni.txt", shipped_file("comuni.txt")}, {"comuni-periodi.txt", shipped_file("comuni-periodi.txt")}});
+    ASSERT_TRUE(program.wait_for_window());
+    expect_codes(program, {
+        {"Rossano", 1, 6, "2019", 'm', "RSSMRA19H01M403I"},             // Corigliano-Rossano
+        {"Cagno", 1, 3, "2020", 'f', "RSSMRA20C41M412V"},               // Solbiate con Cagno
+        {"Acquarica del Capo", 15, 5, "2019", 'm', "RSSMRA19E15M428C"}, // Presicce-Acquarica's first day
+        {"Trevano", 1, 1, "2024", 'm', "RSSMRA24A01M435B"},             // two mergers later
+        {"Paterno", 1, 1, "1970", 'm', "RSSMRA70A01M269Q"},             // formed in 1973
+    });
+    const struct { const char *place; int day, month; const char *year, *warning; } warned[] = {
+        {"Acquacanina", 1, 1, "2018",
+         "Il luogo di nascita \"Acquacanina\" \xE8 cessato il 31/12/2016: indicare il comune o lo stato a cui "
+         "appartiene oggi."},
+        {"Unione Sovietica", 1, 6, "1995",
+         "Il luogo di nascita \"Unione Sovietica\" \xE8 cessato il 31/12/1991: indicare il comune o lo stato a "
+         "cui appartiene oggi."},
+        {"iugoslavia", 4, 2, "2003",
+         "Il luogo di nascita \"iugoslavia\" \xE8 cessato il 03/02/2003: indicare il comune o lo stato a cui "
+         "appartiene oggi."},
+    };
+    for (const auto &c : warned) {
+        SCOPED_TRACE(c.place);
+        program.press(IDC_RESET);
+        fill_form(program, {"Rossi", "Mario", 1, 1, "1980", 'm', "Roma"});
+        ASSERT_FALSE(program.press(IDC_CALCULATE).has_value());
+        fill_form(program, {"Rossi", "Mario", c.day, c.month, c.year, 'm', c.place});
+        const auto warning = program.press(IDC_CALCULATE);
+        ASSERT_TRUE(warning.has_value());
+        EXPECT_EQ("Attenzione", warning->caption);
+        EXPECT_EQ(c.warning, warning->text);
+        EXPECT_EQ("RSSMRA80A01H501U", program.text(IDC_CODE));  // the code before stays
+    }
+}
+
+// The places typed key by key with real input, the suggestions dropping down
+// as they are typed, as a user types them.
+TEST(dated_test, gives_a_ceased_place_typed_key_by_key_its_successor_or_the_warning)
+{
+    if (!real_input_available())
+        GTEST_SKIP() << "real X input needs Wine's X display";
+    Program program({{"comuni.txt", shipped_file("comuni.txt")}, {"comuni-periodi.txt", shipped_file("comuni-periodi.txt")},
+                     {"comuni-nomi.txt", shipped_file("comuni-nomi.txt")}});
+    ASSERT_TRUE(program.wait_for_window());
+    const struct { const char *place, *year, *code, *warning; } births[] = {
+        {"Rossano", "2019", "RSSMRA19H01M403I", nullptr},
+        {"Cagno", "2020", "RSSMRA20H01M412D", nullptr},
+        {"Acquacanina", "2018", nullptr,
+         "Il luogo di nascita \"Acquacanina\" \xE8 cessato il 31/12/2016: indicare il comune o lo stato a cui "
+         "appartiene oggi."},
+    };
+    for (const auto &birth : births) {
+        SCOPED_TRACE(birth.place);
+        program.press(IDC_RESET);
+        fill_form(program, {"Rossi", "Mario", 1, 6, birth.year, 'm', ""});
+        const std::string script = "xdotool mousemove " + centre_of(program, IDC_PLACE) + " click 1 sleep 0.2"
+                                   " type --delay 40 '" + birth.place + "'";
+        ASSERT_TRUE(run_on_x(script, program.folder + "\\xdotool-done"));
+        EXPECT_EQ(birth.place, program.text(IDC_PLACE));
+        const auto warning = program.press(IDC_CALCULATE);
+        if (birth.warning == nullptr) {
+            EXPECT_FALSE(warning.has_value()) << warning->text;
+            EXPECT_EQ(birth.code, program.text(IDC_CODE));
+        } else {
+            ASSERT_TRUE(warning.has_value());
+            EXPECT_EQ(birth.warning, warning->text);
+        }
+    }
+}
+
 TEST(dated_test, without_the_file_the_list_alone_decides)
 {
     Program program({{"comuni.txt", shipped_file("comuni.txt")}});
@@ -66,6 +140,7 @@ TEST(dated_test, without_the_file_the_list_alone_decides)
     expect_codes(program, {
         {"Bellagio", 1, 1, "1970", 'm', "RSSMRA70A01M335H"},
         {"Bellagio", 4, 2, "2014", 'm', "RSSMRA14B04M335C"},
+        {"Rossano", 1, 6, "2019", 'm', "RSSMRA19H01H579C"},  // the ceased code, as the list alone has it
     });
 }
 

@@ -249,6 +249,85 @@ const common_state_names = [
     ['Emirati Arabi', 'Emirati Arabi Uniti', 'the usual short name'],
 ];
 
+// The forms in which people write states, present and past, each naming one
+// state: I for J and J for I, the Italian and the international
+// abbreviations, names without their article or "d'", other spellings in
+// use and former names. [typed, official name as the list holds it, why].
+const state_forms = [
+    ['Iugoslavia', 'Jugoslavia', 'I for J'],
+    ['Yugoslavia', 'Jugoslavia', 'the international name'],
+    ['Jugoslavija', 'Jugoslavia', 'the name in the state\'s languages'],
+    ['Repubblica Federale di Jugoslavia', 'Jugoslavia', 'the official name from 1992, with the same code'],
+    ['Serbia-Montenegro', 'Serbia e Montenegro', 'the short form in use'],
+    ['RDT', 'Repubblica Democratica Tedesca', 'the Italian abbreviation'],
+    ['R.D.T.', 'Repubblica Democratica Tedesca', 'the Italian abbreviation with its points'],
+    ['DDR', 'Repubblica Democratica Tedesca', 'the German abbreviation'],
+    ['Germania Orientale', 'Repubblica Democratica Tedesca', 'the usual name'],
+    ['RFT', 'Germania', 'the Italian abbreviation of the Federal Republic, with the same code'],
+    ['R.F.T.', 'Germania', 'the Italian abbreviation with its points'],
+    ['BRD', 'Germania', 'the German abbreviation of the Federal Republic'],
+    ['Repubblica Federale Tedesca', 'Germania', 'the official name in use before 1990'],
+    ['Repubblica Federale di Germania', 'Germania', 'the official name'],
+    ['Germania Occidentale', 'Germania', 'the usual name before 1990'],
+    ['Germania Federale', 'Germania', 'the usual name before 1990'],
+    ['U.R.S.S.', 'Unione Sovietica', 'the Italian abbreviation with its points'],
+    ['USSR', 'Unione Sovietica', 'the international abbreviation'],
+    ['CCCP', 'Unione Sovietica', 'the Russian abbreviation as it is read in Latin letters'],
+    ['Czechoslovakia', 'Cecoslovacchia', 'the international name'],
+    ['Repubblica Cecoslovacca', 'Cecoslovacchia', 'the official name in use'],
+    ['Cechia', 'Repubblica Ceca', 'the short name'],
+    ['Repubblica Slovacca', 'Slovacchia', 'the official name'],
+    ['Bosnia ed Erzegovina', 'Bosnia-Erzegovina', 'the name in use'],
+    ['UK', 'Regno Unito', 'the international abbreviation'],
+    ['U.K.', 'Regno Unito', 'the abbreviation with its points'],
+    ['Eire', 'Irlanda', 'the name in Irish'],
+    ['Holland', 'Paesi Bassi', 'the English name in use'],
+    ['EAU', 'Emirati Arabi Uniti', 'the Italian abbreviation'],
+    ['UAE', 'Emirati Arabi Uniti', 'the international abbreviation'],
+    ['RSA', 'Sud Africa', 'the abbreviation of the Republic'],
+    ['Repubblica Sudafricana', 'Sud Africa', 'the official name'],
+    ['Congo Kinshasa', 'Repubblica Democratica del Congo', 'the name by its capital'],
+    ['Congo Brazzaville', 'Congo', 'the name by its capital'],
+    ['Zaire', 'Repubblica Democratica del Congo', 'the name from 1971 to 1997'],
+    ['Congo Belga', 'Repubblica Democratica del Congo', 'the name before 1960'],
+    ['Ceylon', 'Sri Lanka', 'the name before 1972'],
+    ['Persia', 'Iran', 'the name before 1935'],
+    ['Irak', 'Iraq', 'the spelling in use'],
+    ['Siam', 'Thailandia', 'the name before 1939'],
+    ['Tailandia', 'Thailandia', 'the spelling in use'],
+    ['Burma', 'Myanmar', 'the English name before 1989'],
+    ['Formosa', 'Taiwan', 'the former name of the island'],
+    ['Kampuchea', 'Cambogia', 'the name from 1976 to 1989'],
+    ['Dahomey', 'Benin', 'the name before 1975'],
+    ['Alto Volta', 'Burkina Faso', 'the name before 1984'],
+    ['Abissinia', 'Etiopia', 'the former name'],
+    ['Costa d\'Oro', 'Ghana', 'the name before 1957'],
+    ['Bechuanaland', 'Botswana', 'the name before 1966'],
+    ['Basutoland', 'Lesotho', 'the name before 1966'],
+    ['Nyasaland', 'Malawi', 'the name before 1964'],
+    ['Tanganika', 'Tanganica', 'the spelling in use'],
+    ['Salvador', 'El Salvador', 'without the article'],
+    ['Costa Avorio', 'Costa d\'Avorio', 'without "d\'"'],
+    ['Stati Uniti America', 'Stati Uniti d\'America', 'without "d\'"'],
+    ['Timor Est', 'Timor Orientale', 'the short name in use'],
+    ['Malesia', 'Malaysia', 'the Italian name in use'],
+    ['Costarica', 'Costa Rica', 'written as one word'],
+    ['Portorico', 'Porto Rico', 'written as one word'],
+    ['Sud Corea', 'Repubblica di Corea', 'the short name in use'],
+    ['Nord Corea', 'Repubblica Popolare Democratica di Corea', 'the short name in use'],
+    ['Sao Tome', 'Sao Tome\' e Principe', 'the short name'],
+    ['Kirghizia', 'Kirghizistan', 'the former Italian name'],
+    ['Turkmenia', 'Turkmenistan', 'the former Italian name'],
+    ['Usbekistan', 'Uzbekistan', 'the Italian spelling in use'],
+    ['Kazakistan', 'Kazakhstan', 'the Italian spelling in use'],
+    ['Isole Maldive', 'Maldive', 'with "Isole"'],
+    ['Isole Figi', 'Figi', 'with "Isole"'],
+    ['Isole Comore', 'Comore', 'with "Isole"'],
+    ['Cayman', 'Isole Cayman', 'without "Isole"'],
+    ['Faer Oer', 'Isole Faer Oer', 'without "Isole"'],
+    ['Far Oer', 'Isole Faer Oer', 'the spelling in use'],
+];
+
 // --- The spelling rules ------------------------------------------------------
 
 const vowels_with_accents = { à: 'a', è: 'e', é: 'e', ì: 'i', í: 'i', ò: 'o', ó: 'o', ù: 'u', ú: 'u',
@@ -538,6 +617,7 @@ async function main() {
     // differs.
     add_unique(named_aliases(colloquial_names, 'colloquial name'));
     add_unique(named_aliases(common_state_names, 'common name of a state'));
+    add_unique(named_aliases(state_forms, 'form of a state'));
 
     // The spellings that people type for every name of the list.
     add_unique(spellings_of(entries));
@@ -592,16 +672,62 @@ async function main() {
 
     // The names whose code depends on the date of birth, with their spans.
     const periods = dated_names(name_spans(archive, registry), (canonical) => taken.get(canonical)?.code, own);
-    fs.writeFileSync(path.join(output, 'comuni-periodi.txt'), Buffer.concat(periods.lines));
+    // The ceased codes that a name of the list or a span gives, and the
+    // successors that they lead to, each with its last day and successor.
+    const ceased_list = ceased_codes(code_lives(archive, registry, state_table()));
+    const ceased_by_code = new Map(ceased_list.map((entry) => [entry.code, entry]));
+    const reached = new Set([...entries.map((entry) => entry.code), ...periods.codes]);
+    for (const code of [...reached])
+        for (let at = ceased_by_code.get(code); at && at.successor && !reached.has(at.successor);
+            at = ceased_by_code.get(at.successor))
+            reached.add(at.successor);
+    const ceased_written = ceased_list.filter((entry) => reached.has(entry.code));
+    const ceased_lines = ceased_written.map((entry) => Buffer.from(`${entry.code}\t${entry.last}` +
+        (entry.successor ? `\t${entry.successor}` : '') + '\r\n'));
+    fs.writeFileSync(path.join(output, 'comuni-periodi.txt'),
+        Buffer.concat([...periods.lines, ...ceased_lines].sort(Buffer.compare)));
     fs.writeFileSync(path.join(output, 'comuni-periodi-typed.txt'), Buffer.concat(periods.checks));
-    console.log(`comuni-periodi: ${periods.lines.length} lines (${periods.names} names, ${periods.spellings} spellings)`);
+    console.log(`comuni-periodi: ${periods.lines.length} lines (${periods.names} names, ${periods.spellings} spellings), ${ceased_lines.length} ceased codes`);
+
+    // Each name of the list whose code ceased, typed as the list holds it,
+    // on its code's last day and on the day after, with what the program
+    // answers then: what the tests check through the program's registers.
+    // The names that the dated spans answer are checked with those.
+    const ceased_checks = [];
+    for (const entry of entries) {
+        const code = ceased_by_code.get(entry.code);
+        if (!code || periods.dated.has(entry.canonical))
+            continue;
+        for (const day of [code.last, day_after(code.last)])
+            ceased_checks.push(Buffer.concat([to_cp1252(entry.typed),
+                Buffer.from(`\t${day}\t${code_on_day(entry.code, day, ceased_by_code)}\r\n`)]));
+    }
+    fs.writeFileSync(path.join(output, 'comuni-cessati-typed.txt'), Buffer.concat(ceased_checks.sort(Buffer.compare)));
+    const data_day = newest_change(archive, registry, state_table());
+    const list_codes = new Map();  // code -> the names of the list that give it
+    for (const entry of entries)
+        list_codes.set(entry.code, (list_codes.get(entry.code) || 0) + 1);
+    const of_list = ceased_written.filter((entry) => list_codes.has(entry.code));
+    const names_of = (list) => list.reduce((sum, entry) => sum + list_codes.get(entry.code), 0);
+    const ceased_summary = {
+        ceased_codes: ceased_written.length,
+        ceased_with_successor: of_list.filter((entry) => entry.successor).length,
+        ceased_without_successor: of_list.filter((entry) => !entry.successor).length,
+        ceased_names_with_successor: names_of(of_list.filter((entry) => entry.successor)),
+        ceased_names_without_successor: names_of(of_list.filter((entry) => !entry.successor)),
+        ceased_without_list: of_list.filter((entry) => !entry.successor).map((entry) =>
+            `- ${entry.code} ${reading_case(entry.last_name.toLowerCase().replace(/(^|[\s'-])(\p{L})/gu,
+                (all, mark, letter) => mark + letter.toUpperCase()))} (${entry.last_province}), ${entry.last}`).join('\n'),
+    };
+    console.log(`ceased codes of the list: ${ceased_summary.ceased_with_successor} with a successor, ${ceased_summary.ceased_without_successor} without; data current to ${data_day}`);
 
     const counts = new Map();
     for (const entry of entries)
         counts.set(entry.kind, (counts.get(entry.kind) || 0) + 1);
     fs.writeFileSync(path.join(output, 'README.md'), readme({
         municipalities: municipalities.length, entries: entries.length, counts, qualified, merged, dropped,
-        left_out, licences: registry.licences, periods, suggestions: suggestions.length,
+        left_out, licences: registry.licences, periods, suggestions: suggestions.length, ceased_summary, data_day,
+        period_lines: periods.lines.length + ceased_lines.length,
     }));
     console.log(`comuni: ${entries.length} lines (${[...counts].map(([kind, n]) => `${n} ${kind}`).join(', ')})`);
 }
@@ -788,10 +914,177 @@ function dated_names(spans, list_code_of, own) {
         }
     }
     return { names: dated.size, spellings: lines.length - dated.size,
+        dated: new Set(lines.map(([name]) => name)),
+        codes: new Set(lines.flatMap(([, , name_spans]) => name_spans.map((span) => span.code))),
         lines: lines.map(([name, , name_spans]) => Buffer.concat([Buffer.from(name, 'latin1'), Buffer.from(name_spans
             .map((span) => `\t${span.code} ${span.first} ${span.last} ${span.province}`).join('') + '\r\n')]))
             .sort(Buffer.compare),
         checks: checks.sort(Buffer.compare) };
+}
+
+// --- Ceased codes and their successors ------------------------------------------
+
+// The words of a name in capitals without accents: "Presicce-Acquarica" is
+// PRESICCE, ACQUARICA.
+const name_words = (name) => name.normalize('NFD').replace(/[\u0300-\u036f]/g, '').toUpperCase()
+    .split(/[^A-Z]+/).filter((word) => word !== '');
+
+// Words that tell no municipality from another: the particles, and the
+// common words of place names. A saint's name is distinctive only with its
+// title ("SAN GIORGIO").
+const common_words = new Set(['D', 'DI', 'DEL', 'DELLO', 'DELLA', 'DEI', 'DEGLI', 'DELLE', 'DE', 'DA', 'IN', 'SU',
+    'SUL', 'SULLO', 'SULLA', 'AL', 'ALLO', 'ALLA', 'AI', 'AGLI', 'ALLE', 'E', 'ED', 'CON', 'NEL', 'NELLO', 'NELLA',
+    'IL', 'LO', 'LA', 'LE', 'I', 'GLI', 'L', 'A', 'SOPRA', 'SOTTO', 'MONTE', 'MONTI', 'CASTEL', 'CASTELLO',
+    'VILLA', 'BORGO', 'ROCCA', 'TORRE', 'PIEVE', 'PONTE', 'VAL', 'VALLE', 'PORTO', 'ISOLA', 'CAMPO', 'COLLE',
+    'POGGIO', 'TERME', 'MARINA', 'LIDO', 'CAPO', 'SUPERIORE', 'INFERIORE', 'ALTO', 'ALTA', 'BASSO', 'BASSA',
+    'NUOVO', 'NUOVA', 'VECCHIO', 'VECCHIA', 'MARE', 'SCALO', 'BAGNI', 'SAN', 'SANTO', 'SANTA', 'SANT', 'SANTI',
+    'SS', 'S', 'CITTA', 'PAESE', 'COMUNE', 'UNITI', 'RIUNITI']);
+const saint_words = new Set(['SAN', 'SANTO', 'SANTA', 'SANT', 'SANTI', 'SS', 'S']);
+
+// The distinctive word of a name, as a list of words: its first word that
+// is not a common one, with the saint's title before it, or null.
+function distinctive_word(words) {
+    for (let i = 0; i < words.length; ++i)
+        if (!common_words.has(words[i]))
+            return i > 0 && saint_words.has(words[i - 1]) ? [words[i - 1], words[i]] : [words[i]];
+    return null;
+}
+
+// True when the words `part` stand in `words` one after the other.
+function holds_words(words, part) {
+    for (let i = 0; i + part.length <= words.length; ++i)
+        if (part.every((word, j) => words[i + j] === word))
+            return true;
+    return false;
+}
+
+// True when the name `successor` keeps the name `ceased`, whole or by its
+// distinctive word: Corigliano-Rossano keeps Rossano, Presicce-Acquarica
+// keeps Acquarica del Capo.
+function keeps_name(successor, ceased) {
+    const words = name_words(successor), ceased_words = name_words(ceased);
+    if (ceased_words.length === 0)
+        return false;
+    if (holds_words(words, ceased_words))
+        return true;
+    const distinctive = distinctive_word(ceased_words);
+    return distinctive !== null && holds_words(words, distinctive);
+}
+
+// Each cadastral code's life: its first and last valid day (9999-12-31
+// while valid), and its name and province on its first and on its last day.
+// The archive gives the municipalities' rows; the registry is newer, and
+// ends the codes that it ends on the day before its end, as name_spans
+// does; a code that the archive lacks takes the registry's days. A state
+// ends on the earliest day that the registry or the table of foreign states
+// ends it, so that no source has it valid after its end.
+function code_lives(archive, registry, state_rows) {
+    const lives = new Map();
+    for (const row of archive) {
+        const life = lives.get(row.code);
+        if (!life) {
+            lives.set(row.code, { code: row.code, first: row.from, last: row.until, first_name: row.name,
+                first_province: row.province, last_name: row.name, last_province: row.province, state: false });
+            continue;
+        }
+        if (row.from < life.first)
+            Object.assign(life, { first: row.from, first_name: row.name, first_province: row.province });
+        if (row.until > life.last)
+            Object.assign(life, { last: row.until, last_name: row.name, last_province: row.province });
+    }
+    for (const place of registry.places) {
+        const ended = place.current ? last_day : day_before(place.ended);
+        const life = lives.get(place.code);
+        if (!life) {
+            if (!place.started || ended < place.started)
+                continue;
+            lives.set(place.code, { code: place.code, first: place.started, last: ended, first_name: place.name,
+                first_province: place.province, last_name: place.name, last_province: place.province,
+                state: place.state });
+        } else if (ended < life.last) {
+            life.last = ended;
+        }
+    }
+    for (const row of state_rows) {
+        if (!row.ended)
+            continue;
+        const life = lives.get(row.code);
+        const ended = day_before(row.ended);
+        if (!life)
+            lives.set(row.code, { code: row.code, first: '0001-01-01', last: ended, first_name: row.names[0],
+                first_province: 'EE', last_name: row.names[0], last_province: 'EE', state: true });
+        else if (ended < life.last)
+            life.last = ended;
+    }
+    return lives;
+}
+
+// True when the names share a word that is not a common one: Calvi San
+// Nazzaro and San Nazzaro.
+function shares_a_word(name, other) {
+    const words = new Set(name_words(name).filter((word) => !common_words.has(word)));
+    return name_words(other).some((word) => words.has(word));
+}
+
+// The ceased codes, each with its successor where the sources show one: a
+// municipality created on the day after the ceased code's last, in the same
+// province, whose name keeps the ceased name whole or by its distinctive
+// word. Where another municipality created that day in the province shares
+// a word of the ceased name (Calvi San Nazzaro split into Calvi and San
+// Nazzaro), there is none. A state has no successor.
+function ceased_codes(lives) {
+    const created_on = new Map();  // first day -> the lives that began on it
+    for (const life of lives.values())
+        if (!life.state) {
+            if (!created_on.has(life.first))
+                created_on.set(life.first, []);
+            created_on.get(life.first).push(life);
+        }
+    return [...lives.values()].filter((life) => life.last !== last_day)
+        .sort((a, b) => a.code.localeCompare(b.code))
+        .map((life) => ({ ...life, successor: life.state ? null : successor_by_name(life, created_on) }));
+}
+
+// The rule successor_by_name: the code of the one municipality of
+// `created_on` (first day -> the lives that began on it) created on the day
+// after the ceased `life`'s last, in its province, that shares a word of its
+// name, when that one keeps the name whole or by its distinctive word; or
+// null.
+function successor_by_name(life, created_on) {
+    const fits = (created_on.get(day_after(life.last)) || []).filter((other) => other.code !== life.code &&
+        other.first_province === life.last_province && shares_a_word(life.last_name, other.first_name));
+    return fits.length === 1 && keeps_name(fits[0].first_name, life.last_name) ? fits[0].code : null;
+}
+
+// What the program answers for a code on `day`: the code while it is valid,
+// then its successor's, and so on; "ceased DAY" when a code on the way has
+// no successor.
+function code_on_day(code, day, ceased_by_code) {
+    for (let step = 0; step <= 16; ++step) {
+        const ceased = ceased_by_code.get(code);
+        if (!ceased || day <= ceased.last)
+            return code;
+        if (!ceased.successor)
+            return `cessato ${ceased.last}`;
+        code = ceased.successor;
+    }
+    throw new Error(`the successors of ${code} run in a loop`);
+}
+
+// The day of the newest change that the sources record: the latest day on
+// which a code began, was renamed or ended.
+function newest_change(archive, registry, state_rows) {
+    const days = [];
+    for (const row of archive) {
+        days.push(row.from);
+        if (row.until !== last_day)
+            days.push(day_after(row.until));
+    }
+    for (const place of registry.places)
+        days.push(place.started || '', place.current ? '' : place.ended || '');
+    for (const row of state_rows)
+        days.push(row.ended);
+    return days.filter((day) => /^\d{4}-\d\d-\d\d$/.test(day) && day !== last_day).sort().pop();
 }
 
 // --- data/README.md -------------------------------------------------------------
@@ -812,6 +1105,7 @@ const kind_descriptions = {
     'second name': 'second official names of the archive, in the other language ("Aoste", "Trst")',
     'colloquial name': 'colloquial names of cities, from a short table in the generator',
     'common name of a state': 'common names of states, from a short table in the generator ("Stati Uniti", "Russia")',
+    'form of a state': 'forms in which people write states, present and past, from a table in the generator: I for J, abbreviations, names without their article or "d\'", former names ("Iugoslavia", "RDT", "Zaire")',
     'spelling: without_accents': 'rule without_accents: no accents ("Forli", "Cantu")',
     'spelling: accent_as_apostrophe': 'rule accent_as_apostrophe: the accent typed as an apostrophe ("Forli\'")',
     'spelling: apostrophe_as_accent': 'rule apostrophe_as_accent: a final vowel\'s apostrophe of the state table read as its accent ("Città")',
@@ -834,7 +1128,7 @@ function fill_template(template, values) {
 
 // data/README.md, from tools/comuni/readme-template.md.
 function readme({ municipalities, entries, counts, qualified, merged, dropped, left_out, licences, periods,
-    suggestions }) {
+    suggestions, ceased_summary, data_day, period_lines }) {
     const lines = (list) => list.map((line) => `- ${line}`).join('\n') || '- none';
     const kind_rows = [...counts].map(([kind, n]) => {
         if (!kind_descriptions[kind])
@@ -848,7 +1142,7 @@ function readme({ municipalities, entries, counts, qualified, merged, dropped, l
         (l.termsAndConditions ? `; terms: ${l.termsAndConditions}` : '') + (l.authors ? `; authors: ${l.authors}` : ''));
     return fill_template(fs.readFileSync(path.join(__dirname, 'readme-template.md'), 'utf8'), {
         municipalities, entries, kind_rows, merged_rows, suggestions,
-        period_names: periods.names, period_spellings: periods.spellings, period_lines: periods.lines.length,
+        period_names: periods.names, period_spellings: periods.spellings, period_lines, data_day, ...ceased_summary,
         licences: licence_lines.join('\n'), qualified: lines(qualified), dropped: lines(dropped),
         left_out: lines(left_out), special: lines(special),
     });
