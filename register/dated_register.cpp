@@ -3,6 +3,7 @@
 #include "dated_register.hpp"
 
 #include "file_bytes.hpp"
+#include "name.hpp"
 
 #include <algorithm>
 #include <cstring>
@@ -14,11 +15,6 @@ static std::vector<DatedName> names_by_name;  // sorted by name, each name once
 static std::vector<CeasedCode> ceased_by_code;  // sorted by code, each code once
 
 namespace {
-
-bool is_digit(char byte)
-{
-    return byte >= '0' && byte <= '9';
-}
 
 bool is_capital(char byte)
 {
