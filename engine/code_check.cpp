@@ -337,8 +337,8 @@ CodeCheck check(std::string_view text, CalendarDate today)
     result.year_digits = two_digits(restored + 6);
     std::memcpy(result.cadastral, restored + 11, 4);
     std::memcpy(result.base, restored, 15);
-    result.base[15] = check_character_of(restored);
     result.expected = check_character_of(code);
+    result.base[15] = result.substituted == 0 ? result.expected : check_character_of(restored);
     settle_years(result, today);
     if (code[15] != result.expected) {
         result.problem = CodeProblem::check_character;

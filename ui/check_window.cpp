@@ -59,7 +59,8 @@ void verify(HWND dialog)
 }
 
 // "Verifica" (and Enter, the default button's) checks the code and gives the
-// caret back to the code field; "Chiudi" and Escape close the window.
+// caret back to the code field, with the code selected; "Chiudi" and Escape
+// close the window.
 INT_PTR CALLBACK check_dialog_proc(HWND dialog, UINT message, WPARAM wparam, LPARAM)
 {
     switch (message) {
@@ -70,7 +71,9 @@ INT_PTR CALLBACK check_dialog_proc(HWND dialog, UINT message, WPARAM wparam, LPA
         switch (LOWORD(wparam)) {
         case IDC_CHECK_VERIFY:
             verify(dialog);
+            // The code stays selected, so that the next one typed or pasted replaces it.
             SetFocus(GetDlgItem(dialog, IDC_CHECK_INPUT));
+            SendDlgItemMessageA(dialog, IDC_CHECK_INPUT, EM_SETSEL, 0, -1);
             return TRUE;
         case IDCANCEL:
             EndDialog(dialog, 0);

@@ -178,9 +178,17 @@ TEST_F(check_test, opens_with_its_shortcut_and_checks_an_omocode_and_a_wrong_che
               "RSSMRA85T10A562S.\r\n",
               wait_for_result("omocodice"));
 
-    SendMessageA(field(IDC_CHECK_INPUT), WM_SETTEXT, 0, reinterpret_cast<LPARAM>("RSSMRA80A01H501K"));
+    // The code checked stays selected: a code typed next replaces it.
+    ASSERT_TRUE(xdotool("type --delay 30 RSSMRA80A01H501K"));
     ASSERT_TRUE(xdotool("key Return"));
     EXPECT_EQ("Il carattere di controllo dovrebbe essere U.\r\n", wait_for_result("controllo"));
+    EXPECT_EQ("RSSMRA80A01H501K", text_of(field(IDC_CHECK_INPUT)));
+
+    // A code copied with its line end, as from a table's cell.
+    set_clipboard_text("RSSMRA80A01H501U\r\n");
+    ASSERT_TRUE(xdotool("key ctrl+v Return"));
+    EXPECT_EQ("RSSMRA80A01H501U", text_of(field(IDC_CHECK_INPUT)));
+    EXPECT_EQ("Codice valido.", wait_for_result("Codice valido.").substr(0, 14));
 
     // Tab goes round the code, "Verifica", the result and "Chiudi".
     for (int expected : {IDC_CHECK_VERIFY, IDC_CHECK_RESULT, IDCANCEL, IDC_CHECK_INPUT}) {
