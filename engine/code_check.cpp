@@ -9,6 +9,7 @@
 
 #include "code_places.hpp"
 #include "fiscal_code.hpp"
+#include "name.hpp"
 
 namespace {
 
@@ -26,11 +27,6 @@ constexpr bool is_letter_index(int index)
 bool is_capital(char ch)
 {
     return ch >= 'A' && ch <= 'Z';
-}
-
-bool is_digit(char ch)
-{
-    return ch >= '0' && ch <= '9';
 }
 
 // The digit that an omocode letter stands for, or -1 for any other byte.

@@ -3,6 +3,7 @@
 #include "code_places.hpp"
 
 #include "file_bytes.hpp"
+#include "name.hpp"
 
 #include <algorithm>
 #include <cstring>
@@ -19,11 +20,6 @@ std::vector<size_t> first_span_of;     // code_count + 1 offsets into spans_by_c
 int code_index(char letter, int number)
 {
     return (letter - 'A') * 1000 + number;
-}
-
-bool is_digit(char byte)
-{
-    return byte >= '0' && byte <= '9';
 }
 
 bool is_capital(char byte)

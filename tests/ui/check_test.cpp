@@ -88,11 +88,15 @@ protected:
         program.reset();
     }
 
+    // Starts the program with `files`, ready for real keys in the surname.
     void start(const std::vector<DataFile> &files)
     {
         program = std::make_unique<Program>(files);
         ASSERT_TRUE(program->wait_for_window());
-        ASSERT_TRUE(wait_until([&] { return GetDlgCtrlID(program->focused()) == IDC_SURNAME; }, 3000));
+        if (real_input_available())
+            ASSERT_TRUE(program->ready_for_keys(IDC_SURNAME));
+        else
+            ASSERT_TRUE(wait_until([&] { return program->focused_id() == IDC_SURNAME; }, 3000));
     }
 
     // Opens the check window as the system menu's item does.
