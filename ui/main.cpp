@@ -1,7 +1,8 @@
 // Velmaroc's entry point and main window: registers the window class, creates
 // the window, reads the data files while the window is created (the
 // municipality list, and when present the dated codes and the names that the
-// place field suggests), and routes the form's commands and keys.
+// place field suggests), and routes the form's commands and keys, the check
+// window's item of the system menu and its shortcut among them.
 #include "check_window.h"
 #include "code_places.hpp"
 #include "dated_register.hpp"
