@@ -24,11 +24,6 @@ constexpr bool is_letter_index(int index)
     return index <= 5 || index == 8 || index == 11;
 }
 
-bool is_capital(char ch)
-{
-    return ch >= 'A' && ch <= 'Z';
-}
-
 // The digit that an omocode letter stands for, or -1 for any other byte.
 struct OmocodeDigits {
     signed char digit[256];
@@ -53,6 +48,22 @@ int digit_at(char ch)
     if (is_digit(ch))
         return ch - '0';
     return omocode_digits.digit[static_cast<unsigned char>(ch)];
+}
+
+// Whether each byte can stand at each of the first 15 positions: a capital
+// at a letter position, a digit or an omocode letter at a digit position.
+struct PositionFits {
+    bool fits[15][256];
+};
+
+constexpr PositionFits make_position_fits()
+{
+    PositionFits table{};
+    for (int index = 0; index < 15; ++index)
+        for (int byte = 0; byte < 256; ++byte)
+            table.fits[index][byte] = is_letter_index(index) ? byte >= 'A' && byte <= 'Z'
+                                                             : (byte >= '0' && byte <= '9') || omocode_digits.digit[byte] >= 0;
+    return table;
 }
 
 // The month (1 to 12) of a month letter, or 0.
@@ -279,19 +290,30 @@ std::vector<std::string> problem_sentences(const CodeCheck &c)
     return {};
 }
 
+// A result with nothing found, never written: copying it costs a few vector
+// moves, where zeroing a result in place costs a slow string store. Not
+// const, so that the compiler does not turn the copy back into the store.
+CodeCheck nothing_found{};
+
+CodeCheck copy_of_nothing_found()
+{
+    return nothing_found;
+}
+
 } // namespace
 
 CodeCheck check(std::string_view text, CalendarDate today)
 {
-    CodeCheck result{};
+    CodeCheck result = copy_of_nothing_found();
+    size_t length = 0;
     for (const char typed : text) {
         if (typed == ' ' || typed == '\t')
             continue;
-        if (result.length < 16)
-            result.code[result.length] = typed >= 'a' && typed <= 'z' ? static_cast<char>(typed - 'a' + 'A') : typed;
-        if (result.length < INT_MAX)
-            ++result.length;
+        if (length < 16)
+            result.code[length] = typed >= 'a' && typed <= 'z' ? static_cast<char>(typed - 'a' + 'A') : typed;
+        ++length;
     }
+    result.length = length > INT_MAX ? INT_MAX : static_cast<int>(length);
     const char *code = result.code;
     if (result.length != 16) {
         result.problem = CodeProblem::length;
@@ -305,9 +327,9 @@ CodeCheck check(std::string_view text, CalendarDate today)
         }
         return result;
     }
+    static constexpr PositionFits position_fits = make_position_fits();
     for (int index = 0; index < 15; ++index) {
-        const bool fits = is_letter_index(index) ? is_capital(code[index]) : digit_at(code[index]) >= 0;
-        if (!fits) {
+        if (!position_fits.fits[index][static_cast<unsigned char>(code[index])]) {
             result.problem = CodeProblem::character;
             result.position = index + 1;
             result.found = code[index];
