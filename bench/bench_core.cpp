@@ -12,6 +12,8 @@
 #include <string>
 #include <vector>
 
+#include "code_check.hpp"
+#include "code_places.hpp"
 #include "dated_register.hpp"
 #include "fiscal_code.hpp"
 #include "municipality_register.hpp"
@@ -234,6 +236,31 @@ void lookup_on_a_day(benchmark::State &state)
     reset_register();
 }
 BENCHMARK(lookup_on_a_day);
+
+// The check of a typed code, a valid one and an omocode in turn, with the
+// shipped places of the codes loaded: against compose, the figure to match.
+void check_code(benchmark::State &state)
+{
+    load_code_places(VELMAROC_DATA_DIR "/comuni-codici.txt");
+    const char *codes[] = {"RSSMRA80A01H501U", "rssmra 85t10 a56nh", "MRTMTT25D09F205Z", "RSSMRAURTMLARSNL"};
+    size_t next = 0;
+    for (auto _ : state) {
+        benchmark::DoNotOptimize(check(codes[next], CalendarDate{2026, 12, 24}));
+        next = (next + 1) % 4;
+    }
+    state.SetItemsProcessed(state.iterations());
+    free_code_places();
+}
+BENCHMARK(check_code);
+
+// All 128 forms of a code with their check characters.
+void all_forms(benchmark::State &state)
+{
+    for (auto _ : state)
+        benchmark::DoNotOptimize(omocode_forms("RSSMRA85T10A562S"));
+    state.SetItemsProcessed(state.iterations() * 128);
+}
+BENCHMARK(all_forms);
 
 } // namespace
 

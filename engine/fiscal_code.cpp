@@ -146,6 +146,30 @@ constexpr CheckTable make_check_table()
     return table;
 }
 
+// What each byte adds to the check sum at an odd and at an even position,
+// whatever the position's kind: a letter by its rank, a digit by its value;
+// any other byte as in CheckTable.
+struct AnyPositionTable {
+    unsigned char value[15][256];
+};
+
+constexpr AnyPositionTable make_any_position_table()
+{
+    constexpr CheckTable by_kind = make_check_table();
+    AnyPositionTable table{};
+    for (int index = 0; index < 15; ++index)
+        for (int byte = 0; byte < 256; ++byte) {
+            int rank = -1;
+            if (byte >= 'A' && byte <= 'Z')
+                rank = byte - 'A';
+            else if (byte >= '0' && byte <= '9')
+                rank = byte - '0';
+            table.value[index][byte] = rank < 0 ? by_kind.value[index][byte]
+                                                : static_cast<unsigned char>(index % 2 == 0 ? odd_position_values[rank] : rank);
+        }
+    return table;
+}
+
 } // namespace
 
 int build_code_prefix(const char *surname, const char *first_name, int day, int month, int year,
@@ -198,4 +222,13 @@ ComposedCode compose_fiscal_code(const char *surname, const char *first_name, in
     fiscal_code_buffer[15] = check_character();
     fiscal_code_buffer[16] = '\0';
     return ComposedCode{fiscal_code_buffer, nullptr};
+}
+
+char check_character_of(const char *code)
+{
+    static constexpr AnyPositionTable table = make_any_position_table();
+    int sum = 0;
+    for (int index = 0; index < 15; ++index)
+        sum += table.value[index][static_cast<unsigned char>(code[index])];
+    return static_cast<char>('A' + sum % 26);
 }

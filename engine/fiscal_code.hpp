@@ -23,6 +23,12 @@ int build_code_prefix(const char *surname, const char *first_name, int day, int 
 // Returns the check character of positions 1 to 15 of fiscal_code_buffer.
 char check_character();
 
+// Returns the check character of the 15 bytes at `code`, each counted as the
+// letter or digit it is wherever it stands, as an omocode's letters in place
+// of digits are counted; any other byte counts as A at a letter position and
+// as 0 at a digit position, as in check_character.
+char check_character_of(const char *code);
+
 // The result of a composition: `text` is fiscal_code_buffer itself when the
 // code was composed, otherwise it points at the failure text that `failure`
 // owns ("ERRORE FILE", "ERRORE DATI" or "ERRORE COMUNE").

@@ -1,7 +1,7 @@
 ; The installer of Velmaroc: the program, its municipality list, the help
 ; text and page and the licence into the 64-bit Program Files folder, a Start-menu
 ; shortcut that starts the program in its own folder (where it reads
-; comuni.txt, comuni-periodi.txt and comuni-nomi.txt), and an uninstaller
+; comuni.txt, comuni-periodi.txt, comuni-nomi.txt and comuni-codici.txt), and an uninstaller
 ; registered under the installed programs.
 ; Built by tools/make-dist.sh:
 ;   makensis -DSTAGING=folder -DOUTFILE=setup.exe -DVERSION=x.y.z velmaroc.nsi
@@ -50,12 +50,14 @@ Section "Velmaroc"
     File "${STAGING}\comuni.txt"
     File "${STAGING}\comuni-periodi.txt"
     File "${STAGING}\comuni-nomi.txt"
+    File "${STAGING}\comuni-codici.txt"
     File "${STAGING}\LEGGIMI.txt"
     File "${STAGING}\LICENSE.txt"
     SetOutPath "$INSTDIR\aiuto"
     File "${STAGING}\aiuto\index.html"
     File "${STAGING}\aiuto\velmaroc.png"
     File "${STAGING}\aiuto\velmaroc-suggerimenti.png"
+    File "${STAGING}\aiuto\velmaroc-verifica.png"
     SetOutPath "$INSTDIR"
     WriteUninstaller "$INSTDIR\Disinstalla.exe"
 
@@ -82,11 +84,13 @@ Section "Uninstall"
     Delete "$INSTDIR\comuni.txt"
     Delete "$INSTDIR\comuni-periodi.txt"
     Delete "$INSTDIR\comuni-nomi.txt"
+    Delete "$INSTDIR\comuni-codici.txt"
     Delete "$INSTDIR\LEGGIMI.txt"
     Delete "$INSTDIR\LICENSE.txt"
     Delete "$INSTDIR\aiuto\index.html"
     Delete "$INSTDIR\aiuto\velmaroc.png"
     Delete "$INSTDIR\aiuto\velmaroc-suggerimenti.png"
+    Delete "$INSTDIR\aiuto\velmaroc-verifica.png"
     RMDir "$INSTDIR\aiuto"
     Delete "$INSTDIR\Disinstalla.exe"
     RMDir "$INSTDIR"

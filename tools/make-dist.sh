@@ -21,7 +21,8 @@ staging="$build/staging"
 rm -rf "$staging"
 mkdir -p "$staging"
 cp "$build/bin/Velmaroc.exe" "$staging/"
-cp "$top/data/comuni.txt" "$top/data/comuni-periodi.txt" "$top/data/comuni-nomi.txt" "$staging/"
+cp "$top/data/comuni.txt" "$top/data/comuni-periodi.txt" "$top/data/comuni-nomi.txt" "$top/data/comuni-codici.txt" \
+    "$staging/"
 # The help page that "Aiuto" opens when the build names no web site.
 "$top/tools/make-help.sh" "$staging/LEGGIMI.txt" "$staging/aiuto"
 sed 's/$/\r/' "$top/LICENSE" >"$staging/LICENSE.txt"
@@ -31,7 +32,8 @@ find "$staging" -exec touch -h -d "@$epoch" {} +
 zip="$out/Velmaroc-$version-win64.zip"
 rm -f "$zip"
 (cd "$staging" && TZ=UTC zip -q -X -D "$zip" Velmaroc.exe comuni.txt comuni-periodi.txt comuni-nomi.txt \
-    LEGGIMI.txt LICENSE.txt aiuto/index.html aiuto/velmaroc.png aiuto/velmaroc-suggerimenti.png)
+    comuni-codici.txt LEGGIMI.txt LICENSE.txt aiuto/index.html aiuto/velmaroc.png aiuto/velmaroc-suggerimenti.png \
+    aiuto/velmaroc-verifica.png)
 TZ=UTC touch -d "@$epoch" "$zip"
 
 setup="$out/Velmaroc-$version-setup.exe"

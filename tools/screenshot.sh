@@ -1,9 +1,10 @@
 #!/bin/sh
 # Takes the README's screenshots, by keyboard alone with xdotool: Velmaroc.exe
-# with a form filled in and its code computed (OUTPUT.png), and with the
+# with a form filled in and its code computed (OUTPUT.png), with the
 # place's suggestions dropped down under a typed "Cast"
-# (OUTPUT-suggerimenti.png). Runs inside tools/with-wine.sh, which provides
-# the display and the Wine prefix.
+# (OUTPUT-suggerimenti.png), and its check window with an omocode checked
+# against the computed code (OUTPUT-verifica.png). Runs inside
+# tools/with-wine.sh, which provides the display and the Wine prefix.
 #   tools/screenshot.sh BUILD_DIR OUTPUT.png
 set -eu
 build=$(cd "$1" && pwd)
@@ -42,7 +43,9 @@ fill() {
 # Saves to $1 the program's visible windows, the main window and the
 # drop-down of suggestions when open, on white where neither lies.
 shoot() {
-    ids=$(xdotool search --onlyvisible --pid "$(pgrep -f Velmaroc.exe | head -n 1)")
+    # The process of this display's main window: other sessions on the
+    # machine run Velmaroc.exe too.
+    ids=$(xdotool search --onlyvisible --pid "$(xdotool getwindowpid "$window")")
     left=100000 top=100000 right=0 bottom=0
     for id in $ids; do
         eval "$(xdotool getwindowgeometry --shell "$id")"
@@ -83,4 +86,27 @@ fill Rossi Mario "Down" "Down" 1980 space
 xdotool type --delay 80 "Cast"
 sleep 0.8
 shoot "${output%.png}-suggerimenti.png"
+xdotool key Escape
+kill "$program" 2>/dev/null || true
+wine taskkill /f /im Velmaroc.exe >/dev/null 2>&1 || true
+sleep 1
+
+# The check window, opened with Ctrl+K over Giulia Bianchi's computed code,
+# with an omocode of it checked: the window alone.
+start
+fill Bianchi Giulia "Down Down Down Down Down Down Down Down Down Down Down Down" "Down Down Down Down Down Down" 1985 Right
+xdotool type --delay 40 "Citt"
+xdotool key --delay 40 agrave
+xdotool type --delay 40 " di Castello"
+xdotool key --delay 100 Escape Return ctrl+k
+sleep 0.8
+xdotool type --delay 40 "BNCGLI85H52C74RO"
+xdotool key Return
+sleep 0.5
+dialog=$(xdotool search --onlyvisible --name '^Verifica codice fiscale$' | head -n 1)
+[ -n "$dialog" ] || { echo "screenshot: the check window did not appear" >&2; exit 1; }
+eval "$(xdotool getwindowgeometry --shell "$dialog")"
+import -window root "$folder/screen.png"
+convert "$folder/screen.png" -crop "${WIDTH}x${HEIGHT}+${X}+${Y}" +repage "${output%.png}-verifica.png"
+echo "screenshot: ${output%.png}-verifica.png"
 # The Wine session's end closes the program.

@@ -1,7 +1,7 @@
 #!/bin/sh
 # Lays out a folder from which Velmaroc.exe runs as a user runs it: the
-# program and the shipped data files beside it: comuni.txt, comuni-periodi.txt
-# and comuni-nomi.txt.
+# program and the shipped data files beside it: comuni.txt, comuni-periodi.txt,
+# comuni-nomi.txt and comuni-codici.txt.
 #   tools/stage-program.sh BUILD_DIR FOLDER
 set -eu
 build=$1
@@ -12,3 +12,4 @@ cp "$build/bin/Velmaroc.exe" "$folder/"
 cp "$top/data/comuni.txt" "$folder/comuni.txt"
 cp "$top/data/comuni-periodi.txt" "$folder/comuni-periodi.txt"
 cp "$top/data/comuni-nomi.txt" "$folder/comuni-nomi.txt"
+cp "$top/data/comuni-codici.txt" "$folder/comuni-codici.txt"

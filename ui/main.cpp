@@ -1,7 +1,10 @@
 // Velmaroc's entry point and main window: registers the window class, creates
 // the window, reads the data files while the window is created (the
 // municipality list, and when present the dated codes and the names that the
-// place field suggests), and routes the form's commands and keys.
+// place field suggests), and routes the form's commands and keys, the check
+// window's item of the system menu and its shortcut among them.
+#include "check_window.h"
+#include "code_places.hpp"
 #include "dated_register.hpp"
 #include "municipality_register.hpp"
 #include "place_names.hpp"
@@ -45,6 +48,7 @@ void on_command(HWND window, WPARAM wparam)
 void on_close(HWND window)
 {
     detach_place_suggestions();
+    free_code_places();
     free_dated_codes();
     free_municipalities();
     for (HWND &control : control_handles) {
@@ -68,6 +72,12 @@ LRESULT CALLBACK main_window_proc(HWND window, UINT message, WPARAM wparam, LPAR
     // navigation asks for the default button, which is never drawn as one.
     case DM_GETDEFID: return MAKELRESULT(IDC_CALCULATE, DC_HASDEFID);
     case WM_HELP:    help_command(window); return TRUE;
+    case WM_SYSCOMMAND:
+        if ((wparam & 0xFFF0) == IDM_CHECK_CODE) {
+            check_code_command(window);
+            return 0;
+        }
+        break;
     case WM_CLOSE:   on_close(window); return 0;
     case WM_DESTROY: PostQuitMessage(0); return 0;
     }
@@ -128,9 +138,15 @@ int WINAPI WinMain(HINSTANCE instance, HINSTANCE, LPSTR, int)
         return 1;
     }
 
+    add_check_menu_item(window);
+
     MSG message;
-    while (GetMessageA(&message, nullptr, 0, 0) > 0)
-        route_form_message(window, message);
+    while (GetMessageA(&message, nullptr, 0, 0) > 0) {
+        if (is_check_code_shortcut(window, message))
+            check_code_command(window);
+        else
+            route_form_message(window, message);
+    }
     if (com_ready)
         CoUninitialize();
     return 0;

@@ -71,3 +71,13 @@ void restore_focus();
 // activation; false for the activation of a minimised window, which keeps
 // the focus itself.
 bool keep_focus_on_activate(HWND window, WPARAM wparam);
+
+// The check window: adds "Verifica codice fiscale..." with its shortcut to
+// the system menu of `main_window`.
+void add_check_menu_item(HWND main_window);
+// Opens the modal window "Verifica codice fiscale" over `main_window`, whose
+// form it reads (the computed code) and never changes.
+void check_code_command(HWND main_window);
+// True for the key press of the check window's shortcut, Ctrl+K, in the
+// main window or one of its controls.
+bool is_check_code_shortcut(HWND main_window, const MSG &message);

@@ -730,6 +730,7 @@ async function main() {
         period_lines: periods.lines.length + ceased_lines.length,
     }));
     console.log(`comuni: ${entries.length} lines (${[...counts].map(([kind, n]) => `${n} ${kind}`).join(', ')})`);
+    require('./codes').write_code_places({ output, archive, registry, municipalities, states: state_table(), reading_case, to_cp1252, plain_cp1252 });
 }
 
 // --- The names to suggest ------------------------------------------------------

@@ -1,0 +1,454 @@
+// Check of a fiscal code that someone already has, its omocode forms, the
+// sentences that tell the user, and the comparison with a computed code.
+#include "code_check.hpp"
+
+#include <algorithm>
+#include <climits>
+#include <cstdio>
+#include <cstring>
+
+#include "code_places.hpp"
+#include "fiscal_code.hpp"
+#include "name.hpp"
+
+namespace {
+
+const char *const month_words[12] = {
+    "gennaio", "febbraio", "marzo", "aprile", "maggio", "giugno",
+    "luglio", "agosto", "settembre", "ottobre", "novembre", "dicembre",
+};
+
+constexpr bool is_letter_index(int index)
+{
+    // Positions 1 to 6, 9 and 12, counted from 0 here.
+    return index <= 5 || index == 8 || index == 11;
+}
+
+// The digit that an omocode letter stands for, or -1 for any other byte.
+struct OmocodeDigits {
+    signed char digit[256];
+};
+
+constexpr OmocodeDigits make_omocode_digits()
+{
+    OmocodeDigits table{};
+    for (int byte = 0; byte < 256; ++byte)
+        table.digit[byte] = -1;
+    for (int digit = 0; digit < 10; ++digit)
+        table.digit[static_cast<unsigned char>(omocode_letters[digit])] = static_cast<signed char>(digit);
+    return table;
+}
+
+constexpr OmocodeDigits omocode_digits = make_omocode_digits();
+
+// The digit at a digit position: the digit itself or the one its omocode
+// letter stands for; -1 for any other byte.
+int digit_at(char ch)
+{
+    if (is_digit(ch))
+        return ch - '0';
+    return omocode_digits.digit[static_cast<unsigned char>(ch)];
+}
+
+// Whether each byte can stand at each of the first 15 positions: a capital
+// at a letter position, a digit or an omocode letter at a digit position.
+struct PositionFits {
+    bool fits[15][256];
+};
+
+constexpr PositionFits make_position_fits()
+{
+    PositionFits table{};
+    for (int index = 0; index < 15; ++index)
+        for (int byte = 0; byte < 256; ++byte)
+            table.fits[index][byte] = is_letter_index(index) ? byte >= 'A' && byte <= 'Z'
+                                                             : (byte >= '0' && byte <= '9') || omocode_digits.digit[byte] >= 0;
+    return table;
+}
+
+// The month (1 to 12) of a month letter, or 0.
+int month_of(char letter)
+{
+    for (int i = 0; i < 12; ++i)
+        if (month_letters[i] == letter)
+            return i + 1;
+    return 0;
+}
+
+// Writes into `restored` the first 15 characters of `code` with the digit
+// positions' omocode letters as their digits, and returns the substitution
+// mask of the positions that held letters.
+int restore_digits(const char *code, char restored[15])
+{
+    std::memcpy(restored, code, 15);
+    int mask = 0;
+    for (int bit = 0; bit < 7; ++bit) {
+        const int index = substitution_positions[bit] - 1;
+        const int digit = omocode_digits.digit[static_cast<unsigned char>(code[index])];
+        if (digit >= 0) {
+            restored[index] = static_cast<char>('0' + digit);
+            mask |= 1 << bit;
+        }
+    }
+    return mask;
+}
+
+int two_digits(const char *text)
+{
+    return (text[0] - '0') * 10 + (text[1] - '0');
+}
+
+// The place that the code named on `yyyymmdd`: the span that holds the
+// day, or else the latest span that ended before it, or the first span when
+// the day comes before them all.
+PlaceOnDay place_on(char letter, int number, int yyyymmdd)
+{
+    if (const CodePlace *place = find_code_place(letter, number, yyyymmdd))
+        return PlaceOnDay{place, true};
+    const auto spans = code_place_spans(letter, number);
+    if (spans.empty())
+        return PlaceOnDay{nullptr, false};
+    const CodePlace *nearest = &spans.front();
+    for (const CodePlace &span : spans)
+        if (span.last_day < yyyymmdd && span.last_day >= nearest->last_day)
+            nearest = &span;
+    return PlaceOnDay{nearest, false};
+}
+
+// The check digit of an 11-digit provisional code or VAT number: the first
+// ten digits summed, those at even places doubled (less 9 above 9).
+char provisional_check_digit(const char *digits)
+{
+    int sum = 0;
+    for (int i = 0; i < 10; ++i) {
+        int value = digits[i] - '0';
+        if (i % 2 == 1) {
+            value *= 2;
+            if (value > 9)
+                value -= 9;
+        }
+        sum += value;
+    }
+    return static_cast<char>('0' + (10 - sum % 10) % 10);
+}
+
+// Fills the century: the years 20yy and 19yy (the later first) whose day of
+// birth exists and is not after today; where both remain, the one on which
+// the place's code was in use, if only one was.
+void settle_years(CodeCheck &result, CalendarDate today)
+{
+    const char letter = result.cadastral[0];
+    const int number = (result.cadastral[1] - '0') * 100 + two_digits(result.cadastral + 2);
+    result.year_count = 0;
+    for (const int century : {2000, 1900}) {
+        const CalendarDate birth{century + result.year_digits, result.month, result.day};
+        if (!is_real_date(birth) || date_number(birth) > date_number(today))
+            continue;
+        result.years[result.year_count] = birth.year;
+        result.places[result.year_count] = place_on(letter, number, date_number(birth));
+        ++result.year_count;
+    }
+    if (result.year_count == 2 && result.places[0].in_use != result.places[1].in_use) {
+        const int kept = result.places[0].in_use ? 0 : 1;
+        result.years[0] = result.years[kept];
+        result.places[0] = result.places[kept];
+        result.year_count = 1;
+        result.place_decided = true;
+    }
+    if (result.year_count == 0) {
+        // No year fits the day: the place is the code's latest.
+        const auto spans = code_place_spans(letter, number);
+        result.places[0] = PlaceOnDay{spans.empty() ? nullptr : &spans.back(), false};
+    }
+}
+
+std::string format(const char *pattern, auto... values)
+{
+    char text[512];
+    const int length = std::snprintf(text, sizeof text, pattern, values...);
+    return std::string(text, length < 0 ? 0 : std::min(static_cast<size_t>(length), sizeof text - 1));
+}
+
+// A character as the sentences show it: in quotes when it can be seen,
+// otherwise by its byte value.
+std::string shown_character(char ch)
+{
+    const unsigned char byte = static_cast<unsigned char>(ch);
+    const bool unseen = byte < 0x21 || byte == 0x7F || byte == 0x81 || byte == 0x8D || byte == 0x8F ||
+                        byte == 0x90 || byte == 0x9D || byte == 0xA0;
+    if (unseen)
+        return format("il byte 0x%02X", byte);
+    return std::string("\"") + ch + "\"";
+}
+
+std::string day_text(int yyyymmdd)
+{
+    return format("%d %s %d", yyyymmdd % 100, month_words[(yyyymmdd / 100 % 100 + 11) % 12], yyyymmdd / 10000);
+}
+
+std::string place_text(const CodePlace &place)
+{
+    return place.name + (is_foreign_state(place) ? " (stato estero)" : std::string(" (") + place.province + ")");
+}
+
+std::string date_sentence(const CodeCheck &c)
+{
+    const char *month = month_words[c.month - 1];
+    if (c.year_count == 0)
+        return format("Data di nascita: %d %s, di un anno che finisce con %02d; n\xE9 il %d n\xE9 il %d "
+                      "\xE8 una data possibile.",
+                      c.day, month, c.year_digits, 1900 + c.year_digits, 2000 + c.year_digits);
+    if (c.year_count == 2)
+        return format("Data di nascita: %d %s %d o %d %s %d.", c.day, month, c.years[0], c.day, month, c.years[1]);
+    std::string text = format("Data di nascita: %d %s %d", c.day, month, c.years[0]);
+    if (c.place_decided)
+        text += format(" (nel %d il codice del luogo non era in uso)", c.years[0] == 1900 + c.year_digits
+                                                                          ? 2000 + c.year_digits
+                                                                          : 1900 + c.year_digits);
+    return text + ".";
+}
+
+std::string place_sentence(const CodeCheck &c)
+{
+    const PlaceOnDay &first = c.places[0];
+    if (first.place == nullptr)
+        return format("Luogo di nascita: il codice catastale %s non \xE8 nell'elenco.", c.cadastral);
+    std::string text = "Luogo di nascita: " + place_text(*first.place);
+    if (c.year_count == 2 && c.places[1].place != nullptr && place_text(*c.places[1].place) != place_text(*first.place))
+        text += format(" se nati nel %d, ", c.years[0]) + place_text(*c.places[1].place) +
+                format(" se nati nel %d", c.years[1]);
+    text += format(", codice catastale %s", c.cadastral);
+    if (c.year_count == 1 && !first.in_use) {
+        const int birth = date_number(CalendarDate{c.years[0], c.month, c.day});
+        if (birth < first.place->first_day)
+            text += "; il codice \xE8 in uso dal " + day_text(first.place->first_day) + ", dopo la data di nascita";
+        else
+            text += "; il codice \xE8 stato in uso fino al " + day_text(first.place->last_day) +
+                    ", prima della data di nascita";
+    } else if (c.year_count == 2 && !first.in_use && !c.places[1].in_use) {
+        text += format("; il codice non era in uso n\xE9 nel %d n\xE9 nel %d", c.years[1], c.years[0]);
+    }
+    return text + ".";
+}
+
+std::string omocode_sentence(const CodeCheck &c)
+{
+    if (c.substituted == 0)
+        return "Non \xE8 un omocodice.";
+    std::string positions;
+    int count = 0, listed = 0;
+    for (int bit = 0; bit < 7; ++bit)
+        count += (c.substituted >> bit) & 1;
+    for (int bit = 6; bit >= 0; --bit) {
+        if (((c.substituted >> bit) & 1) == 0)
+            continue;
+        ++listed;
+        if (listed > 1)
+            positions += listed == count ? " e " : ", ";
+        positions += std::to_string(substitution_positions[bit]);
+    }
+    return std::string("\xC8 un omocodice, con lettere al posto delle cifre ") +
+           (count == 1 ? "nella posizione " : "nelle posizioni ") + positions + "; il codice base \xE8 " + c.base + ".";
+}
+
+std::vector<std::string> problem_sentences(const CodeCheck &c)
+{
+    switch (c.problem) {
+    case CodeProblem::length:
+        if (c.length == 0)
+            return {"Nessun codice inserito."};
+        if (c.provisional) {
+            std::vector<std::string> lines{"Il codice ha 11 cifre: \xE8 un codice fiscale provvisorio (o una partita "
+                                           "IVA), non il codice di 16 caratteri di una persona."};
+            if (c.code[10] == c.provisional_expected)
+                lines.push_back("La sua cifra di controllo \xE8 giusta.");
+            else
+                lines.push_back(format("La sua cifra di controllo dovrebbe essere %c.", c.provisional_expected));
+            return lines;
+        }
+        return {format("Il codice ha %d %s invece di 16 (gli spazi non contano).", c.length,
+                       c.length == 1 ? "carattere" : "caratteri")};
+    case CodeProblem::character:
+        if (is_letter_index(c.position - 1))
+            return {format("Il carattere %d (%s) dovrebbe essere una lettera.", c.position,
+                           shown_character(c.found).c_str())};
+        return {format("Il carattere %d (%s) dovrebbe essere una cifra, o una delle lettere L M N P Q R S T U V "
+                       "che in un omocodice stanno per le cifre.",
+                       c.position, shown_character(c.found).c_str())};
+    case CodeProblem::month:
+        return {format("La lettera del mese (%s) non \xE8 una delle lettere A B C D E H L M P R S T.",
+                       shown_character(c.found).c_str())};
+    case CodeProblem::day:
+        if (c.day < 1 || c.day > 31)
+            return {format("Il giorno (\"%02d\") non \xE8 tra 01 e 31 n\xE9 tra 41 e 71.", c.day + (c.sex == 'F' ? 40 : 0))};
+        return {format("Il mese di %s non ha %d giorni.", month_words[c.month - 1], c.day)};
+    case CodeProblem::check_character:
+        return {format("Il carattere di controllo dovrebbe essere %c.", c.expected)};
+    case CodeProblem::none:
+        break;
+    }
+    return {};
+}
+
+// A result with nothing found, never written: copying it costs a few vector
+// moves, where zeroing a result in place costs a slow string store. Not
+// const, so that the compiler does not turn the copy back into the store.
+CodeCheck nothing_found{};
+
+CodeCheck copy_of_nothing_found()
+{
+    return nothing_found;
+}
+
+} // namespace
+
+CodeCheck check(std::string_view text, CalendarDate today)
+{
+    CodeCheck result = copy_of_nothing_found();
+    size_t length = 0;
+    for (const char typed : text) {
+        if (typed == ' ' || typed == '\t')
+            continue;
+        if (length < 16)
+            result.code[length] = typed >= 'a' && typed <= 'z' ? static_cast<char>(typed - 'a' + 'A') : typed;
+        ++length;
+    }
+    result.length = length > INT_MAX ? INT_MAX : static_cast<int>(length);
+    const char *code = result.code;
+    if (result.length != 16) {
+        result.problem = CodeProblem::length;
+        if (result.length == 11) {
+            bool digits = true;
+            for (int i = 0; i < 11; ++i)
+                digits = digits && is_digit(code[i]);
+            result.provisional = digits;
+            if (digits)
+                result.provisional_expected = provisional_check_digit(code);
+        }
+        return result;
+    }
+    static constexpr PositionFits position_fits = make_position_fits();
+    for (int index = 0; index < 15; ++index) {
+        if (!position_fits.fits[index][static_cast<unsigned char>(code[index])]) {
+            result.problem = CodeProblem::character;
+            result.position = index + 1;
+            result.found = code[index];
+            return result;
+        }
+    }
+
+    char restored[15];
+    result.substituted = restore_digits(code, restored);
+    result.month = month_of(code[8]);
+    if (result.month == 0) {
+        result.problem = CodeProblem::month;
+        result.found = code[8];
+        return result;
+    }
+    const int day_value = two_digits(restored + 9);
+    result.sex = day_value > 40 ? 'F' : 'M';
+    result.day = day_value > 40 ? day_value - 40 : day_value;
+    if (result.day < 1 || result.day > month_max_days(result.month)) {
+        result.problem = CodeProblem::day;
+        return result;
+    }
+    result.year_digits = two_digits(restored + 6);
+    std::memcpy(result.cadastral, restored + 11, 4);
+    std::memcpy(result.base, restored, 15);
+    result.expected = check_character_of(code);
+    result.base[15] = result.substituted == 0 ? result.expected : check_character_of(restored);
+    settle_years(result, today);
+    if (code[15] != result.expected) {
+        result.problem = CodeProblem::check_character;
+        result.found = code[15];
+    }
+    return result;
+}
+
+std::array<char, 17> omocode_form(std::string_view code, int mask)
+{
+    std::array<char, 17> form{};
+    for (size_t i = 0; i < 15; ++i)
+        form[i] = i < code.size() ? code[i] : '0';
+    for (int bit = 0; bit < 7; ++bit) {
+        const int index = substitution_positions[bit] - 1;
+        int digit = digit_at(form[static_cast<size_t>(index)]);
+        if (digit < 0)
+            digit = 0;
+        form[static_cast<size_t>(index)] = (mask >> bit) & 1 ? omocode_letters[digit] : static_cast<char>('0' + digit);
+    }
+    form[15] = check_character_of(form.data());
+    return form;
+}
+
+std::array<std::array<char, 17>, 128> omocode_forms(std::string_view code)
+{
+    std::array<std::array<char, 17>, 128> forms;
+    for (int mask = 0; mask < 128; ++mask)
+        forms[static_cast<size_t>(mask)] = omocode_form(code, mask);
+    return forms;
+}
+
+std::vector<std::string> check_sentences(const CodeCheck &checked)
+{
+    if (checked.problem != CodeProblem::none)
+        return problem_sentences(checked);
+    return {
+        "Codice valido.",
+        checked.sex == 'F' ? "Sesso: femminile." : "Sesso: maschile.",
+        date_sentence(checked),
+        place_sentence(checked),
+        omocode_sentence(checked),
+    };
+}
+
+CodeComparison compare_codes(const CodeCheck &checked, std::string_view computed)
+{
+    if (checked.length != 16 || computed.size() != 16)
+        return CodeComparison{CodeMatch::differs, 0};
+    if (std::memcmp(checked.code, computed.data(), 16) == 0)
+        return CodeComparison{CodeMatch::same, 0};
+    char restored[15];
+    restore_digits(checked.code, restored);
+    // The parts of positions 1 to 15, as first and last index.
+    const struct { int first, last, part; } parts[] = {
+        {0, 2, part_surname}, {3, 5, part_first_name}, {6, 10, part_date_and_sex}, {11, 14, part_place},
+    };
+    int differing = 0;
+    for (const auto &part : parts)
+        if (std::memcmp(restored + part.first, computed.data() + part.first,
+                        static_cast<size_t>(part.last - part.first + 1)) != 0)
+            differing |= part.part;
+    if (differing == 0) {
+        if (checked.problem == CodeProblem::none && checked.substituted != 0)
+            return CodeComparison{CodeMatch::omocode, 0};
+        differing = part_check_character;
+    }
+    return CodeComparison{CodeMatch::differs, differing};
+}
+
+std::string comparison_sentence(const CodeComparison &comparison, std::string_view computed)
+{
+    const std::string code(computed);
+    switch (comparison.match) {
+    case CodeMatch::same:
+        return "\xC8 il codice calcolato nel modulo.";
+    case CodeMatch::omocode:
+        return "\xC8 un omocodice del codice calcolato nel modulo, " + code + ".";
+    case CodeMatch::differs:
+        break;
+    }
+    std::string text = "\xC8 diverso dal codice calcolato nel modulo, " + code;
+    const struct { int part; const char *name; } names[] = {
+        {part_surname, "cognome"}, {part_first_name, "nome"}, {part_date_and_sex, "data e sesso"},
+        {part_place, "luogo"}, {part_check_character, "carattere di controllo"},
+    };
+    const char *separator = ", in: ";
+    for (const auto &name : names)
+        if (comparison.parts & name.part) {
+            text += separator;
+            text += name.name;
+            separator = ", ";
+        }
+    return text + ".";
+}

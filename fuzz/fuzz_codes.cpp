@@ -1,0 +1,58 @@
+// Fuzz target: the input is loaded as the content of comuni-codici.txt;
+// every span read must be one that the format allows, and be found on its
+// first and last day; then the code register is released.
+#include <cstdint>
+#include <cstdlib>
+#include <cstring>
+
+#include "code_places.hpp"
+
+namespace {
+
+bool is_day(int yyyymmdd)
+{
+    const int year = yyyymmdd / 10000, month = yyyymmdd / 100 % 100, day = yyyymmdd % 100;
+    return year >= 1 && year <= 9999 && month >= 1 && month <= 12 && day >= 1 && day <= 31;
+}
+
+void check_span(const CodePlace &span)
+{
+    if (span.code_letter < 'A' || span.code_letter > 'Z' || span.code_number < 0 || span.code_number > 999 ||
+        span.name.empty() || span.name.size() > code_place_name_max || span.name.find('\0') != std::string::npos ||
+        std::strlen(span.province) != 2 || !is_day(span.first_day) || !is_day(span.last_day) ||
+        span.first_day > span.last_day)
+        std::abort();
+    for (const int day : {span.first_day, span.last_day}) {
+        const CodePlace *found = find_code_place(span.code_letter, span.code_number, day);
+        if (found == nullptr || found->code_letter != span.code_letter || found->code_number != span.code_number ||
+            found->first_day > day || found->last_day < day)
+            std::abort();
+    }
+}
+
+} // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
+{
+    const int lines = load_code_place_data(reinterpret_cast<const char *>(data), size);
+    if (lines < 0)
+        std::abort();
+    int seen = 0;
+    for (int letter = 'A'; letter <= 'Z'; ++letter)
+        for (int number = 0; number < 1000; ++number) {
+            const auto spans = code_place_spans(static_cast<char>(letter), number);
+            for (size_t i = 0; i < spans.size(); ++i) {
+                if (spans[i].code_letter != letter || spans[i].code_number != number ||
+                    (i > 0 && spans[i - 1].first_day > spans[i].first_day))
+                    std::abort();
+                check_span(spans[i]);
+                ++seen;
+            }
+        }
+    if (seen != lines)
+        std::abort();
+    free_code_places();
+    if (code_places_loaded() || !code_place_spans('H', 501).empty())
+        std::abort();
+    return 0;
+}

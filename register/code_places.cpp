@@ -1,0 +1,171 @@
+// Code register: the reader of comuni-codici.txt and the lookup of a code's
+// place on a day.
+#include "code_places.hpp"
+
+#include "file_bytes.hpp"
+#include "name.hpp"
+
+#include <algorithm>
+#include <cstring>
+#include <string_view>
+#include <vector>
+
+namespace {
+
+constexpr int code_count = 26 * 1000;  // every letter A to Z with every number 0 to 999
+
+std::vector<CodePlace> spans_by_code;  // sorted by code, then by first day
+std::vector<size_t> first_span_of;     // code_count + 1 offsets into spans_by_code, by code index
+
+int code_index(char letter, int number)
+{
+    return (letter - 'A') * 1000 + number;
+}
+
+bool is_capital(char byte)
+{
+    return byte >= 'A' && byte <= 'Z';
+}
+
+// Reads `count` digits at `text` into `value`; false when one is not a digit.
+bool read_digits(const char *text, int count, int &value)
+{
+    value = 0;
+    for (int i = 0; i < count; ++i) {
+        if (!is_digit(text[i]))
+            return false;
+        value = value * 10 + (text[i] - '0');
+    }
+    return true;
+}
+
+// Reads a day "YYYY-MM-DD" of exactly `field` as YYYYMMDD; false unless the
+// year is 1 to 9999, the month 1 to 12 and the day 1 to 31.
+bool read_day(std::string_view field, int &yyyymmdd)
+{
+    int year = 0, month = 0, day = 0;
+    if (field.size() != 10 || !read_digits(field.data(), 4, year) || field[4] != '-' ||
+        !read_digits(field.data() + 5, 2, month) || field[7] != '-' || !read_digits(field.data() + 8, 2, day))
+        return false;
+    if (year < 1 || month < 1 || month > 12 || day < 1 || day > 31)
+        return false;
+    yyyymmdd = year * 10000 + month * 100 + day;
+    return true;
+}
+
+// Splits `line` at its TABs into exactly `count` fields; false otherwise.
+bool split_fields(std::string_view line, std::string_view *fields, size_t count)
+{
+    size_t at = 0;
+    for (size_t i = 0; i < count; ++i) {
+        const size_t tab = line.find('\t', at);
+        const bool last = i + 1 == count;
+        if (last != (tab == std::string_view::npos))
+            return false;
+        fields[i] = line.substr(at, last ? std::string_view::npos : tab - at);
+        at = tab + 1;
+    }
+    return true;
+}
+
+// Reads one line without its line end; false when it is damaged.
+bool read_line(std::string_view line, CodePlace &place)
+{
+    std::string_view fields[5];
+    if (!split_fields(line, fields, 5))
+        return false;
+    const std::string_view code = fields[0], name = fields[1], province = fields[2];
+    if (code.size() != 4 || !is_capital(code[0]) || !read_digits(code.data() + 1, 3, place.code_number))
+        return false;
+    if (name.empty() || name.size() > code_place_name_max || name.find('\0') != std::string_view::npos)
+        return false;
+    if (province.size() != 2 || !is_capital(province[0]) || !is_capital(province[1]))
+        return false;
+    if (!read_day(fields[3], place.first_day) || !read_day(fields[4], place.last_day) ||
+        place.first_day > place.last_day)
+        return false;
+    place.code_letter = code[0];
+    place.name.assign(name);
+    place.province[0] = province[0];
+    place.province[1] = province[1];
+    place.province[2] = '\0';
+    return true;
+}
+
+bool span_less(const CodePlace &a, const CodePlace &b)
+{
+    const int ia = code_index(a.code_letter, a.code_number), ib = code_index(b.code_letter, b.code_number);
+    return ia != ib ? ia < ib : a.first_day < b.first_day;
+}
+
+// Sorts the spans and makes the index of each code's first span.
+void sort_and_index()
+{
+    std::stable_sort(spans_by_code.begin(), spans_by_code.end(), span_less);
+    first_span_of.assign(code_count + 1, 0);
+    size_t at = 0;
+    for (int index = 0; index < code_count; ++index) {
+        first_span_of[static_cast<size_t>(index)] = at;
+        while (at < spans_by_code.size() &&
+               code_index(spans_by_code[at].code_letter, spans_by_code[at].code_number) == index)
+            ++at;
+    }
+    first_span_of[code_count] = at;
+}
+
+} // namespace
+
+bool is_foreign_state(const CodePlace &place)
+{
+    return std::strcmp(place.province, "EE") == 0;
+}
+
+int load_code_place_data(const char *bytes, size_t size)
+{
+    int lines = 0;
+    for (const std::string_view line : text_lines(bytes, std::min(size, code_places_file_max))) {
+        CodePlace place{};
+        if (read_line(line, place)) {
+            spans_by_code.push_back(std::move(place));
+            ++lines;
+        }
+    }
+    sort_and_index();
+    return lines;
+}
+
+int load_code_places(const char *path)
+{
+    std::string bytes;
+    if (!read_file_bytes(path, bytes, code_places_file_max))
+        return -1;
+    return load_code_place_data(bytes.data(), bytes.size());
+}
+
+std::span<const CodePlace> code_place_spans(char code_letter, int code_number)
+{
+    if (!is_capital(code_letter) || code_number < 0 || code_number > 999 || first_span_of.empty())
+        return {};
+    const size_t index = static_cast<size_t>(code_index(code_letter, code_number));
+    return std::span<const CodePlace>(spans_by_code.data() + first_span_of[index],
+                                      first_span_of[index + 1] - first_span_of[index]);
+}
+
+const CodePlace *find_code_place(char code_letter, int code_number, int yyyymmdd)
+{
+    for (const CodePlace &place : code_place_spans(code_letter, code_number))
+        if (place.first_day <= yyyymmdd && yyyymmdd <= place.last_day)
+            return &place;
+    return nullptr;
+}
+
+bool code_places_loaded()
+{
+    return !spans_by_code.empty();
+}
+
+void free_code_places()
+{
+    std::vector<CodePlace>().swap(spans_by_code);
+    std::vector<size_t>().swap(first_span_of);
+}

@@ -1,0 +1,380 @@
+// Tests of the check of a code that someone already has: real codes and
+// omocodes, each problem in its order, the century, the place on the day of
+// birth, the 128 forms, the sentences and the comparison with a computed code.
+#include <gtest/gtest.h>
+
+#include <set>
+#include <string>
+
+#include "code_check.hpp"
+#include "code_places.hpp"
+#include "fiscal_code.hpp"
+#include "municipality_register.hpp"
+
+namespace {
+
+using namespace std::string_literals;
+
+constexpr CalendarDate today{2025, 6, 15};
+
+// A few codes with the days on which they named their places.
+const std::string code_places =
+    "A001\tAbano\tPD\t1866-11-19\t1924-11-13\r\n"
+    "A001\tAbano Terme\tPD\t1924-11-14\t9999-12-31\r\n"
+    "A744\tBellagio\tCO\t1861-03-17\t2014-02-03\r\n"
+    "F205\tMilano\tMI\t1861-03-17\t9999-12-31\r\n"
+    "H501\tRoma\tRM\t1884-09-11\t9999-12-31\r\n"
+    "M335\tBellagio\tCO\t2014-02-04\t9999-12-31\r\n"
+    "Z105\tCecoslovacchia\tEE\t1861-01-01\t1992-12-31\r\n"
+    "Z404\tStati Uniti d'America\tEE\t1861-01-01\t9999-12-31\r\n";
+
+class code_check_test : public ::testing::Test {
+protected:
+    void SetUp() override { ASSERT_EQ(8, load_code_place_data(code_places.data(), code_places.size())); }
+    void TearDown() override { free_code_places(); }
+};
+
+// What a valid code says, as one line: sex, day/month, the year's digits, the
+// years, the cadastral code, the substitution mask and the base code.
+std::string said(const CodeCheck &c)
+{
+    std::string years;
+    for (int i = 0; i < c.year_count; ++i)
+        years += (i > 0 ? "," : "") + std::to_string(c.years[i]);
+    return std::string(1, c.sex) + " " + std::to_string(c.day) + "/" + std::to_string(c.month) + " " +
+           std::to_string(c.year_digits) + " " + years + " " + c.cadastral + " " + std::to_string(c.substituted) +
+           " " + c.base;
+}
+
+struct ValidCase {
+    const char *typed;
+    const char *says;  // as said() writes it
+};
+
+// Codes worked out by hand from the decree's tables: the substitutions run
+// from the right (masks 1, 3, 7, 127) or not (4, 64, 33, 85).
+const ValidCase valid_cases[] = {
+    {"RSSMRA80A01H501U", "M 1/1 80 1980 H501 0 RSSMRA80A01H501U"},
+    {"MRTMTT25D09F205Z", "M 9/4 25 2025,1925 F205 0 MRTMTT25D09F205Z"},
+    {"DNGMRS61D52E350T", "F 12/4 61 1961 E350 0 DNGMRS61D52E350T"},
+    {"BNCGFR75H15F205A", "M 15/6 75 1975 F205 0 BNCGFR75H15F205A"},
+    {"RSSMRA85T10A562S", "M 10/12 85 1985 A562 0 RSSMRA85T10A562S"},
+    {"RSSMRA85T10A56NH", "M 10/12 85 1985 A562 1 RSSMRA85T10A562S"},
+    {"RSSMRA85T10A5SNT", "M 10/12 85 1985 A562 3 RSSMRA85T10A562S"},
+    {"RSSMRA85T10ARSNO", "M 10/12 85 1985 A562 7 RSSMRA85T10A562S"},
+    {"RSSMRAURTMLARSNL", "M 10/12 85 1985 A562 127 RSSMRA85T10A562S"},
+    {"RSSMRA85T10AR62N", "M 10/12 85 1985 A562 4 RSSMRA85T10A562S"},
+    {"RSSMRAU5T10A562P", "M 10/12 85 1985 A562 64 RSSMRA85T10A562S"},
+    {"RSSMRA8RT10A56NT", "M 10/12 85 1985 A562 33 RSSMRA85T10A562S"},
+    {"RSSMRAU5TM0AR6NK", "M 10/12 85 1985 A562 85 RSSMRA85T10A562S"},
+    {"MRTMTT25D09F20RU", "M 9/4 25 2025,1925 F205 1 MRTMTT25D09F205Z"},
+    {"MRTMTTNRD09F205A", "M 9/4 25 2025,1925 F205 96 MRTMTT25D09F205Z"},
+    // Lower case counts as upper case; spaces and tabs anywhere are left out.
+    {"rssmra80a01h501u", "M 1/1 80 1980 H501 0 RSSMRA80A01H501U"},
+    {"  RSS MRA 80A01 H501 U  ", "M 1/1 80 1980 H501 0 RSSMRA80A01H501U"},
+    {"RSS\tMRA\t80 A 01\tH501U", "M 1/1 80 1980 H501 0 RSSMRA80A01H501U"},
+    {"rssmra85t10a56nh", "M 10/12 85 1985 A562 1 RSSMRA85T10A562S"},
+    // 29 February is a day of February; of the years, only the leap ones.
+    {"RSSMRA80B29H501Q", "M 29/2 80 1980 H501 0 RSSMRA80B29H501Q"},
+    {"RSSMRA00B29H501Y", "M 29/2 0 2000 H501 0 RSSMRA00B29H501Y"},
+    {"RSSMRA01B29H501Z", "M 29/2 1  H501 0 RSSMRA01B29H501Z"},
+    {"RSSMRA80A71H501B", "F 31/1 80 1980 H501 0 RSSMRA80A71H501B"},
+    {"XXXXXX80A01H501C", "M 1/1 80 1980 H501 0 XXXXXX80A01H501C"},
+};
+
+TEST_F(code_check_test, reads_real_codes_and_omocodes)
+{
+    for (const ValidCase &c : valid_cases) {
+        const CodeCheck checked = check(c.typed, today);
+        EXPECT_EQ(CodeProblem::none, checked.problem) << c.typed;
+        EXPECT_EQ(c.says, said(checked)) << c.typed;
+    }
+}
+
+struct ProblemCase {
+    const char *typed;
+    CodeProblem problem;
+    const char *sentence;  // the problem's sentence
+};
+
+// Each problem, and the first of several in the order length, character,
+// month, day, check character.
+const ProblemCase problem_cases[] = {
+    {"", CodeProblem::length, "Nessun codice inserito."},
+    {"   \t ", CodeProblem::length, "Nessun codice inserito."},
+    {"RSSMRA80A01H501", CodeProblem::length, "Il codice ha 15 caratteri invece di 16 (gli spazi non contano)."},
+    {"RSSMRA80A01H501UU", CodeProblem::length, "Il codice ha 17 caratteri invece di 16 (gli spazi non contano)."},
+    {"X", CodeProblem::length, "Il codice ha 1 carattere invece di 16 (gli spazi non contano)."},
+    {"RSSMRA-80A01-H501U", CodeProblem::length, "Il codice ha 18 caratteri invece di 16 (gli spazi non contano)."},
+    {"RSSMR480A01H501U", CodeProblem::character, "Il carattere 6 (\"4\") dovrebbe essere una lettera."},
+    {"RSSMRA8XA01H501U", CodeProblem::character,
+     "Il carattere 8 (\"X\") dovrebbe essere una cifra, o una delle lettere L M N P Q R S T U V che in un "
+     "omocodice stanno per le cifre."},
+    {"RSSMRA80101H501U", CodeProblem::character, "Il carattere 9 (\"1\") dovrebbe essere una lettera."},
+    {"RSSMRA80A01550AU", CodeProblem::character, "Il carattere 12 (\"5\") dovrebbe essere una lettera."},
+    {"RSSMRA80A01H5\xE0" "1U", CodeProblem::character,
+     "Il carattere 14 (\"\xE0\") dovrebbe essere una cifra, o una delle lettere L M N P Q R S T U V che in un "
+     "omocodice stanno per le cifre."},
+    {"RSSMRA80A01H50\x01U", CodeProblem::character,
+     "Il carattere 15 (il byte 0x01) dovrebbe essere una cifra, o una delle lettere L M N P Q R S T U V che in "
+     "un omocodice stanno per le cifre."},
+    {"RSSMRA8XF01H501U", CodeProblem::character,
+     "Il carattere 8 (\"X\") dovrebbe essere una cifra, o una delle lettere L M N P Q R S T U V che in un "
+     "omocodice stanno per le cifre."},
+    {"RSSMRA80F01H501U", CodeProblem::month,
+     "La lettera del mese (\"F\") non \xE8 una delle lettere A B C D E H L M P R S T."},
+    {"RSSMRA80F32H501U", CodeProblem::month,
+     "La lettera del mese (\"F\") non \xE8 una delle lettere A B C D E H L M P R S T."},
+    {"RSSMRA80A32H501C", CodeProblem::day, "Il giorno (\"32\") non \xE8 tra 01 e 31 n\xE9 tra 41 e 71."},
+    {"RSSMRA80A00H501V", CodeProblem::day, "Il giorno (\"00\") non \xE8 tra 01 e 31 n\xE9 tra 41 e 71."},
+    {"RSSMRA80A40H501Z", CodeProblem::day, "Il giorno (\"40\") non \xE8 tra 01 e 31 n\xE9 tra 41 e 71."},
+    {"RSSMRA80A72H501G", CodeProblem::day, "Il giorno (\"72\") non \xE8 tra 01 e 31 n\xE9 tra 41 e 71."},
+    {"RSSMRA80AQLH501U", CodeProblem::day, "Il giorno (\"40\") non \xE8 tra 01 e 31 n\xE9 tra 41 e 71."},
+    {"RSSMRA80D31H501D", CodeProblem::day, "Il mese di aprile non ha 31 giorni."},
+    {"RSSMRA80D71H501H", CodeProblem::day, "Il mese di aprile non ha 31 giorni."},
+    {"RSSMRA80B30H501U", CodeProblem::day, "Il mese di febbraio non ha 30 giorni."},
+    {"RSSMRA80A01H501X", CodeProblem::check_character, "Il carattere di controllo dovrebbe essere U."},
+    {"rssmra80a01h501x", CodeProblem::check_character, "Il carattere di controllo dovrebbe essere U."},
+    {"RSSMRA85T10A56NS", CodeProblem::check_character, "Il carattere di controllo dovrebbe essere H."},
+    {"RSSMRA80A01H5011", CodeProblem::check_character, "Il carattere di controllo dovrebbe essere U."},
+};
+
+TEST_F(code_check_test, reports_the_first_problem_in_order)
+{
+    for (const ProblemCase &c : problem_cases) {
+        const CodeCheck checked = check(c.typed, today);
+        EXPECT_EQ(c.problem, checked.problem) << c.typed;
+        const auto sentences = check_sentences(checked);
+        ASSERT_EQ(1u, sentences.size()) << c.typed;
+        EXPECT_EQ(c.sentence, sentences[0]) << c.typed;
+    }
+}
+
+// An 11-digit code has the form of a provisional code or a VAT number:
+// checked for its own check digit.
+TEST_F(code_check_test, says_what_an_eleven_digit_code_is)
+{
+    const struct { const char *typed; const char *second; } cases[] = {
+        {"00743110157", "La sua cifra di controllo \xE8 giusta."},
+        {"0211648070 4", "La sua cifra di controllo \xE8 giusta."},
+        {"12345678903", "La sua cifra di controllo \xE8 giusta."},
+        {"12345678901", "La sua cifra di controllo dovrebbe essere 3."},
+    };
+    for (const auto &c : cases) {
+        const CodeCheck checked = check(c.typed, today);
+        EXPECT_EQ(CodeProblem::length, checked.problem);
+        EXPECT_TRUE(checked.provisional) << c.typed;
+        const auto sentences = check_sentences(checked);
+        ASSERT_EQ(2u, sentences.size());
+        EXPECT_EQ("Il codice ha 11 cifre: \xE8 un codice fiscale provvisorio (o una partita IVA), non il codice "
+                  "di 16 caratteri di una persona.",
+                  sentences[0]);
+        EXPECT_EQ(c.second, sentences[1]) << c.typed;
+    }
+    EXPECT_FALSE(check("1234567890A", today).provisional);
+}
+
+struct CenturyCase {
+    const char *code;
+    CalendarDate today;
+    const char *years;    // the years, the later first
+    bool place_decided;
+};
+
+// Both centuries where neither is in the future; then the place's code
+// decides where it was in use in one of them only.
+const CenturyCase century_cases[] = {
+    {"RSSMRA80A01H501U", today, "1980", false},
+    {"RSSMRA30A01H501I", today, "1930", false},            // 2030 is in the future
+    {"RSSMRA25H15H501P", today, "2025,1925", false},       // today itself
+    {"RSSMRA25H16H501R", today, "1925", false},            // tomorrow
+    {"RSSMRA25H16H501R", CalendarDate{2025, 6, 16}, "2025,1925", false},
+    {"RSSMRA15A01M335V", today, "2015", true},             // M335 is in use from 2014
+    {"RSSMRA10A01M335Q", today, "2010,1910", false},       // in use on neither day
+    {"RSSMRA05A01Z105Z", today, "1905", true},             // Z105 ended in 1992
+    {"RSSMRA10A01A001I", today, "2010,1910", false},       // in use on both days, under two names
+    {"RSSMRA80A01H999G", today, "1980", false},            // not in the list
+    {"RSSMRA00B29H501Y", today, "2000", false},            // 1900 was no leap year
+    {"RSSMRA01B29H501Z", today, "", false},
+};
+
+TEST_F(code_check_test, gives_the_years_that_the_digits_can_mean)
+{
+    for (const CenturyCase &c : century_cases) {
+        const CodeCheck checked = check(c.code, c.today);
+        ASSERT_EQ(CodeProblem::none, checked.problem) << c.code;
+        std::string years;
+        for (int i = 0; i < checked.year_count; ++i)
+            years += (i > 0 ? "," : "") + std::to_string(checked.years[i]);
+        EXPECT_EQ(c.years, years) << c.code;
+        EXPECT_EQ(c.place_decided, checked.place_decided) << c.code;
+    }
+}
+
+struct SentenceCase {
+    const char *code;
+    const char *date, *place, *omocodia;  // the third to fifth sentences
+};
+
+const SentenceCase sentence_cases[] = {
+    {"RSSMRA80A01H501U", "Data di nascita: 1 gennaio 1980.",
+     "Luogo di nascita: Roma (RM), codice catastale H501.", "Non \xE8 un omocodice."},
+    {"RSSMRA80A01Z404R", "Data di nascita: 1 gennaio 1980.",
+     "Luogo di nascita: Stati Uniti d'America (stato estero), codice catastale Z404.", "Non \xE8 un omocodice."},
+    {"RSSMRA80A01H999G", "Data di nascita: 1 gennaio 1980.",
+     "Luogo di nascita: il codice catastale H999 non \xE8 nell'elenco.", "Non \xE8 un omocodice."},
+    {"MRTMTT25D09F205Z", "Data di nascita: 9 aprile 2025 o 9 aprile 1925.",
+     "Luogo di nascita: Milano (MI), codice catastale F205.", "Non \xE8 un omocodice."},
+    {"RSSMRA15A01M335V", "Data di nascita: 1 gennaio 2015 (nel 1915 il codice del luogo non era in uso).",
+     "Luogo di nascita: Bellagio (CO), codice catastale M335.", "Non \xE8 un omocodice."},
+    {"RSSMRA05A01Z105Z", "Data di nascita: 1 gennaio 1905 (nel 2005 il codice del luogo non era in uso).",
+     "Luogo di nascita: Cecoslovacchia (stato estero), codice catastale Z105.", "Non \xE8 un omocodice."},
+    {"RSSMRA10A01A001I", "Data di nascita: 1 gennaio 2010 o 1 gennaio 1910.",
+     "Luogo di nascita: Abano Terme (PD) se nati nel 2010, Abano (PD) se nati nel 1910, codice catastale A001.",
+     "Non \xE8 un omocodice."},
+    {"RSSMRA10A01M335Q", "Data di nascita: 1 gennaio 2010 o 1 gennaio 1910.",
+     "Luogo di nascita: Bellagio (CO), codice catastale M335; il codice non era in uso n\xE9 nel 1910 n\xE9 nel 2010.",
+     "Non \xE8 un omocodice."},
+    {"RSSMRA80A01M335J", "Data di nascita: 1 gennaio 1980.",
+     "Luogo di nascita: Bellagio (CO), codice catastale M335; il codice \xE8 in uso dal 4 febbraio 2014, dopo la "
+     "data di nascita.",
+     "Non \xE8 un omocodice."},
+    {"RSSMRA01B29H501Z",
+     "Data di nascita: 29 febbraio, di un anno che finisce con 01; n\xE9 il 1901 n\xE9 il 2001 \xE8 una data possibile.",
+     "Luogo di nascita: Roma (RM), codice catastale H501.", "Non \xE8 un omocodice."},
+    {"RSSMRA85T10A56NH", "Data di nascita: 10 dicembre 1985.",
+     "Luogo di nascita: il codice catastale A562 non \xE8 nell'elenco.",
+     "\xC8 un omocodice, con lettere al posto delle cifre nella posizione 15; il codice base \xE8 RSSMRA85T10A562S."},
+    {"RSSMRAU5TM0AR6NK", "Data di nascita: 10 dicembre 1985.",
+     "Luogo di nascita: il codice catastale A562 non \xE8 nell'elenco.",
+     "\xC8 un omocodice, con lettere al posto delle cifre nelle posizioni 7, 10, 13 e 15; il codice base \xE8 "
+     "RSSMRA85T10A562S."},
+};
+
+TEST_F(code_check_test, tells_a_valid_code_in_sentences)
+{
+    for (const SentenceCase &c : sentence_cases) {
+        const auto sentences = check_sentences(check(c.code, today));
+        ASSERT_EQ(5u, sentences.size()) << c.code;
+        EXPECT_EQ("Codice valido.", sentences[0]);
+        EXPECT_EQ(c.date, sentences[2]) << c.code;
+        EXPECT_EQ(c.place, sentences[3]) << c.code;
+        EXPECT_EQ(c.omocodia, sentences[4]) << c.code;
+    }
+    EXPECT_EQ("Sesso: maschile.", check_sentences(check("RSSMRA80A01H501U", today))[1]);
+    EXPECT_EQ("Sesso: femminile.", check_sentences(check("DNGMRS61D52E350T", today))[1]);
+}
+
+// Without the code register the place is not in the list, and nothing else
+// changes.
+TEST_F(code_check_test, without_the_places_says_the_code_is_not_in_the_list)
+{
+    free_code_places();
+    const CodeCheck checked = check("RSSMRA15A01M335V", today);
+    EXPECT_EQ(CodeProblem::none, checked.problem);
+    EXPECT_EQ(nullptr, checked.places[0].place);
+    EXPECT_EQ(2, checked.year_count);
+    EXPECT_EQ("Luogo di nascita: il codice catastale M335 non \xE8 nell'elenco.", check_sentences(checked)[3]);
+}
+
+// Every one of a code's 128 forms is a different valid code with the same
+// base, and the form of each code's own mask is the code itself.
+TEST_F(code_check_test, makes_all_128_forms_of_a_code)
+{
+    for (const char *code : {"RSSMRA85T10A562S", "RSSMRAURTMLARSNL", "MRTMTT25D09F205Z", "DNGMRS61D52E350T"}) {
+        const auto forms = omocode_forms(code);
+        const CodeCheck original = check(code, today);
+        std::set<std::string> distinct;
+        for (int mask = 0; mask < 128; ++mask) {
+            const std::string form(forms[static_cast<size_t>(mask)].data());
+            ASSERT_EQ(16u, form.size());
+            distinct.insert(form);
+            const CodeCheck checked = check(form, today);
+            EXPECT_EQ(CodeProblem::none, checked.problem) << form;
+            EXPECT_EQ(mask, checked.substituted) << form;
+            EXPECT_STREQ(original.base, checked.base) << form;
+        }
+        EXPECT_EQ(128u, distinct.size());
+        EXPECT_EQ(std::string(code), forms[static_cast<size_t>(original.substituted)].data());
+        EXPECT_STREQ(original.base, forms[0].data());
+    }
+    EXPECT_STREQ("RSSMRA85T10A56NH", omocode_form("RSSMRA85T10A562S", 1).data());
+    EXPECT_STREQ("RSSMRAU5TM0AR6NK", omocode_form("RSSMRA85T10A562", 85).data());
+}
+
+// Composed codes check valid and tell back what they were composed from.
+TEST_F(code_check_test, reads_back_composed_codes)
+{
+    municipalities_loaded = true;
+    const struct { const char *surname, *name; int day, month, year; char sex; char letter; int number; } cases[] = {
+        {"Rossi", "Mario", 1, 1, 1980, 'm', 'H', 501},      {"d'Angelo", "Maria Rosa", 12, 4, 1961, 'f', 'E', 350},
+        {"Bo", "Paola", 5, 12, 2005, 'f', 'Z', 404},        {"Re", "Ugo", 31, 10, 1900, 'F', 'A', 1},
+        {"Lo Re", "No\xE8", 29, 2, 2000, 'f', 'C', 999},    {"Rossi", "Mario", 9, 1, 2010, 'm', 'H', 501},
+    };
+    for (const auto &c : cases) {
+        const MunicipalityRecord record{nullptr, c.letter, c.number, nullptr};
+        const std::string code = compose_fiscal_code(c.surname, c.name, c.day, c.month, c.year, c.sex, &record).text;
+        const CodeCheck checked = check(code, today);
+        ASSERT_EQ(CodeProblem::none, checked.problem) << code;
+        EXPECT_EQ(c.sex == 'f' || c.sex == 'F' ? 'F' : 'M', checked.sex) << code;
+        EXPECT_EQ(c.day, checked.day) << code;
+        EXPECT_EQ(c.month, checked.month) << code;
+        EXPECT_EQ(c.year % 100, checked.year_digits) << code;
+        EXPECT_TRUE(checked.years[0] == c.year || (checked.year_count == 2 && checked.years[1] == c.year)) << code;
+        char cadastral[8];
+        std::snprintf(cadastral, sizeof cadastral, "%c%03d", c.letter, c.number);
+        EXPECT_STREQ(cadastral, checked.cadastral) << code;
+        EXPECT_EQ(0, checked.substituted);
+        EXPECT_EQ(code, checked.base);
+    }
+}
+
+struct ComparisonCase {
+    const char *checked;
+    const char *sentence;
+};
+
+// Against the form's computed code RSSMRA80A01H501U.
+const ComparisonCase comparison_cases[] = {
+    {"RSSMRA80A01H501U", "\xC8 il codice calcolato nel modulo."},
+    {"rssmra 80a01 h501u", "\xC8 il codice calcolato nel modulo."},
+    {"RSSMRA80A01H50MM", "\xC8 un omocodice del codice calcolato nel modulo, RSSMRA80A01H501U."},
+    {"RSSMRAULALMHRLMD", "\xC8 un omocodice del codice calcolato nel modulo, RSSMRA80A01H501U."},
+    {"RSSMRA80A01H501X", "\xC8 diverso dal codice calcolato nel modulo, RSSMRA80A01H501U, in: carattere di controllo."},
+    {"RSSMRA80A01H50MX", "\xC8 diverso dal codice calcolato nel modulo, RSSMRA80A01H501U, in: carattere di controllo."},
+    {"BNCMRA80A01H501U", "\xC8 diverso dal codice calcolato nel modulo, RSSMRA80A01H501U, in: cognome."},
+    {"RSSMRC80A01H501U", "\xC8 diverso dal codice calcolato nel modulo, RSSMRA80A01H501U, in: nome."},
+    {"RSSMRA80A41H501U", "\xC8 diverso dal codice calcolato nel modulo, RSSMRA80A01H501U, in: data e sesso."},
+    {"RSSMRA80A01F205U", "\xC8 diverso dal codice calcolato nel modulo, RSSMRA80A01H501U, in: luogo."},
+    {"VRDGPP75B02F205Z",
+     "\xC8 diverso dal codice calcolato nel modulo, RSSMRA80A01H501U, in: cognome, nome, data e sesso, luogo."},
+    {"RSSMRA80A01H501", "\xC8 diverso dal codice calcolato nel modulo, RSSMRA80A01H501U."},
+};
+
+TEST_F(code_check_test, compares_with_the_computed_code)
+{
+    for (const ComparisonCase &c : comparison_cases) {
+        const CodeCheck checked = check(c.checked, today);
+        EXPECT_EQ(c.sentence, comparison_sentence(compare_codes(checked, "RSSMRA80A01H501U"), "RSSMRA80A01H501U"))
+            << c.checked;
+    }
+}
+
+// Any bytes of any length are taken; only the first 16 characters are kept.
+TEST_F(code_check_test, takes_any_bytes_of_any_length)
+{
+    const std::string long_text(100000, 'A');
+    const CodeCheck checked = check(long_text, today);
+    EXPECT_EQ(CodeProblem::length, checked.problem);
+    EXPECT_EQ(100000, checked.length);
+    EXPECT_STREQ("AAAAAAAAAAAAAAAA", checked.code);
+    const std::string with_nul("RSSMRA80A01H501\0"s);
+    EXPECT_EQ(CodeProblem::check_character, check(with_nul, today).problem);
+    std::string every_byte;
+    for (int byte = 0; byte < 256; ++byte)
+        every_byte += static_cast<char>(byte);
+    for (size_t at = 0; at + 16 <= every_byte.size(); ++at)
+        EXPECT_NE(CodeProblem::none, check(every_byte.substr(at, 16), today).problem);
+}
+
+} // namespace

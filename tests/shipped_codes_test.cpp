@@ -1,0 +1,102 @@
+// Tests of the shipped comuni-codici.txt through the check of real codes:
+// each code of the list and of the dated codes has its place, and codes of
+// real places read back to them on the day of birth.
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <string>
+
+#include "code_check.hpp"
+#include "code_places.hpp"
+#include "dated_register.hpp"
+
+namespace {
+
+class shipped_codes_test : public ::testing::Test {
+protected:
+    static void SetUpTestSuite() { lines = load_code_places(VELMAROC_DATA_DIR "/comuni-codici.txt"); }
+    static void TearDownTestSuite() { free_code_places(); }
+    static inline int lines = 0;  // the lines of comuni-codici.txt read
+};
+
+// Every line of the file is read.
+TEST_F(shipped_codes_test, reads_every_line)
+{
+    std::ifstream file(VELMAROC_DATA_DIR "/comuni-codici.txt", std::ios::binary);
+    ASSERT_TRUE(file);
+    int count = 0;
+    for (std::string line; std::getline(file, line);)
+        ++count;
+    EXPECT_GT(count, 10000);
+    EXPECT_EQ(count, lines);
+}
+
+// Each code that the list gives a typed name has at least one span.
+TEST_F(shipped_codes_test, has_a_place_for_every_code_of_the_list)
+{
+    std::ifstream file(VELMAROC_DATA_DIR "/comuni.txt", std::ios::binary);
+    ASSERT_TRUE(file);
+    int missing = 0;
+    for (std::string line; std::getline(file, line);) {
+        const size_t tab = line.find('\t');
+        ASSERT_NE(std::string::npos, tab) << line;
+        const std::string code = line.substr(tab + 1, 4);
+        if (code_place_spans(code[0], std::stoi(code.substr(1))).empty()) {
+            ADD_FAILURE() << "no place for " << code << " (" << line.substr(0, tab) << ")";
+            if (++missing > 20)
+                break;
+        }
+    }
+}
+
+// Each span of the dated codes names a code that was that place's on its days.
+TEST_F(shipped_codes_test, has_the_places_of_the_dated_codes_on_their_days)
+{
+    ASSERT_GT(load_dated_codes(VELMAROC_DATA_DIR "/comuni-periodi.txt"), 0);
+    for (const DatedName &name : dated_names())
+        for (const DatedSpan &span : name.spans) {
+            const CodePlace *first = find_code_place(span.record.code_letter, span.record.code_number, span.first_day);
+            ASSERT_NE(nullptr, first) << name.name << " " << span.record.code_letter << span.record.code_number;
+            EXPECT_STREQ(span.province, first->province) << name.name;
+        }
+    free_dated_codes();
+}
+
+constexpr CalendarDate today{2026, 1, 1};
+
+struct RealCase {
+    const char *code;
+    const char *date, *place;  // the third and fourth sentences
+};
+
+// Codes worked out by hand for real places on both sides of their changes.
+const RealCase real_cases[] = {
+    {"RSSMRA80A01H501U", "Data di nascita: 1 gennaio 1980.", "Luogo di nascita: Roma (RM), codice catastale H501."},
+    {"BNCGLI85H52C745T", "Data di nascita: 12 giugno 1985.",
+     "Luogo di nascita: Citt\xE0 di Castello (PG), codice catastale C745."},
+    {"RSSMRA14B03A744V", "Data di nascita: 3 febbraio 2014 o 3 febbraio 1914.",
+     "Luogo di nascita: Bellagio (CO), codice catastale A744."},
+    {"RSSMRA14B04M335C", "Data di nascita: 4 febbraio 2014 (nel 1914 il codice del luogo non era in uso).",
+     "Luogo di nascita: Bellagio (CO), codice catastale M335."},
+    {"RSSMRA70A01A744C", "Data di nascita: 1 gennaio 1970.", "Luogo di nascita: Bellagio (CO), codice catastale A744."},
+    {"RSSMRA26A41M371W", "Data di nascita: 1 gennaio 2026 (nel 1926 il codice del luogo non era in uso).",
+     "Luogo di nascita: Lessona (BI), codice catastale M371."},
+    {"RSSMRA80A01D048B", "Data di nascita: 1 gennaio 1980.",
+     "Luogo di nascita: Cortaccia sulla strada del vino/Kurtatsch an der Weinstra\xDF" "e (BZ), codice catastale D048."},
+    {"RSSMRA60A01D048X", "Data di nascita: 1 gennaio 1960.",
+     "Luogo di nascita: Cortaccia/Kurtatsch (BZ), codice catastale D048."},
+    {"RSSMRA80A01Z110B", "Data di nascita: 1 gennaio 1980.",
+     "Luogo di nascita: Francia (stato estero), codice catastale Z110."},
+};
+
+TEST_F(shipped_codes_test, reads_real_codes_back_to_their_places)
+{
+    for (const RealCase &c : real_cases) {
+        const auto sentences = check_sentences(check(c.code, today));
+        ASSERT_EQ(5u, sentences.size()) << c.code << ": " << sentences[0];
+        EXPECT_EQ(c.date, sentences[2]) << c.code;
+        EXPECT_EQ(c.place, sentences[3]) << c.code;
+    }
+}
+
+} // namespace

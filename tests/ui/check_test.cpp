@@ -1,0 +1,263 @@
+// The check window "Verifica codice fiscale": opened from the system menu by
+// keyboard and with its shortcut, it checks typed and pasted codes (valid,
+// an omocode, a wrong check character), compares them with the form's
+// computed code, reads the places of the codes only when first needed, and
+// leaves the main form as it was.
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "check_window.h"
+#include "driver.hpp"
+
+namespace {
+
+const char caption[] = "Verifica codice fiscale";
+
+// A few places of the codes, as comuni-codici.txt holds them.
+const char fixture_codes[] =
+    "H501\tRoma\tRM\t1884-09-11\t9999-12-31\r\n"
+    "M335\tBellagio\tCO\t2014-02-04\t9999-12-31\r\n"
+    "A562\tSan Giuliano Terme\tPI\t1935-07-31\t9999-12-31\r\n";
+
+// The program's visible check window, or null.
+HWND find_check_window(const Program &program)
+{
+    struct Search { DWORD process_id; HWND found; } search{program.process.dwProcessId, nullptr};
+    EnumWindows(
+        [](HWND top, LPARAM data) -> BOOL {
+            auto *s = reinterpret_cast<Search *>(data);
+            DWORD owner = 0;
+            GetWindowThreadProcessId(top, &owner);
+            char kind[64] = "", text[64] = "";
+            GetClassNameA(top, kind, sizeof kind);
+            GetWindowTextA(top, text, sizeof text);
+            if (owner == s->process_id && IsWindowVisible(top) && lstrcmpA(kind, "#32770") == 0 &&
+                lstrcmpA(text, caption) == 0) {
+                s->found = top;
+                return FALSE;
+            }
+            return TRUE;
+        },
+        reinterpret_cast<LPARAM>(&search));
+    return search.found;
+}
+
+// True while the program shows a menu (the system menu's popup).
+bool menu_shown(const Program &program)
+{
+    struct Search { DWORD process_id; bool found; } search{program.process.dwProcessId, false};
+    EnumWindows(
+        [](HWND top, LPARAM data) -> BOOL {
+            auto *s = reinterpret_cast<Search *>(data);
+            DWORD owner = 0;
+            GetWindowThreadProcessId(top, &owner);
+            char kind[64] = "";
+            GetClassNameA(top, kind, sizeof kind);
+            if (owner == s->process_id && IsWindowVisible(top) && lstrcmpA(kind, "#32768") == 0)
+                s->found = true;
+            return TRUE;
+        },
+        reinterpret_cast<LPARAM>(&search));
+    return search.found;
+}
+
+std::string text_of(HWND control)
+{
+    char text[4096] = "";
+    SendMessageA(control, WM_GETTEXT, sizeof text, reinterpret_cast<LPARAM>(text));
+    return text;
+}
+
+// The check window of one program: closed with "Chiudi" when the test ends,
+// before the program is, whatever the test did.
+class check_test : public ::testing::Test {
+protected:
+    std::unique_ptr<Program> program;
+    HWND window = nullptr;  // the check window, once open
+
+    void TearDown() override
+    {
+        if (program != nullptr && window != nullptr && IsWindow(window)) {
+            PostMessageA(window, WM_COMMAND, IDCANCEL, 0);
+            wait_until([&] { return !IsWindow(window) || !IsWindowVisible(window); }, 5000);
+        }
+        program.reset();
+    }
+
+    // Starts the program with `files`, ready for real keys in the surname.
+    void start(const std::vector<DataFile> &files)
+    {
+        program = std::make_unique<Program>(files);
+        ASSERT_TRUE(program->wait_for_window());
+        if (real_input_available())
+            ASSERT_TRUE(program->ready_for_keys(IDC_SURNAME));
+        else
+            ASSERT_TRUE(wait_until([&] { return program->focused_id() == IDC_SURNAME; }, 3000));
+    }
+
+    // Opens the check window as the system menu's item does.
+    void open_by_command()
+    {
+        PostMessageA(program->window, WM_SYSCOMMAND, IDM_CHECK_CODE, 0);
+        ASSERT_TRUE(wait_until([&] { return (window = find_check_window(*program)) != nullptr; }));
+    }
+
+    bool xdotool(const std::string &arguments) const
+    {
+        return run_on_x("xdotool " + arguments, program->folder + "\\xdotool-done");
+    }
+
+    HWND field(int id) const { return GetDlgItem(window, id); }
+
+    // Puts `code` in the code field and presses "Verifica"; returns the result.
+    std::string verify(const std::string &code) const
+    {
+        SendMessageA(field(IDC_CHECK_INPUT), WM_SETTEXT, 0, reinterpret_cast<LPARAM>(code.c_str()));
+        SendMessageA(window, WM_COMMAND, MAKEWPARAM(IDC_CHECK_VERIFY, BN_CLICKED),
+                     reinterpret_cast<LPARAM>(field(IDC_CHECK_VERIFY)));
+        return text_of(field(IDC_CHECK_RESULT));
+    }
+
+    // Waits until the result holds `text`; returns the result.
+    std::string wait_for_result(const std::string &text) const
+    {
+        wait_until([&] { return text_of(field(IDC_CHECK_RESULT)).find(text) != std::string::npos; }, 5000);
+        return text_of(field(IDC_CHECK_RESULT));
+    }
+
+    // The form's texts, to see that the check window leaves them alone.
+    std::string form_texts() const
+    {
+        std::string texts;
+        for (int id : {IDC_SURNAME, IDC_NAME, IDC_DAY, IDC_MONTH, IDC_YEAR, IDC_PLACE, IDC_CODE})
+            texts += program->text(id) + "|";
+        return texts + sex_of(*program);
+    }
+};
+
+TEST_F(check_test, opens_from_the_system_menu_by_keyboard_and_checks_a_typed_code)
+{
+    if (!real_input_available())
+        GTEST_SKIP() << "real X input needs Wine's X display";
+    start({{"comuni.txt", fixture_comuni}, {"comuni-codici.txt", fixture_codes}});
+    const std::string form = form_texts();
+    ASSERT_TRUE(xdotool("key alt+space"));
+    ASSERT_TRUE(wait_until([&] { return menu_shown(*program); }, 5000));
+    ASSERT_TRUE(xdotool("key v"));
+    ASSERT_TRUE(wait_until([&] { return (window = find_check_window(*program)) != nullptr; }));
+    EXPECT_TRUE(wait_until([&] { return program->focused() == field(IDC_CHECK_INPUT); }, 3000));
+
+    ASSERT_TRUE(xdotool("type --delay 30 'rssmra 80a01 h501u'"));
+    ASSERT_TRUE(xdotool("key Return"));
+    EXPECT_EQ("Codice valido.\r\nSesso: maschile.\r\nData di nascita: 1 gennaio 1980.\r\n"
+              "Luogo di nascita: Roma (RM), codice catastale H501.\r\nNon \xE8 un omocodice.\r\n",
+              wait_for_result("Codice valido."));
+    EXPECT_EQ(field(IDC_CHECK_INPUT), program->focused());
+
+    ASSERT_TRUE(xdotool("key Escape"));
+    EXPECT_TRUE(wait_until([&] { return !IsWindow(window) || !IsWindowVisible(window); }));
+    EXPECT_EQ(form, form_texts());
+    EXPECT_TRUE(wait_until([&] { return GetDlgCtrlID(program->focused()) == IDC_SURNAME; }, 3000));
+}
+
+TEST_F(check_test, opens_with_its_shortcut_and_checks_an_omocode_and_a_wrong_check_character)
+{
+    if (!real_input_available())
+        GTEST_SKIP() << "real X input needs Wine's X display";
+    start({{"comuni.txt", fixture_comuni}, {"comuni-codici.txt", fixture_codes}});
+    ASSERT_TRUE(xdotool("key ctrl+k"));
+    ASSERT_TRUE(wait_until([&] { return (window = find_check_window(*program)) != nullptr; }));
+    EXPECT_TRUE(wait_until([&] { return program->focused() == field(IDC_CHECK_INPUT); }, 3000));
+
+    // A paste with spaces, in lower case.
+    set_clipboard_text("  rssmra 85t10 a56nh ");
+    ASSERT_TRUE(xdotool("key ctrl+v Return"));
+    EXPECT_EQ("Codice valido.\r\nSesso: maschile.\r\nData di nascita: 10 dicembre 1985.\r\n"
+              "Luogo di nascita: San Giuliano Terme (PI), codice catastale A562.\r\n"
+              "\xC8 un omocodice, con lettere al posto delle cifre nella posizione 15; il codice base \xE8 "
+              "RSSMRA85T10A562S.\r\n",
+              wait_for_result("omocodice"));
+
+    // The code checked stays selected: a code typed next replaces it.
+    ASSERT_TRUE(xdotool("type --delay 30 RSSMRA80A01H501K"));
+    ASSERT_TRUE(xdotool("key Return"));
+    EXPECT_EQ("Il carattere di controllo dovrebbe essere U.\r\n", wait_for_result("controllo"));
+    EXPECT_EQ("RSSMRA80A01H501K", text_of(field(IDC_CHECK_INPUT)));
+
+    // A code copied with its line end, as from a table's cell.
+    set_clipboard_text("RSSMRA80A01H501U\r\n");
+    ASSERT_TRUE(xdotool("key ctrl+v Return"));
+    EXPECT_EQ("RSSMRA80A01H501U", text_of(field(IDC_CHECK_INPUT)));
+    EXPECT_EQ("Codice valido.", wait_for_result("Codice valido.").substr(0, 14));
+
+    // Tab goes round the code, "Verifica", the result and "Chiudi".
+    for (int expected : {IDC_CHECK_VERIFY, IDC_CHECK_RESULT, IDCANCEL, IDC_CHECK_INPUT}) {
+        ASSERT_TRUE(xdotool("key Tab"));
+        EXPECT_TRUE(wait_until([&] { return GetDlgCtrlID(program->focused()) == expected; }, 2000))
+            << "expected " << expected << ", focus on " << GetDlgCtrlID(program->focused());
+    }
+    ASSERT_TRUE(xdotool("key Escape"));
+    EXPECT_TRUE(wait_until([&] { return !IsWindow(window) || !IsWindowVisible(window); }));
+}
+
+TEST_F(check_test, compares_with_the_code_that_the_form_computed)
+{
+    start({{"comuni.txt", fixture_comuni}, {"comuni-codici.txt", fixture_codes}});
+    fill_form(*program, {"Rossi", "Mario", 1, 1, "1980", 'm', "Roma"});
+    const auto warning = program->press(IDC_CALCULATE);
+    ASSERT_FALSE(warning.has_value()) << warning->text;
+    ASSERT_EQ("RSSMRA80A01H501U", program->text(IDC_CODE));
+    const std::string form = form_texts();
+    open_by_command();
+    const struct { const char *code, *last; } cases[] = {
+        {"RSSMRA80A01H501U", "\xC8 il codice calcolato nel modulo."},
+        {"RSS MRA 80A01 H501U", "\xC8 il codice calcolato nel modulo."},
+        {"RSSMRA80A01H50MM", "\xC8 un omocodice del codice calcolato nel modulo, RSSMRA80A01H501U."},
+        {"RSSMRA80A01F205U",
+         "\xC8 diverso dal codice calcolato nel modulo, RSSMRA80A01H501U, in: luogo."},
+        {"RSSMRA80A01H501X",
+         "\xC8 diverso dal codice calcolato nel modulo, RSSMRA80A01H501U, in: carattere di controllo."},
+        {"VRDGPP75B02F205Z",
+         "\xC8 diverso dal codice calcolato nel modulo, RSSMRA80A01H501U, in: cognome, nome, data e sesso, luogo."},
+    };
+    for (const auto &c : cases) {
+        const std::string result = verify(c.code);
+        EXPECT_NE(std::string::npos, result.find(std::string("\r\n\r\n") + c.last + "\r\n")) << c.code << ":\n"
+                                                                                            << result;
+    }
+    EXPECT_EQ(form, form_texts());
+    EXPECT_EQ("RSSMRA80A01H501U", clipboard_text());
+}
+
+// The program starts without reading comuni-codici.txt: a file put beside it
+// afterwards is read by the first check; without one, the place is not in
+// the list and the rest is checked all the same.
+TEST_F(check_test, reads_the_places_of_the_codes_only_when_first_needed)
+{
+    start({{"comuni.txt", fixture_comuni}});
+    open_by_command();
+    EXPECT_EQ("Codice valido.\r\nSesso: maschile.\r\nData di nascita: 1 gennaio 1980.\r\n"
+              "Luogo di nascita: il codice catastale H501 non \xE8 nell'elenco.\r\nNon \xE8 un omocodice.\r\n",
+              verify("RSSMRA80A01H501U"));
+    SendMessageA(window, WM_COMMAND, IDCANCEL, 0);
+    program.reset();
+
+    start({{"comuni.txt", fixture_comuni}});
+    {
+        const std::string shipped = shipped_file("comuni-codici.txt");
+        ASSERT_FALSE(shipped.empty());
+        std::ofstream(program->folder + "\\comuni-codici.txt", std::ios::binary) << shipped;
+    }
+    open_by_command();
+    EXPECT_NE(std::string::npos,
+              verify("BNCGLI85H52C745T").find("Luogo di nascita: Citt\xE0 di Castello (PG), codice catastale C745."));
+    EXPECT_NE(std::string::npos, verify("RSSMRA14B04M335C")
+                                     .find("Data di nascita: 4 febbraio 2014 (nel 1914 il codice del luogo non era in "
+                                           "uso).\r\nLuogo di nascita: Bellagio (CO), codice catastale M335."));
+}
+
+} // namespace

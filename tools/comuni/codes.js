@@ -1,0 +1,129 @@
+// Writes data/comuni-codici.txt, the places that each cadastral code named
+// and on which days, so that a code that someone already has can be read
+// back to its place of birth; and fills its section of data/README.md.
+// generate.js calls it once the list and the README are written.
+'use strict';
+
+const fs = require('fs');
+const path = require('path');
+
+const last_day = '9999-12-31';
+const day_after = (day) => new Date(Date.parse(`${day}T00:00:00Z`) + 86400000).toISOString().slice(0, 10);
+const day_before = (day) => new Date(Date.parse(`${day}T00:00:00Z`) - 86400000).toISOString().slice(0, 10);
+
+// The first day that the registry gives every foreign state, which is not the
+// day the state began: a state counts from there.
+const first_state_day = '1861-01-01';
+
+// The province field of a foreign state: the letters that Italian records
+// write for a birth abroad.
+const state_province = 'EE';
+
+// A name that the archive writes in capitals, as official names are written:
+// "FORLÌ DEL SANNIO" as "Forlì del Sannio", "SANT'ELIA" as "Sant'Elia".
+function from_capitals(name, reading_case) {
+    const words = name.toLowerCase().replace(/(^|[\s/(])(\p{L})/gu, (all, mark, letter) => mark + letter.toUpperCase());
+    return reading_case(words);
+}
+
+// The name to show for an archive row: the current official name where the
+// row's name is the current one, otherwise the row's own, with its second
+// language's name after a slash.
+function shown_name(row, current_names, reading_case) {
+    const current = current_names.get(row.code);
+    const upper = (text) => text.normalize('NFC').toUpperCase();
+    if (current) {
+        const parts = [current, ...current.split('/')].map((part) => upper(part.trim()));
+        if (parts.includes(upper(row.name)) || parts.includes(upper(`${row.name}/${row.second}`)))
+            return current;
+    }
+    const name = row.second ? `${row.name}/${row.second}` : row.name;
+    return from_capitals(name, reading_case);
+}
+
+// The spans of one code, sorted by day, with the touching or overlapping
+// spans of one name and province joined.
+function joined(spans) {
+    const sorted = [...spans].sort((a, b) => a.first.localeCompare(b.first) || a.last.localeCompare(b.last));
+    const out = [];
+    for (const span of sorted) {
+        const previous = out[out.length - 1];
+        if (previous && previous.name === span.name && previous.province === span.province &&
+            span.first <= day_after(previous.last)) {
+            if (span.last > previous.last)
+                previous.last = span.last;
+            continue;
+        }
+        out.push({ ...span });
+    }
+    return out;
+}
+
+// Every code's spans: each archive row (closed on the day before the
+// registry ends its code, where the archive is older), then the
+// municipalities that only the registry knows, then the foreign states and
+// the territories of the table of states.
+function code_spans({ archive, registry, municipalities, states, reading_case, plain_cp1252 }) {
+    const current_names = new Map(municipalities.map((m) => [m.code, plain_cp1252(m.name)]));
+    const registry_by_code = new Map(registry.places.map((place) => [place.code, place]));
+    const spans = new Map();  // code -> spans
+    const add = (code, span) => {
+        if (!spans.has(code))
+            spans.set(code, []);
+        spans.get(code).push(span);
+    };
+    for (const row of archive) {
+        const place = registry_by_code.get(row.code);
+        const last = row.until.startsWith('9999') && place && !place.current ? day_before(place.ended) : row.until;
+        if (last < row.from)
+            continue;
+        add(row.code, { name: shown_name(row, current_names, reading_case), province: row.province, first: row.from, last });
+    }
+    for (const place of registry.places) {
+        if (place.state || spans.has(place.code) || !place.started)
+            continue;
+        const last = place.current ? last_day : day_before(place.ended);
+        if (last >= place.started)
+            add(place.code, { name: plain_cp1252(current_names.get(place.code) || reading_case(place.name)),
+                province: place.province, first: place.started, last });
+    }
+    for (const place of registry.places)
+        if (place.state)
+            add(place.code, { name: plain_cp1252(place.name), province: state_province, first: place.started || first_state_day,
+                last: place.current ? last_day : day_before(place.ended) });
+    for (const row of states)
+        if (!spans.has(row.code) && row.names.length > 0)
+            add(row.code, { name: plain_cp1252(row.names[0]), province: state_province, first: first_state_day,
+                last: row.current ? last_day : day_before(row.ended) });
+    return spans;
+}
+
+// Writes comuni-codici.txt into `output` and fills the counts of its section
+// of README.md there.
+function write_code_places(sources) {
+    const { output, to_cp1252 } = sources;
+    const spans = code_spans(sources);
+    const lines = [];
+    let states = 0;
+    for (const [code, list] of spans) {
+        if (code.startsWith('Z'))
+            ++states;
+        for (const span of joined(list))
+            lines.push({ code, first: span.first, bytes: Buffer.concat([Buffer.from(`${code}\t`), to_cp1252(span.name),
+                Buffer.from(`\t${span.province}\t${span.first}\t${span.last}\r\n`)]) });
+    }
+    // By code, then by first day.
+    lines.sort((a, b) => a.code.localeCompare(b.code) || a.first.localeCompare(b.first) || Buffer.compare(a.bytes, b.bytes));
+    fs.writeFileSync(path.join(output, 'comuni-codici.txt'), Buffer.concat(lines.map((line) => line.bytes)));
+    console.log(`comuni-codici: ${lines.length} lines (${spans.size} codes, ${states} of foreign states)`);
+
+    const readme = path.join(output, 'README.md');
+    const counts = { code_lines: lines.length, code_count: spans.size, code_states: states };
+    fs.writeFileSync(readme, fs.readFileSync(readme, 'utf8').replace(/<<(\w+)>>/g, (all, name) => {
+        if (counts[name] === undefined)
+            throw new Error(`the README's section of codes names <<${name}>>, which codes.js does not give`);
+        return String(counts[name]);
+    }));
+}
+
+module.exports = { write_code_places };

@@ -1,0 +1,108 @@
+// The check window "Verifica codice fiscale": a modal dialog over the main
+// window in which a code typed or pasted is checked by the core, with the
+// result in sentences and, when the form shows a computed code, how the two
+// stand. The places of the codes are read on the first check.
+#include <string>
+#include <vector>
+
+#include "velmaroc.hpp"
+
+#include "check_window.h"
+#include "code_check.hpp"
+#include "code_places.hpp"
+
+namespace {
+
+constexpr char check_menu_text[] = "&Verifica codice fiscale\x85\tCtrl+K";
+constexpr char line_end[] = "\r\n";
+
+bool code_places_read = false;  // comuni-codici.txt has been read, or found missing, once
+
+// The whole text of a control, however long.
+std::string control_text(HWND control)
+{
+    const int length = GetWindowTextLengthA(control);
+    if (length <= 0)
+        return std::string();
+    std::string text(static_cast<size_t>(length) + 1, '\0');
+    const int copied = GetWindowTextA(control, text.data(), length + 1);
+    text.resize(copied > 0 ? static_cast<size_t>(copied) : 0);
+    return text;
+}
+
+// Today's date by the computer's clock: no birth comes after it.
+CalendarDate today()
+{
+    SYSTEMTIME now;
+    GetLocalTime(&now);
+    return CalendarDate{now.wYear, now.wMonth, now.wDay};
+}
+
+// Checks the code of the dialog's field and shows the result, with the
+// comparison when the main window's form shows a computed code.
+void verify(HWND dialog)
+{
+    if (!code_places_read) {
+        // Without the file every place is "not in the list"; nothing else changes.
+        load_code_places(code_places_file_name);
+        code_places_read = true;
+    }
+    const CodeCheck checked = check(control_text(GetDlgItem(dialog, IDC_CHECK_INPUT)), today());
+    std::string result;
+    for (const std::string &sentence : check_sentences(checked))
+        result += sentence + line_end;
+    // The result field holds a code after "CALCOLA", a failure text or nothing otherwise.
+    const std::string computed = control_text(form_control(IDC_CODE));
+    if (computed.size() == 16)
+        result += line_end + comparison_sentence(compare_codes(checked, computed), computed) + line_end;
+    SetDlgItemTextA(dialog, IDC_CHECK_RESULT, result.c_str());
+}
+
+// "Verifica" (and Enter, the default button's) checks the code and gives the
+// caret back to the code field, with the code selected; "Chiudi" and Escape
+// close the window.
+INT_PTR CALLBACK check_dialog_proc(HWND dialog, UINT message, WPARAM wparam, LPARAM)
+{
+    switch (message) {
+    case WM_INITDIALOG:
+        SetFocus(GetDlgItem(dialog, IDC_CHECK_INPUT));
+        return FALSE;  // the focus is set: the caret is in the code field
+    case WM_COMMAND:
+        switch (LOWORD(wparam)) {
+        case IDC_CHECK_VERIFY:
+            verify(dialog);
+            // The code stays selected, so that the next one typed or pasted replaces it.
+            SetFocus(GetDlgItem(dialog, IDC_CHECK_INPUT));
+            SendDlgItemMessageA(dialog, IDC_CHECK_INPUT, EM_SETSEL, 0, -1);
+            return TRUE;
+        case IDCANCEL:
+            EndDialog(dialog, 0);
+            return TRUE;
+        }
+        break;
+    }
+    return FALSE;
+}
+
+} // namespace
+
+void add_check_menu_item(HWND main_window)
+{
+    HMENU menu = GetSystemMenu(main_window, FALSE);
+    if (menu == nullptr)
+        return;
+    AppendMenuA(menu, MF_SEPARATOR, 0, nullptr);
+    AppendMenuA(menu, MF_STRING, IDM_CHECK_CODE, check_menu_text);
+}
+
+void check_code_command(HWND main_window)
+{
+    DialogBoxParamA(GetModuleHandleA(nullptr), MAKEINTRESOURCEA(IDD_CHECK_CODE), main_window, check_dialog_proc, 0);
+}
+
+bool is_check_code_shortcut(HWND main_window, const MSG &message)
+{
+    return message.message == WM_KEYDOWN && message.wParam == 'K' && GetKeyState(VK_CONTROL) < 0 &&
+           GetKeyState(VK_MENU) >= 0 && GetKeyState(VK_SHIFT) >= 0 &&
+           (message.hwnd == main_window || IsChild(main_window, message.hwnd));
+}
