@@ -290,21 +290,11 @@ std::vector<std::string> problem_sentences(const CodeCheck &c)
     return {};
 }
 
-// A result with nothing found, never written: copying it costs a few vector
-// moves, where zeroing a result in place costs a slow string store. Not
-// const, so that the compiler does not turn the copy back into the store.
-CodeCheck nothing_found{};
-
-CodeCheck copy_of_nothing_found()
-{
-    return nothing_found;
-}
-
 } // namespace
 
 CodeCheck check(std::string_view text, CalendarDate today)
 {
-    CodeCheck result = copy_of_nothing_found();
+    CodeCheck result{};
     size_t length = 0;
     for (const char typed : text) {
         if (typed == ' ' || typed == '\t')
