@@ -21,9 +21,9 @@ const { spawnSync } = require('child_process');
 const { to_cp1252, plain_cp1252, canonical_forms, read_sources } = require('./sources');
 const { extra_typed_names, state_aliases, colloquial_names, common_state_names, state_forms } = require('./names');
 const { spellings_of } = require('./spellings');
-const { reading_case, suggested_names } = require('./suggestions');
+const { suggested_names } = require('./suggestions');
 const { day_after, name_spans, dated_names, code_lives, ceased_codes, code_on_day, newest_change } = require('./periods');
-const { readme } = require('./readme');
+const { ceased_summary, readme } = require('./readme');
 
 // --- The list -------------------------------------------------------------------
 
@@ -46,7 +46,7 @@ function new_list(writer) {
         ceased_by_code: new Map(),  // code -> its ceased code, with its last day and successor
         ceased_written: [],         // the ceased codes that comuni-periodi.txt holds
         qualified: [],              // notes: the names that stand with what tells them apart
-        merged: [],                 // ceased municipalities whose name a current place holds
+        merged: [],                 // ceased municipalities whose name another place holds
         dropped: [],                // notes: the names that stand nowhere, and why
         left_out: [],               // notes: added names and spellings that another place's names keep out
         special: [],                // notes: the names treated specially
@@ -73,14 +73,15 @@ function add(list, entry) {
     list.taken.set(entry.canonical, entry);
 }
 
+// The codes that `entries` give.
 const codes_of = (entries) => new Set(entries.map((entry) => entry.code));
 
 // A typed name with its province after it, as a user tells apart the places
 // that share a name: "Castro (LE)".
 const with_province = (typed, province) => `${typed} (${province})`;
 
-// The `entries`, places that share one name, each as its name with its
-// province, of `kind`; each is noted as qualified, its name followed by `mark`.
+// The `entries`, places that share one name, each renamed with its province
+// as `kind`; each renaming is noted, with `mark` after the bare name.
 function with_provinces(list, entries, kind, mark) {
     return entries.map((entry) => {
         const typed = with_province(entry.typed, entry.province);
@@ -89,10 +90,9 @@ function with_provinces(list, entries, kind, mark) {
     });
 }
 
-// The entry of the ceased place `ceased` ({ typed, code, province }) with its
-// province, as "Calliano (AT)", where `holder`, a place of another province,
-// holds its bare name; or null where there is no holder or the provinces do
-// not tell the two apart.
+// The entry "Calliano (AT)" of the ceased place `ceased` ({ typed, code,
+// province }) whose bare name `holder` holds, a place of another province;
+// null where there is no holder or the provinces do not tell the two apart.
 function qualified_beside(holder, ceased) {
     if (!holder || holder.code === ceased.code || !holder.province || !ceased.province ||
         holder.province === ceased.province)
@@ -267,7 +267,8 @@ function add_ceased_municipalities(list) {
 // Notes every name that a place has or had as its own, so that no name added
 // from here on takes another place's.
 function note_own_names(list) {
-    const names = [...list.current, ...list.states, ...list.registry.places.map((place) => ({ typed: place.name, code: place.code })),
+    const names = [...list.current, ...list.states,
+        ...list.registry.places.map((place) => ({ typed: place.name, code: place.code })),
         ...list.archive.map((row) => ({ typed: row.name, code: row.code })),
         ...list.archive.filter((row) => row.second).map((row) => ({ typed: row.second, code: row.code }))];
     for (const [canonical, named] of group(list, names.map((entry) => ({ typed: entry.typed, code: entry.code }))))
@@ -323,7 +324,28 @@ function add_spellings(list) {
     add_unique(list, spellings_of(list.entries));
 }
 
-// --- The steps that write -------------------------------------------------------
+// --- The dated and ceased codes, and the files ---------------------------------
+
+// Finds the names whose code depends on the date of birth, with their spans
+// and spellings.
+function find_dated_names(list) {
+    list.periods = dated_names(name_spans(list.archive, list.registry), (canonical) => list.taken.get(canonical)?.code,
+        list.own, list.writer);
+}
+
+// Finds every ceased code with its last day and successor, and keeps those
+// that a name of the list or a dated span gives, with the successors that
+// they lead to.
+function find_ceased_codes(list) {
+    const ceased = ceased_codes(code_lives(list.archive, list.registry, list.state_rows));
+    list.ceased_by_code = new Map(ceased.map((entry) => [entry.code, entry]));
+    const reached = new Set([...list.entries.map((entry) => entry.code), ...list.periods.codes]);
+    for (const code of [...reached])
+        for (let at = list.ceased_by_code.get(code); at && at.successor && !reached.has(at.successor);
+            at = list.ceased_by_code.get(at.successor))
+            reached.add(at.successor);
+    list.ceased_written = ceased.filter((entry) => reached.has(entry.code));
+}
 
 // Writes comuni.txt and comuni-typed.txt through the program's normalisation.
 function write_comuni(list, output) {
@@ -345,21 +367,9 @@ function write_suggestions(list, output) {
     console.log(`comuni-nomi: ${list.suggestions} names`);
 }
 
-// Writes comuni-periodi.txt, the names whose code depends on the date of
-// birth with their spans and the ceased codes that the list or a span gives
-// (with the successors they lead to), and comuni-periodi-typed.txt, what the
-// tests check of the spans.
+// Writes comuni-periodi.txt, the dated names and the ceased codes, and
+// comuni-periodi-typed.txt, what the tests check of the dated names.
 function write_periods(list, output) {
-    list.periods = dated_names(name_spans(list.archive, list.registry), (canonical) => list.taken.get(canonical)?.code,
-        list.own, list.writer);
-    const ceased = ceased_codes(code_lives(list.archive, list.registry, list.state_rows));
-    list.ceased_by_code = new Map(ceased.map((entry) => [entry.code, entry]));
-    const reached = new Set([...list.entries.map((entry) => entry.code), ...list.periods.codes]);
-    for (const code of [...reached])
-        for (let at = list.ceased_by_code.get(code); at && at.successor && !reached.has(at.successor);
-            at = list.ceased_by_code.get(at.successor))
-            reached.add(at.successor);
-    list.ceased_written = ceased.filter((entry) => reached.has(entry.code));
     const ceased_lines = list.ceased_written.map((entry) => Buffer.from(`${entry.code}\t${entry.last}` +
         (entry.successor ? `\t${entry.successor}` : '') + '\r\n'));
     fs.writeFileSync(path.join(output, 'comuni-periodi.txt'),
@@ -387,41 +397,20 @@ function write_ceased_checks(list, output) {
 // Writes README.md, with the counts of every kind of line and the notes.
 function write_readme(list, output) {
     const data_day = newest_change(list.archive, list.registry, list.state_rows);
-    const list_codes = new Map();  // code -> how many names of the list give it
-    for (const entry of list.entries)
-        list_codes.set(entry.code, (list_codes.get(entry.code) || 0) + 1);
-    const of_list = list.ceased_written.filter((entry) => list_codes.has(entry.code));
-    const with_successor = of_list.filter((entry) => entry.successor);
-    const without_successor = of_list.filter((entry) => !entry.successor);
-    const names_of = (ceased) => ceased.reduce((sum, entry) => sum + list_codes.get(entry.code), 0);
-    const ceased_summary = {
-        ceased_codes: list.ceased_written.length,
-        ceased_with_successor: with_successor.length,
-        ceased_without_successor: without_successor.length,
-        ceased_names_with_successor: names_of(with_successor),
-        ceased_names_without_successor: names_of(without_successor),
-        ceased_without_list: without_successor.map((entry) =>
-            `- ${entry.code} ${reading_case(entry.last_name.toLowerCase().replace(/(^|[\s'-])(\p{L})/gu,
-                (all, mark, letter) => mark + letter.toUpperCase()))} (${entry.last_province}), ${entry.last}`).join('\n'),
-    };
-    console.log(`ceased codes of the list: ${ceased_summary.ceased_with_successor} with a successor, ${ceased_summary.ceased_without_successor} without; data current to ${data_day}`);
-
-    const counts = new Map();
+    const summary = ceased_summary(list);
+    console.log(`ceased codes of the list: ${summary.ceased_with_successor} with a successor, ${summary.ceased_without_successor} without; data current to ${data_day}`);
+    const counts = new Map();  // kind -> how many lines of the list are of it
     for (const entry of list.entries)
         counts.set(entry.kind, (counts.get(entry.kind) || 0) + 1);
-    fs.writeFileSync(path.join(output, 'README.md'), readme({
-        municipalities: list.municipalities.length, entries: list.entries.length, counts, qualified: list.qualified,
-        merged: list.merged, dropped: list.dropped, left_out: list.left_out, licences: list.registry.licences,
-        periods: list.periods, suggestions: list.suggestions, ceased_summary, data_day,
-        period_lines: list.periods.lines.length + list.ceased_written.length, special: list.special,
-    }));
+    fs.writeFileSync(path.join(output, 'README.md'), readme(list, counts, summary, data_day));
     console.log(`comuni: ${list.entries.length} lines (${[...counts].map(([kind, n]) => `${n} ${kind}`).join(', ')})`);
 }
 
 // --- main -----------------------------------------------------------------------
 
-// The steps, in order: the sources; the names, where a name stays with the
-// place that took it first; the files.
+// Builds the list and writes its files. The steps run in order: the sources;
+// the names, where a name stays with the place that first took it; the dated
+// and ceased codes; the files.
 function main(sources, writer, output) {
     const list = new_list(writer);
     Object.assign(list, read_sources(sources, list.special));
@@ -433,6 +422,8 @@ function main(sources, writer, output) {
     add_archive_names(list);
     add_table_names(list);
     add_spellings(list);
+    find_dated_names(list);
+    find_ceased_codes(list);
     write_comuni(list, output);
     write_suggestions(list, output);
     write_periods(list, output);

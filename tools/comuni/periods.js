@@ -1,6 +1,6 @@
-// The list generator's dated spans: the days on which a name gave each code,
-// for the names whose code depends on the date of birth, and the ceased
-// codes with their last days and successors.
+// The list generator's dated codes: the spans of days of the names whose
+// code depends on the date of birth, and the ceased codes with their last
+// days and successors.
 'use strict';
 
 const { to_cp1252, strip_accents, plain_cp1252, canonical_forms } = require('./sources');
@@ -10,13 +10,12 @@ const last_day = '9999-12-31';
 const day_after = (day) => new Date(Date.parse(`${day}T00:00:00Z`) + 86400000).toISOString().slice(0, 10);
 const day_before = (day) => new Date(Date.parse(`${day}T00:00:00Z`) - 86400000).toISOString().slice(0, 10);
 
-// Every span of days during which a typed name named a code, first and last
-// day included: the archive's names (each language's, and both with a
-// slash, as bilingual places are written), each closed on the day before the
-// registry ends its code where the archive is older; then the
-// municipalities of the registry that the archive lacks, the newest ones.
-// The foreign states have no spans: their first days in the registry are
-// not the days they began.
+// The spans { typed, code, province, first, last } of the archive's names and
+// of the registry's municipalities that the archive lacks, first and last day
+// included. A bilingual name has a span under each language's name and under
+// both with a slash; an archive span that is still open ends the day before
+// the registry ends its code. Foreign states have none: their first days in
+// the registry are not the days they began.
 function name_spans(archive, registry) {
     const registry_by_code = new Map(registry.places.map((place) => [place.code, place]));
     const archive_codes = new Set(archive.map((row) => row.code));
@@ -65,10 +64,10 @@ function joined_spans(spans) {
 const codes_on = (spans, day) => new Set(spans.filter((span) => span.first <= day && day <= span.last)
     .map((span) => span.code));
 
-// True when on some day the spans give exactly one code, and not `list_code`
-// (the list's answer for the name, or undefined): the code then depends on
-// the date of birth. The codes can change only on a span's first day or on
-// the day after its last.
+// True when the code depends on the date of birth: on some day the joined
+// `spans` give one code only, and not `list_code`, the list's code for the
+// name (undefined where it has none). The answer can change only on a span's
+// first day and on the day after its last.
 function depends_on_date(spans, list_code) {
     for (const span of spans)
         for (const day of [span.first, span.last === last_day ? null : day_after(span.last)]) {
@@ -81,11 +80,13 @@ function depends_on_date(spans, list_code) {
     return false;
 }
 
-// The lines of comuni-periodi.txt (canonical names, as canonical_forms gives
-// them, one byte a character): each name whose code depends on the date of
-// birth with all its spans, and the spellings that people type for it,
-// where a spelling is no other place's name and no other such name's
-// spelling.
+// The dated names of `spans`: each canonical name whose code depends on the
+// date of birth, and each of its spellings that is neither another place's
+// name nor another dated name's spelling. `list_code_of` gives the list's
+// code of a canonical name and `own` the codes that have it as their own name.
+// Returns the counts, the canonical names and the codes of the lines, the
+// lines of comuni-periodi.txt and the checks of comuni-periodi-typed.txt,
+// both sorted.
 function dated_names(spans, list_code_of, own, writer) {
     const forms = canonical_forms(writer, spans.map((span) => span.typed));
     const groups = new Map();  // canonical name -> { typed names, spans }
@@ -134,9 +135,8 @@ function dated_names(spans, list_code_of, own, writer) {
         if (canonical !== null)
             lines.push([spelling, spelling_typed.get(spelling), dated.get(canonical)]);
 
-    // Each line's typed name on the days where its answer can change, with
-    // the code it then names, or "-" for none or two: what the tests check
-    // through the program's dated register.
+    // Each line's typed name on every day where its answer can change, with
+    // the code of that day, or "-" where none or several apply.
     const checks = [];
     for (const [, typed, name_spans] of lines) {
         const days = new Set();
@@ -211,12 +211,10 @@ function keeps_name(successor, ceased) {
 }
 
 // Each cadastral code's life: its first and last valid day (9999-12-31
-// while valid), and its name and province on its first and on its last day.
-// The archive gives the municipalities' rows; the registry is newer, and
-// ends the codes that it ends on the day before its end, as name_spans
-// does; a code that the archive lacks takes the registry's days. A state
-// ends on the earliest day that the registry or the table of foreign states
-// ends it, so that no source has it valid after its end.
+// while valid), with its name and province on each of the two. The archive
+// gives the municipalities' rows; the registry, which is newer, can end a
+// code sooner and gives the codes that the archive lacks. A state ends on
+// the earliest end that the registry or the table of foreign states gives.
 function code_lives(archive, registry, state_rows) {
     const lives = new Map();
     for (const row of archive) {
@@ -284,11 +282,10 @@ function ceased_codes(lives) {
         .map((life) => ({ ...life, successor: life.state ? null : successor_by_name(life, created_on) }));
 }
 
-// The rule successor_by_name: the code of the one municipality of
-// `created_on` (first day -> the lives that began on it) created on the day
-// after the ceased `life`'s last, in its province, that shares a word of its
-// name, when that one keeps the name whole or by its distinctive word; or
-// null.
+// The successor of the ceased `life`, or null: the one municipality created
+// on the next day in its province whose name shares a word with its own,
+// where that name keeps the ceased one. `created_on` maps a first day to the
+// lives that began on it.
 function successor_by_name(life, created_on) {
     const fits = (created_on.get(day_after(life.last)) || []).filter((other) => other.code !== life.code &&
         other.first_province === life.last_province && shares_a_word(life.last_name, other.first_name));
@@ -296,7 +293,7 @@ function successor_by_name(life, created_on) {
 }
 
 // What the program answers for a code on `day`: the code while it is valid,
-// then its successor's, and so on; "ceased DAY" when a code on the way has
+// then its successor's, and so on; "cessato DAY" when a code on the way has
 // no successor.
 function code_on_day(code, day, ceased_by_code) {
     for (let step = 0; step <= 16; ++step) {

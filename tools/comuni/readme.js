@@ -4,6 +4,7 @@
 
 const fs = require('fs');
 const path = require('path');
+const { reading_case } = require('./suggestions');
 
 // What each kind of line of the list is, for the README.
 const kind_descriptions = {
@@ -42,26 +43,51 @@ function fill_template(template, values) {
     });
 }
 
-// data/README.md, from tools/comuni/readme-template.md.
-function readme({ municipalities, entries, counts, qualified, merged, dropped, left_out, licences, periods,
-    suggestions, ceased_summary, data_day, period_lines, special }) {
-    const lines = (list) => list.map((line) => `- ${line}`).join('\n') || '- none';
+// The README's figures of the ceased codes that `list` writes and its names
+// give: how many have a successor, how many names give them, and the list
+// of those without one.
+function ceased_summary(list) {
+    const list_codes = new Map();  // code -> how many names of the list give it
+    for (const entry of list.entries)
+        list_codes.set(entry.code, (list_codes.get(entry.code) || 0) + 1);
+    const of_list = list.ceased_written.filter((entry) => list_codes.has(entry.code));
+    const with_successor = of_list.filter((entry) => entry.successor);
+    const without_successor = of_list.filter((entry) => !entry.successor);
+    const names_of = (ceased) => ceased.reduce((sum, entry) => sum + list_codes.get(entry.code), 0);
+    return {
+        ceased_codes: list.ceased_written.length,
+        ceased_with_successor: with_successor.length,
+        ceased_without_successor: without_successor.length,
+        ceased_names_with_successor: names_of(with_successor),
+        ceased_names_without_successor: names_of(without_successor),
+        ceased_without_list: without_successor.map((entry) =>
+            `- ${entry.code} ${reading_case(entry.last_name.toLowerCase().replace(/(^|[\s'-])(\p{L})/gu,
+                (all, mark, letter) => mark + letter.toUpperCase()))} (${entry.last_province}), ${entry.last}`).join('\n'),
+    };
+}
+
+// data/README.md for `list`, once every step has filled it in, from
+// tools/comuni/readme-template.md: `counts` gives the lines of each kind,
+// `summary` the ceased codes' figures, `data_day` the newest change's day.
+function readme(list, counts, summary, data_day) {
+    const lines = (notes) => notes.map((line) => `- ${line}`).join('\n') || '- none';
     const kind_rows = [...counts].map(([kind, n]) => {
         if (!kind_descriptions[kind])
             throw new Error(`the kind "${kind}" has no description`);
         return `| ${n} | ${kind_descriptions[kind]} |`;
     }).join('\n');
-    const merged_rows = merged.filter((row) => !row.state)
+    const merged_rows = list.merged.filter((row) => !row.state)
         .sort((a, b) => a.name.localeCompare(b.name, 'it') || a.old.localeCompare(b.old))
         .map((row) => `| ${row.name} | ${row.current} | ${row.old} (${row.province}) | ${row.until} |`).join('\n');
-    const licence_lines = licences.map((l) => `- ${l.name} (${l.url}): ${l.license}, ${l.licenseUrl}` +
+    const licence_lines = list.registry.licences.map((l) => `- ${l.name} (${l.url}): ${l.license}, ${l.licenseUrl}` +
         (l.termsAndConditions ? `; terms: ${l.termsAndConditions}` : '') + (l.authors ? `; authors: ${l.authors}` : ''));
     return fill_template(fs.readFileSync(path.join(__dirname, 'readme-template.md'), 'utf8'), {
-        municipalities, entries, kind_rows, merged_rows, suggestions,
-        period_names: periods.names, period_spellings: periods.spellings, period_lines, data_day, ...ceased_summary,
-        licences: licence_lines.join('\n'), qualified: lines(qualified), dropped: lines(dropped),
-        left_out: lines(left_out), special: lines(special),
+        municipalities: list.municipalities.length, entries: list.entries.length, kind_rows, merged_rows,
+        suggestions: list.suggestions, period_names: list.periods.names, period_spellings: list.periods.spellings,
+        period_lines: list.periods.lines.length + list.ceased_written.length, data_day, ...summary,
+        licences: licence_lines.join('\n'), qualified: lines(list.qualified), dropped: lines(list.dropped),
+        left_out: lines(list.left_out), special: lines(list.special),
     });
 }
 
-module.exports = { readme };
+module.exports = { ceased_summary, readme };

@@ -55,8 +55,8 @@ function plain_cp1252(name) {
     }).join('');
 }
 
-// The canonical forms of typed `names`, one for each, from the program's own
-// normalisation in the program `writer` (comuni_writer).
+// The canonical form of each of the typed `names`, from the program's own
+// normalisation in `writer`, the comuni_writer program.
 function canonical_forms(writer, names) {
     const input = Buffer.concat(names.map((name) => Buffer.concat([to_cp1252(plain_cp1252(name)), Buffer.from("\n")])));
     const run = spawnSync(writer, ['canonical'], { input, maxBuffer: 64 * 1024 * 1024 });
@@ -88,12 +88,11 @@ const current_name_repairs = {
     "Savogna d'Isonzo-Sovodnje ob So?i": "Savogna d'Isonzo-Sovodnje ob Soci",
 };
 
-// `name` of the `source`, with the UTF-8 or Windows-1252 that was read as
-// Latin-1 decoded again; each repair is noted in `special`.
-// The historical registry holds a few names whose UTF-8 was read as Latin-1
-// ("CittÃ  della Pieve"). A last "Ã" lost the byte that followed it, the "à"
-// of a trailing accent. A byte of Windows-1252's 0x80 to 0x9F read as Latin-1
-// is a control character, U+0080 to U+009F.
+// `name` of `source`, decoded again where its bytes were read as Latin-1;
+// each repair is noted in `special`. The historical registry holds a few
+// such names in UTF-8 ("CittÃ  della Pieve", where a last "Ã" has lost the
+// second byte of its "à") and in Windows-1252, whose 0x80 to 0x9F came out
+// as the control characters U+0080 to U+009F.
 function repair_mojibake(name, source, special) {
     if (/[\u0080-\u009F]/.test(name)) {
         const repaired = name.replace(/[\u0080-\u009F]/g, (ch) => from_cp1252(Buffer.from([ch.charCodeAt(0)])));
@@ -197,8 +196,8 @@ function state_table(folder) {
     }));
 }
 
-// Every source of `folder`, read in the order that notes its repairs in
-// `special`: { registry, municipalities, archive, state_rows }.
+// Every source of `folder`: { registry, municipalities, archive, state_rows }.
+// The readers note their repairs in `special`, the registry's first.
 function read_sources(folder, special) {
     return {
         registry: registry_places(folder, special),
