@@ -7,9 +7,7 @@
 const fs = require('fs');
 const path = require('path');
 
-const last_day = '9999-12-31';
-const day_after = (day) => new Date(Date.parse(`${day}T00:00:00Z`) + 86400000).toISOString().slice(0, 10);
-const day_before = (day) => new Date(Date.parse(`${day}T00:00:00Z`) - 86400000).toISOString().slice(0, 10);
+const { last_day, day_after, day_before } = require('./periods');
 
 // The first day that the registry gives every foreign state, which is not the
 // day the state began: a state counts from there.
