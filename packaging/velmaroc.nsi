@@ -4,7 +4,7 @@
 ; comuni.txt, comuni-periodi.txt, comuni-nomi.txt and comuni-codici.txt), and an uninstaller
 ; registered under the installed programs.
 ; Built by tools/make-dist.sh:
-;   makensis -DSTAGING=folder -DOUTFILE=setup.exe -DVERSION=x.y.z velmaroc.nsi
+;   makensis -DSTAGING=folder -DOUTFILE=setup.exe -DVERSION=x.y.z -DHELP_FOLDER=aiuto velmaroc.nsi
 
 Unicode true
 Target amd64-unicode
@@ -53,11 +53,11 @@ Section "Velmaroc"
     File "${STAGING}\comuni-codici.txt"
     File "${STAGING}\LEGGIMI.txt"
     File "${STAGING}\LICENSE.txt"
-    SetOutPath "$INSTDIR\aiuto"
-    File "${STAGING}\aiuto\index.html"
-    File "${STAGING}\aiuto\velmaroc.png"
-    File "${STAGING}\aiuto\velmaroc-suggerimenti.png"
-    File "${STAGING}\aiuto\velmaroc-verifica.png"
+    SetOutPath "$INSTDIR\${HELP_FOLDER}"
+    File "${STAGING}\${HELP_FOLDER}\index.html"
+    File "${STAGING}\${HELP_FOLDER}\velmaroc.png"
+    File "${STAGING}\${HELP_FOLDER}\velmaroc-suggerimenti.png"
+    File "${STAGING}\${HELP_FOLDER}\velmaroc-verifica.png"
     SetOutPath "$INSTDIR"
     WriteUninstaller "$INSTDIR\Disinstalla.exe"
 
@@ -87,11 +87,11 @@ Section "Uninstall"
     Delete "$INSTDIR\comuni-codici.txt"
     Delete "$INSTDIR\LEGGIMI.txt"
     Delete "$INSTDIR\LICENSE.txt"
-    Delete "$INSTDIR\aiuto\index.html"
-    Delete "$INSTDIR\aiuto\velmaroc.png"
-    Delete "$INSTDIR\aiuto\velmaroc-suggerimenti.png"
-    Delete "$INSTDIR\aiuto\velmaroc-verifica.png"
-    RMDir "$INSTDIR\aiuto"
+    Delete "$INSTDIR\${HELP_FOLDER}\index.html"
+    Delete "$INSTDIR\${HELP_FOLDER}\velmaroc.png"
+    Delete "$INSTDIR\${HELP_FOLDER}\velmaroc-suggerimenti.png"
+    Delete "$INSTDIR\${HELP_FOLDER}\velmaroc-verifica.png"
+    RMDir "$INSTDIR\${HELP_FOLDER}"
     Delete "$INSTDIR\Disinstalla.exe"
     RMDir "$INSTDIR"
     DeleteRegKey HKLM "${UNINSTALL_KEY}"

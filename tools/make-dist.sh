@@ -14,6 +14,7 @@ epoch=${SOURCE_DATE_EPOCH:-$(git -C "$top" log -1 --format=%ct 2>/dev/null || ec
 (cd "$top" && cmake --preset release -B "$build" >/dev/null)
 cmake --build "$build" --target Velmaroc
 version=$(sed -n 's/^CMAKE_PROJECT_VERSION:STATIC=//p' "$build/CMakeCache.txt")
+help=$(sed -n 's/^VELMAROC_HELP_FOLDER:INTERNAL=//p' "$build/CMakeCache.txt")
 
 mkdir -p "$out"
 out=$(cd "$out" && pwd)
@@ -24,7 +25,7 @@ cp "$build/bin/Velmaroc.exe" "$staging/"
 cp "$top/data/comuni.txt" "$top/data/comuni-periodi.txt" "$top/data/comuni-nomi.txt" "$top/data/comuni-codici.txt" \
     "$staging/"
 # The help page that "Aiuto" opens when the build names no web site.
-"$top/tools/make-help.sh" "$staging/LEGGIMI.txt" "$staging/aiuto"
+"$top/tools/make-help.sh" "$staging/LEGGIMI.txt" "$staging/$help"
 sed 's/$/\r/' "$top/LICENSE" >"$staging/LICENSE.txt"
 cp "$top/ui/icons/velmaroc.ico" "$staging/Velmaroc.ico"
 find "$staging" -exec touch -h -d "@$epoch" {} +
@@ -32,12 +33,12 @@ find "$staging" -exec touch -h -d "@$epoch" {} +
 zip="$out/Velmaroc-$version-win64.zip"
 rm -f "$zip"
 (cd "$staging" && TZ=UTC zip -q -X -D "$zip" Velmaroc.exe comuni.txt comuni-periodi.txt comuni-nomi.txt \
-    comuni-codici.txt LEGGIMI.txt LICENSE.txt aiuto/index.html aiuto/velmaroc.png aiuto/velmaroc-suggerimenti.png \
-    aiuto/velmaroc-verifica.png)
+    comuni-codici.txt LEGGIMI.txt LICENSE.txt "$help/index.html" "$help/velmaroc.png" "$help/velmaroc-suggerimenti.png" \
+    "$help/velmaroc-verifica.png")
 TZ=UTC touch -d "@$epoch" "$zip"
 
 setup="$out/Velmaroc-$version-setup.exe"
-makensis -V2 -DSTAGING="$staging" -DOUTFILE="$setup" -DVERSION="$version" "$top/packaging/velmaroc.nsi"
+makensis -V2 -DSTAGING="$staging" -DOUTFILE="$setup" -DVERSION="$version" -DHELP_FOLDER="$help" "$top/packaging/velmaroc.nsi"
 touch -d "@$epoch" "$setup"
 echo "dist: $zip"
 echo "dist: $setup"

@@ -9,13 +9,13 @@
 #include <wininet.h>
 
 const char help_site_page[] = VELMAROC_HELP_PAGE;
-const char help_page_folder[] = "aiuto";
+const char help_page_folder[] = VELMAROC_HELP_FOLDER;
 
 std::string help_page_address()
 {
     if (help_site_page[0] != '\0')
         return help_site_page;
-    // The page that ships in the folder "aiuto" beside the program file.
+    // The page that ships in its folder beside the program file.
     std::string path(MAX_PATH, '\0');
     for (;;) {
         const DWORD length = GetModuleFileNameA(nullptr, path.data(), static_cast<DWORD>(path.size()));
