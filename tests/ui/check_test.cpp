@@ -106,10 +106,7 @@ protected:
         ASSERT_TRUE(wait_until([&] { return (window = find_check_window(*program)) != nullptr; }));
     }
 
-    bool xdotool(const std::string &arguments) const
-    {
-        return run_on_x("xdotool " + arguments, program->folder + "\\xdotool-done");
-    }
+    bool xdotool(const std::string &arguments) const { return ::xdotool(*program, arguments); }
 
     HWND field(int id) const { return GetDlgItem(window, id); }
 

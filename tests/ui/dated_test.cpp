@@ -107,6 +107,7 @@ TEST(dated_test, gives_a_ceased_place_typed_key_by_key_its_successor_or_the_warn
     Program program({{"comuni.txt", shipped_file("comuni.txt")}, {"comuni-periodi.txt", shipped_file("comuni-periodi.txt")},
                      {"comuni-nomi.txt", shipped_file("comuni-nomi.txt")}});
     ASSERT_TRUE(program.wait_for_window());
+    ASSERT_TRUE(program.ready_for_keys(IDC_SURNAME)) << program.focused_id();
     const struct { const char *place, *year, *code, *warning; } births[] = {
         {"Rossano", "2019", "RSSMRA19H01M403I", nullptr},
         {"Cagno", "2020", "RSSMRA20H01M412D", nullptr},
@@ -118,10 +119,11 @@ TEST(dated_test, gives_a_ceased_place_typed_key_by_key_its_successor_or_the_warn
         SCOPED_TRACE(birth.place);
         program.press(IDC_RESET);
         fill_form(program, {"Rossi", "Mario", 1, 6, birth.year, 'm', ""});
-        const std::string script = "xdotool mousemove " + centre_of(program, IDC_PLACE) + " click 1 sleep 0.2"
-                                   " type --delay 40 '" + birth.place + "'";
-        ASSERT_TRUE(run_on_x(script, program.folder + "\\xdotool-done"));
-        EXPECT_EQ(birth.place, program.text(IDC_PLACE));
+        ASSERT_TRUE(input_until(program, "mousemove " + centre_of(program, IDC_PLACE) + " click 1",
+                                [&] { return program.focused_id() == IDC_PLACE; }));
+        EXPECT_TRUE(input_until(program, std::string("type --delay 40 '") + birth.place + "'",
+                                [&] { return program.text(IDC_PLACE) == birth.place; }))
+            << program.text(IDC_PLACE);
         const auto warning = program.press(IDC_CALCULATE);
         if (birth.warning == nullptr) {
             EXPECT_FALSE(warning.has_value()) << warning->text;

@@ -428,14 +428,19 @@ bool run_on_x(const std::string &script, const std::string &done_file)
     return wait_until([&] { return GetFileAttributesA(done_file.c_str()) != INVALID_FILE_ATTRIBUTES; }, 20000);
 }
 
+bool xdotool(const Program &program, const std::string &arguments)
+{
+    return run_on_x("xdotool " + arguments, program.folder + "\\xdotool-done");
+}
+
 bool press_keys(const Program &program, const std::string &names)
 {
-    return run_on_x("xdotool key --delay 60 " + names, program.folder + "\\xdotool-done");
+    return xdotool(program, "key --delay 60 " + names);
 }
 
 bool input_until(const Program &program, const std::string &arguments, const std::function<bool()> &done)
 {
-    return run_on_x("xdotool " + arguments, program.folder + "\\xdotool-done") && wait_until(done, 3000);
+    return xdotool(program, arguments) && wait_until(done, 3000);
 }
 
 bool tab_through(const Program &program, std::initializer_list<int> stops, const char *key)

@@ -138,6 +138,9 @@ bool real_input_available();
 // Runs a shell script on the Unix side (xdotool, for real input) and waits
 // until it has run through; `done_file` is a scratch file that marks the end.
 bool run_on_x(const std::string &script, const std::string &done_file);
+// Runs xdotool with `arguments` ("key Tab", "type Rossi", "mousemove X Y
+// click 1") on the X display, and waits until it has run through.
+bool xdotool(const Program &program, const std::string &arguments);
 // Presses the keys `names` ("Tab Down", "shift+Tab") on the X display, one
 // after the other, and waits until xdotool has pressed them all.
 bool press_keys(const Program &program, const std::string &names);
