@@ -1,5 +1,5 @@
-// Code register: loads comuni-codici.txt, the places that each cadastral code
-// named and on which days, and finds the place that a code named on a day.
+// Code register: loads comuni-codici.txt, which gives each cadastral code its
+// places with their first and last days, and finds a code's place on a day.
 // All state is file-static, for the one user-interface thread, like the
 // other registers'.
 #pragma once

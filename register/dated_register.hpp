@@ -1,9 +1,8 @@
-// Dated register: loads comuni-periodi.txt, the days on which each name named
-// each cadastral code, for the names whose code depends on the date of birth,
-// and the last day of each ceased code with the code of the municipality that
-// its place became part of, where one is known; finds what a typed place
-// means on a given day. All state is file-static, for the one user-interface
-// thread, like the register's.
+// Dated register: loads comuni-periodi.txt, which gives each name whose code
+// depends on the date of birth its codes with their first and last days, and
+// each ceased code its last day and, where one is known, its successor; finds
+// what a typed place means on a given day. All state is file-static, for the
+// one user-interface thread, like the register's.
 #pragma once
 
 #include <cstddef>
@@ -12,7 +11,7 @@
 
 #include "municipality_register.hpp"
 
-// One span of days during which a name named one code.
+// One code of a name, with the days on which the name had it.
 struct DatedSpan {
     MunicipalityRecord record;  // the code, named by its code ("A744"); record.next is null
     int first_day;              // the first day named, as YYYYMMDD
@@ -83,10 +82,9 @@ int load_dated_codes(const char *path);
 // of lines kept.
 int load_dated_code_data(const char *bytes, size_t size);
 
-// Returns the record of the one code that the typed `place` (looked up as
-// place_key writes it) named on the day `year`-`month`-`day`, or nullptr when
-// the file has no such name, or the name named no code or more than one code
-// on that day. The record belongs to the dated register until
+// Returns the record of the code that the typed `place` (looked up as
+// place_key writes it) had on the day `year`-`month`-`day`, or nullptr when
+// the file has no such name, or the name had no code or two codes that day. The record belongs to the dated register until
 // free_dated_codes.
 const MunicipalityRecord *find_municipality_on(const char *place, int year, int month, int day);
 
