@@ -1,5 +1,5 @@
-// The form of the main window: 19 controls at fixed positions, built from one
-// table, and the day and month lists.
+// The form of the main window: 19 controls at fixed positions at 96 DPI, built
+// from one table and scaled to the system's DPI, and the day and month lists.
 #include <cstdio>
 
 #include "velmaroc.hpp"
@@ -19,7 +19,7 @@ struct FormRow {
     const char *text;     // window text, or null
     DWORD ex_style;       // extended style
     DWORD style;          // style
-    int x, y, width, height;
+    int x, y, width, height;  // client-area rectangle in pixels at 96 DPI
 };
 
 constexpr DWORD child = WS_CHILD | WS_VISIBLE;
@@ -50,7 +50,22 @@ const FormRow form_rows[form_control_count] = {
     {IDC_HELP, "BUTTON", "Aiuto", 0, child | WS_BORDER, 260, 5, 55, 20},
 };
 
+int system_dpi = 0;  // the screen's pixels per logical inch, read at the first scaling
+
 } // namespace
+
+int scaled(int pixels_at_96)
+{
+    if (system_dpi == 0) {
+        HDC screen = GetDC(nullptr);
+        system_dpi = screen != nullptr ? GetDeviceCaps(screen, LOGPIXELSY) : 0;
+        if (screen != nullptr)
+            ReleaseDC(nullptr, screen);
+        if (system_dpi <= 0)
+            system_dpi = USER_DEFAULT_SCREEN_DPI;
+    }
+    return MulDiv(pixels_at_96, system_dpi, USER_DEFAULT_SCREEN_DPI);
+}
 
 HWND form_control(int id)
 {
@@ -65,8 +80,8 @@ void create_form(HWND main_window)
     HINSTANCE instance = GetModuleHandleA(nullptr);
     for (int i = 0; i < form_control_count; ++i) {
         const FormRow &row = form_rows[i];
-        control_handles[i] = CreateWindowExA(row.ex_style, row.kind, row.text, row.style, row.x, row.y,
-                                             row.width, row.height, main_window,
+        control_handles[i] = CreateWindowExA(row.ex_style, row.kind, row.text, row.style, scaled(row.x),
+                                             scaled(row.y), scaled(row.width), scaled(row.height), main_window,
                                              reinterpret_cast<HMENU>(static_cast<INT_PTR>(row.id)),
                                              instance, nullptr);
     }
