@@ -4,6 +4,8 @@
 
 #include "velmaroc.hpp"
 
+#include <commctrl.h>
+
 HWND control_handles[form_control_count];
 
 const char *const month_names[12] = {
@@ -52,6 +54,22 @@ const FormRow form_rows[form_control_count] = {
 
 int system_dpi = 0;  // the screen's pixels per logical inch, read at the first scaling
 
+// Makes the drop-down list `combo`, created `dropped_height` pixels high, drop
+// down no further than that height, as the controls before version 6 do:
+// version 6 drops a list down as far as 30 entries, whatever its height. The
+// list is told how many whole entries fit below its field, inside the frame
+// of one pixel above and below them.
+void keep_dropped_height(HWND combo, int dropped_height)
+{
+    RECT field;
+    const int entry_height = static_cast<int>(SendMessageA(combo, CB_GETITEMHEIGHT, 0, 0));
+    if (entry_height <= 0 || !GetWindowRect(combo, &field))
+        return;
+    const int frame = 2;
+    const int entries = (dropped_height - (field.bottom - field.top) - frame) / entry_height;
+    SendMessageA(combo, CB_SETMINVISIBLE, static_cast<WPARAM>(entries > 1 ? entries : 1), 0);
+}
+
 } // namespace
 
 int scaled(int pixels_at_96)
@@ -84,6 +102,8 @@ void create_form(HWND main_window)
                                              scaled(row.y), scaled(row.width), scaled(row.height), main_window,
                                              reinterpret_cast<HMENU>(static_cast<INT_PTR>(row.id)),
                                              instance, nullptr);
+        if (row.style == list)
+            keep_dropped_height(control_handles[i], scaled(row.height));
     }
 
     HWND days = form_control(IDC_DAY);
