@@ -31,7 +31,8 @@ find "$staging" -exec touch -h -d "@$epoch" {} +
 zip="$out/Velmaroc-$version-win64.zip"
 rm -f "$zip"
 (cd "$staging" && TZ=UTC zip -q -X -D "$zip" Velmaroc.exe comuni.txt comuni-periodi.txt comuni-nomi.txt \
-    LEGGIMI.txt LICENSE.txt aiuto/index.html aiuto/velmaroc.png aiuto/velmaroc-suggerimenti.png)
+    LEGGIMI.txt LICENSE.txt aiuto/index.html aiuto/velmaroc.png aiuto/velmaroc-144dpi.png \
+    aiuto/velmaroc-suggerimenti.png)
 TZ=UTC touch -d "@$epoch" "$zip"
 
 setup="$out/Velmaroc-$version-setup.exe"

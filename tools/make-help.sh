@@ -13,4 +13,4 @@ version=$(sed -n 's/^project(Velmaroc VERSION \([0-9.]*\).*/\1/p' "$top/CMakeLis
 awk -v format=txt -v version="$version" -f "$top/tools/make-help.awk" "$top/packaging/leggimi.txt" |
     iconv -f UTF-8 -t WINDOWS-1252 | sed 's/$/\r/' >"$leggimi"
 awk -v format=html -v version="$version" -f "$top/tools/make-help.awk" "$top/packaging/leggimi.txt" >"$page/index.html"
-cp "$top/docs/velmaroc.png" "$top/docs/velmaroc-suggerimenti.png" "$page/"
+cp "$top/docs/velmaroc.png" "$top/docs/velmaroc-144dpi.png" "$top/docs/velmaroc-suggerimenti.png" "$page/"

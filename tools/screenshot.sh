@@ -1,9 +1,10 @@
 #!/bin/sh
 # Takes the README's screenshots, by keyboard alone with xdotool: Velmaroc.exe
-# with a form filled in and its code computed (OUTPUT.png), and with the
-# place's suggestions dropped down under a typed "Cast"
-# (OUTPUT-suggerimenti.png). Runs inside tools/with-wine.sh, which provides
-# the display and the Wine prefix.
+# with a form filled in and its code computed (OUTPUT.png), with the place's
+# suggestions dropped down under a typed "Cast" (OUTPUT-suggerimenti.png),
+# and the first form again with the screen at 144 DPI (OUTPUT-144dpi.png).
+# Runs inside tools/with-wine.sh, which provides the display and the Wine
+# prefix.
 #   tools/screenshot.sh BUILD_DIR OUTPUT.png
 set -eu
 build=$(cd "$1" && pwd)
@@ -42,7 +43,8 @@ fill() {
 # Saves to $1 the program's visible windows, the main window and the
 # drop-down of suggestions when open, on white where neither lies.
 shoot() {
-    ids=$(xdotool search --onlyvisible --pid "$(pgrep -f Velmaroc.exe | head -n 1)")
+    # The process that shows $window: another Velmaroc.exe may run on the machine.
+    ids=$(xdotool search --onlyvisible --pid "$(xdotool getwindowpid "$window")")
     left=100000 top=100000 right=0 bottom=0
     for id in $ids; do
         eval "$(xdotool getwindowgeometry --shell "$id")"
@@ -64,18 +66,32 @@ shoot() {
     echo "screenshot: $output_file"
 }
 
-# Giulia Bianchi, born in Città di Castello on 12 June 1985.
-start
-fill Bianchi Giulia "Down Down Down Down Down Down Down Down Down Down Down Down" "Down Down Down Down Down Down" 1985 Right
-xdotool type --delay 40 "Citt"
-xdotool key --delay 40 agrave
-xdotool type --delay 40 " di Castello"
-xdotool key --delay 100 Escape Return
-sleep 0.5
-shoot "$output"
-kill "$program" 2>/dev/null || true
-wine taskkill /f /im Velmaroc.exe >/dev/null 2>&1 || true
-sleep 1
+# Ends the program that start started.
+stop() {
+    kill "$program" 2>/dev/null || true
+    wine taskkill /f /im Velmaroc.exe >/dev/null 2>&1 || true
+    sleep 1
+}
+
+# Sets the screen DPI that the programs started from now on take.
+set_dpi() {
+    wine reg add 'HKCU\Control Panel\Desktop' /v LogPixels /t REG_DWORD /d "$1" /f >/dev/null 2>&1
+}
+
+# Giulia Bianchi, born in Città di Castello on 12 June 1985, saved to $1.
+giulia() {
+    start
+    fill Bianchi Giulia "Down Down Down Down Down Down Down Down Down Down Down Down" "Down Down Down Down Down Down" 1985 Right
+    xdotool type --delay 40 "Citt"
+    xdotool key --delay 40 agrave
+    xdotool type --delay 40 " di Castello"
+    xdotool key --delay 100 Escape Return
+    sleep 0.5
+    shoot "$1"
+    stop
+}
+
+giulia "$output"
 
 # The suggestions under "Cast", which drop down below the window.
 start
@@ -83,4 +99,9 @@ fill Rossi Mario "Down" "Down" 1980 space
 xdotool type --delay 80 "Cast"
 sleep 0.8
 shoot "${output%.png}-suggerimenti.png"
-# The Wine session's end closes the program.
+stop
+
+# The first form on a screen scaled to 150 %.
+set_dpi 144
+giulia "${output%.png}-144dpi.png"
+set_dpi 96
