@@ -43,9 +43,9 @@ enum class TextKind { none, label, push_button, radio_button };
 
 // A control of the form with its rectangle in the client area at 96 DPI.
 struct LayoutRow {
-    int id;
-    TextKind text;  // what kind of text it shows, if any
-    int x, y, width, height;
+    int id;                   // control identifier
+    TextKind text;            // what kind of text it shows, if any
+    int x, y, width, height;  // client-area rectangle at 96 DPI
 };
 
 const LayoutRow layout_rows[] = {
@@ -70,6 +70,7 @@ const LayoutRow layout_rows[] = {
     {IDC_HELP, TextKind::push_button, 260, 5, 55, 20},
 };
 
+// True for the two drop-down lists, whose row height is their dropped height.
 bool is_list(int id)
 {
     return id == IDC_DAY || id == IDC_MONTH;
@@ -259,10 +260,13 @@ INSTANTIATE_TEST_SUITE_P(at, scaled_form_test, ::testing::Values(96, 120, 144, 1
 // An element of a small XML text, with its path from the root ("a/b/c"), its
 // namespace (its own xmlns or its parent's), its attributes and its text.
 struct XmlElement {
-    std::string path, ns, text;
-    std::map<std::string, std::string> attributes;
+    std::string path;                               // element names from the root, joined by '/'
+    std::string ns;                                 // its namespace
+    std::string text;                               // what stands between its tags, trimmed
+    std::map<std::string, std::string> attributes;  // by name, xmlns included
 };
 
+// `text` without the white space around it.
 std::string trimmed(const std::string &text)
 {
     const size_t first = text.find_first_not_of(" \t\r\n");
@@ -315,6 +319,13 @@ std::vector<XmlElement> xml_elements(const std::string &xml)
     return elements;
 }
 
+// The value of the attribute `name` of `element`, or "" when it has none.
+std::string attribute_of(const XmlElement &element, const std::string &name)
+{
+    const auto found = element.attributes.find(name);
+    return found != element.attributes.end() ? found->second : "";
+}
+
 // The elements of `elements` at `path`.
 std::vector<XmlElement> at_path(const std::vector<XmlElement> &elements, const std::string &path)
 {
@@ -350,12 +361,12 @@ TEST(dpi_test, program_file_carries_its_manifest)
     const auto root = at_path(elements, "assembly");
     ASSERT_EQ(1u, root.size());
     EXPECT_EQ("urn:schemas-microsoft-com:asm.v1", root[0].ns);
-    EXPECT_EQ("1.0", root[0].attributes.at("manifestVersion"));
+    EXPECT_EQ("1.0", attribute_of(root[0], "manifestVersion"));
 
     const auto identity = at_path(elements, "assembly/assemblyIdentity");
     ASSERT_EQ(1u, identity.size());
-    EXPECT_EQ("Velmaroc", identity[0].attributes.at("name"));
-    EXPECT_EQ(VELMAROC_VERSION ".0", identity[0].attributes.at("version"));
+    EXPECT_EQ("Velmaroc", attribute_of(identity[0], "name"));
+    EXPECT_EQ(VELMAROC_VERSION ".0", attribute_of(identity[0], "version"));
 
     const auto controls = at_path(elements, "assembly/dependency/dependentAssembly/assemblyIdentity");
     ASSERT_EQ(1u, controls.size());
@@ -368,8 +379,8 @@ TEST(dpi_test, program_file_carries_its_manifest)
     const auto level = at_path(elements, "assembly/trustInfo/security/requestedPrivileges/requestedExecutionLevel");
     ASSERT_EQ(1u, level.size());
     EXPECT_EQ("urn:schemas-microsoft-com:asm.v3", level[0].ns);
-    EXPECT_EQ("asInvoker", level[0].attributes.at("level"));
-    EXPECT_EQ("false", level[0].attributes.at("uiAccess"));
+    EXPECT_EQ("asInvoker", attribute_of(level[0], "level"));
+    EXPECT_EQ("false", attribute_of(level[0], "uiAccess"));
 
     // Windows 7, 8, 8.1, and 10 and 11.
     const std::set<std::string> systems = {
@@ -379,7 +390,7 @@ TEST(dpi_test, program_file_carries_its_manifest)
     std::set<std::string> supported;
     for (const XmlElement &os : at_path(elements, "assembly/compatibility/application/supportedOS")) {
         EXPECT_EQ("urn:schemas-microsoft-com:compatibility.v1", os.ns);
-        supported.insert(os.attributes.at("Id"));
+        supported.insert(attribute_of(os, "Id"));
     }
     EXPECT_EQ(systems, supported);
 
@@ -387,7 +398,9 @@ TEST(dpi_test, program_file_carries_its_manifest)
     ASSERT_EQ(1u, dpi_aware.size());
     EXPECT_EQ("http://schemas.microsoft.com/SMI/2005/WindowsSettings", dpi_aware[0].ns);
     EXPECT_EQ("true", dpi_aware[0].text);
-    EXPECT_EQ("urn:schemas-microsoft-com:asm.v3", at_path(elements, "assembly/application")[0].ns);
+    const auto application = at_path(elements, "assembly/application");
+    ASSERT_EQ(1u, application.size());
+    EXPECT_EQ("urn:schemas-microsoft-com:asm.v3", application[0].ns);
 
     // The code page stays the system's, and no newer setting overrides the
     // system awareness with another.
