@@ -52,7 +52,8 @@ const FormRow form_rows[form_control_count] = {
     {IDC_HELP, "BUTTON", "Aiuto", 0, child | WS_BORDER, 260, 5, 55, 20},
 };
 
-int system_dpi = 0;  // the screen's pixels per logical inch, read at the first scaling
+constexpr int layout_dpi = 96;  // the DPI at which the table's pixels are given
+int system_dpi = 0;             // the screen's pixels per logical inch, read at the first scaling
 
 // Makes the drop-down list `combo`, created `dropped_height` pixels high, drop
 // down no further than that height, as the controls before version 6 do:
@@ -80,9 +81,9 @@ int scaled(int pixels_at_96)
         if (screen != nullptr)
             ReleaseDC(nullptr, screen);
         if (system_dpi <= 0)
-            system_dpi = USER_DEFAULT_SCREEN_DPI;
+            system_dpi = layout_dpi;
     }
-    return MulDiv(pixels_at_96, system_dpi, USER_DEFAULT_SCREEN_DPI);
+    return MulDiv(pixels_at_96, system_dpi, layout_dpi);
 }
 
 HWND form_control(int id)
