@@ -4,7 +4,7 @@ execute_process(COMMAND sh "${TOP}/tools/make-help.sh" "${OUT}/LEGGIMI.txt" "${O
 if(failed)
   message(FATAL_ERROR "tools/make-help.sh failed")
 endif()
-foreach(file index.html velmaroc.png velmaroc-suggerimenti.png velmaroc-verifica.png)
+foreach(file index.html velmaroc.png velmaroc-144dpi.png velmaroc-suggerimenti.png velmaroc-verifica.png)
   execute_process(COMMAND ${CMAKE_COMMAND} -E compare_files "${OUT}/page/${file}" "${TOP}/docs/pubs/Velmaroc/${file}"
                   RESULT_VARIABLE differs)
   if(differs)

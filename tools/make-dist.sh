@@ -33,8 +33,8 @@ find "$staging" -exec touch -h -d "@$epoch" {} +
 zip="$out/Velmaroc-$version-win64.zip"
 rm -f "$zip"
 (cd "$staging" && TZ=UTC zip -q -X -D "$zip" Velmaroc.exe comuni.txt comuni-periodi.txt comuni-nomi.txt \
-    comuni-codici.txt LEGGIMI.txt LICENSE.txt "$help/index.html" "$help/velmaroc.png" "$help/velmaroc-suggerimenti.png" \
-    "$help/velmaroc-verifica.png")
+    comuni-codici.txt LEGGIMI.txt LICENSE.txt "$help/index.html" "$help/velmaroc.png" "$help/velmaroc-144dpi.png" \
+    "$help/velmaroc-suggerimenti.png" "$help/velmaroc-verifica.png")
 TZ=UTC touch -d "@$epoch" "$zip"
 
 setup="$out/Velmaroc-$version-setup.exe"

@@ -3,9 +3,10 @@
 # "# " a title, "## " a section, "- " a list item, "1. " a numbered item,
 # two leading spaces the continuation of an item, "[[picture FILE WIDTH
 # HEIGHT TEXT]]" a picture with its size and its text for those who cannot
-# see it (in the page only), a blank line between paragraphs; @VERSION@ is
-# the program's version, @DATA_DAY@ the day the municipality list is current
-# to (data_day, YYYY-MM-DD), written as "22 gennaio 2024".
+# see it (in the page only; pictures on consecutive lines stand side by
+# side), a blank line between paragraphs; @VERSION@ is the program's version,
+# @DATA_DAY@ the day the municipality list is current to (data_day,
+# YYYY-MM-DD), written as "22 gennaio 2024".
 function escape(text) {
     gsub(/&/, "\\&amp;", text); gsub(/</, "\\&lt;", text); gsub(/>/, "\\&gt;", text)
     return text
@@ -13,6 +14,7 @@ function escape(text) {
 function close_block() {
     if (block == "p") print "<p>" escape(buffer) "</p>"
     else if (block == "ul" || block == "ol") { print "<li>" escape(buffer) "</li>"; print "</" block ">" }
+    else if (block == "pictures") print (pictures > 1 ? "<p class=\"pictures\">" : "<p>") buffer "</p>"
     block = ""; buffer = ""
 }
 function start(kind, text) {
@@ -28,7 +30,7 @@ BEGIN {
         print "<meta charset=\"utf-8\">"
         print "<meta name=\"viewport\" content=\"width=device-width, initial-scale=1\">"
         print "<title>Velmaroc: calcolo del codice fiscale</title>"
-        print "<style>body{font-family:sans-serif;max-width:42em;margin:2em auto;padding:0 1em;line-height:1.5}img{max-width:100%}</style>"
+        print "<style>body{font-family:sans-serif;max-width:42em;margin:2em auto;padding:0 1em;line-height:1.5}img{max-width:100%;height:auto}.pictures{display:flex;gap:1em;align-items:flex-start}.pictures img{min-width:0}</style>"
         print "</head>"
         print "<body>"
     }
@@ -53,11 +55,11 @@ format == "html" {
     line = $0
     if (line == "") { close_block(); next }
     if (line ~ /^\[\[picture .*\]\]$/) {
-        close_block()
+        if (block != "pictures") { close_block(); block = "pictures"; buffer = ""; pictures = 0 }
         split(substr(line, 11, length(line) - 12), part, " ")
         text = substr(line, 11 + length(part[1] part[2] part[3]) + 3, length(line) - 12 - length(part[1] part[2] part[3]) - 3)
         gsub(/"/, "\\&quot;", text)
-        print "<p><img src=\"" part[1] "\" width=\"" part[2] "\" height=\"" part[3] "\" alt=\"" text "\"></p>"
+        buffer = buffer (pictures++ > 0 ? " " : "") "<img src=\"" part[1] "\" width=\"" part[2] "\" height=\"" part[3] "\" alt=\"" text "\">"
         next
     }
     if (line ~ /^# /) { close_block(); print "<h1>" escape(substr(line, 3)) "</h1>"; next }

@@ -17,4 +17,4 @@ data_day=$(sed -n 's/^The data are current to \([0-9]\{4\}-[0-9][0-9]-[0-9][0-9]
 awk -v format=txt -v version="$version" -v data_day="$data_day" -f "$top/tools/make-help.awk" "$top/packaging/leggimi.txt" |
     iconv -f UTF-8 -t WINDOWS-1252 | sed 's/$/\r/' >"$leggimi"
 awk -v format=html -v version="$version" -v data_day="$data_day" -f "$top/tools/make-help.awk" "$top/packaging/leggimi.txt" >"$page/index.html"
-cp "$top/docs/velmaroc.png" "$top/docs/velmaroc-suggerimenti.png" "$top/docs/velmaroc-verifica.png" "$page/"
+cp "$top/docs/velmaroc.png" "$top/docs/velmaroc-144dpi.png" "$top/docs/velmaroc-suggerimenti.png" "$top/docs/velmaroc-verifica.png" "$page/"

@@ -22,7 +22,7 @@ done
 
 zip="$work/a/Velmaroc-$version-win64.zip"
 held=$(unzip -Z1 "$zip" | LC_ALL=C sort | tr '\n' ' ')
-expected="LEGGIMI.txt LICENSE.txt Velmaroc.exe aiuto/index.html aiuto/velmaroc-suggerimenti.png aiuto/velmaroc-verifica.png aiuto/velmaroc.png comuni-codici.txt comuni-nomi.txt comuni-periodi.txt comuni.txt "
+expected="LEGGIMI.txt LICENSE.txt Velmaroc.exe aiuto/index.html aiuto/velmaroc-144dpi.png aiuto/velmaroc-suggerimenti.png aiuto/velmaroc-verifica.png aiuto/velmaroc.png comuni-codici.txt comuni-nomi.txt comuni-periodi.txt comuni.txt "
 if [ "$held" != "$expected" ]; then
     echo "dist: the zip holds $held instead of $expected" >&2
     exit 1

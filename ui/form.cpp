@@ -1,9 +1,11 @@
-// The form of the main window: 19 controls at fixed positions, built from one
-// table, and the day and month lists.
+// The form of the main window: 19 controls at fixed positions at 96 DPI, built
+// from one table and scaled to the system's DPI, and the day and month lists.
 #include <cstdio>
 
 #include "calendar.hpp"
 #include "velmaroc.hpp"
+
+#include <commctrl.h>
 
 HWND control_handles[form_control_count];
 
@@ -20,7 +22,7 @@ struct FormRow {
     const char *text;     // window text, or null
     DWORD ex_style;       // extended style
     DWORD style;          // style
-    int x, y, width, height;
+    int x, y, width, height;  // client-area rectangle in pixels at 96 DPI
 };
 
 constexpr DWORD child = WS_CHILD | WS_VISIBLE;
@@ -51,7 +53,39 @@ const FormRow form_rows[form_control_count] = {
     {IDC_HELP, "BUTTON", "Aiuto", 0, child | WS_BORDER, 260, 5, 55, 20},
 };
 
+constexpr int layout_dpi = 96;  // the DPI at which the table's pixels are given
+int system_dpi = 0;             // the screen's pixels per logical inch, read at the first scaling
+
+// Makes the drop-down list `combo`, created `dropped_height` pixels high, drop
+// down no further than that height, as the controls before version 6 do:
+// version 6 drops a list down as far as 30 entries, whatever its height. The
+// list is told how many whole entries fit below its field, inside the frame
+// of one pixel above and below them.
+void keep_dropped_height(HWND combo, int dropped_height)
+{
+    RECT field;
+    const int entry_height = static_cast<int>(SendMessageA(combo, CB_GETITEMHEIGHT, 0, 0));
+    if (entry_height <= 0 || !GetWindowRect(combo, &field))
+        return;
+    const int frame = 2;
+    const int entries = (dropped_height - (field.bottom - field.top) - frame) / entry_height;
+    SendMessageA(combo, CB_SETMINVISIBLE, static_cast<WPARAM>(entries > 1 ? entries : 1), 0);
+}
+
 } // namespace
+
+int scaled(int pixels_at_96)
+{
+    if (system_dpi == 0) {
+        HDC screen = GetDC(nullptr);
+        system_dpi = screen != nullptr ? GetDeviceCaps(screen, LOGPIXELSY) : 0;
+        if (screen != nullptr)
+            ReleaseDC(nullptr, screen);
+        if (system_dpi <= 0)
+            system_dpi = layout_dpi;
+    }
+    return MulDiv(pixels_at_96, system_dpi, layout_dpi);
+}
 
 HWND form_control(int id)
 {
@@ -66,10 +100,12 @@ void create_form(HWND main_window)
     HINSTANCE instance = GetModuleHandleA(nullptr);
     for (int i = 0; i < form_control_count; ++i) {
         const FormRow &row = form_rows[i];
-        control_handles[i] = CreateWindowExA(row.ex_style, row.kind, row.text, row.style, row.x, row.y,
-                                             row.width, row.height, main_window,
+        control_handles[i] = CreateWindowExA(row.ex_style, row.kind, row.text, row.style, scaled(row.x),
+                                             scaled(row.y), scaled(row.width), scaled(row.height), main_window,
                                              reinterpret_cast<HMENU>(static_cast<INT_PTR>(row.id)),
                                              instance, nullptr);
+        if (row.style == list)
+            keep_dropped_height(control_handles[i], scaled(row.height));
     }
 
     // A paste goes around ES_NUMBER; the limit keeps any paste short.

@@ -129,7 +129,7 @@ int WINAPI WinMain(HINSTANCE instance, HINSTANCE, LPSTR, int)
 
     HWND window = CreateWindowExA(WS_EX_CLIENTEDGE, "WindowClass", "Velmaroc",
                                   WS_VISIBLE | WS_CAPTION | WS_SYSMENU | WS_MINIMIZEBOX,
-                                  CW_USEDEFAULT, CW_USEDEFAULT, 330, 280, nullptr, nullptr, instance,
+                                  CW_USEDEFAULT, CW_USEDEFAULT, scaled(330), scaled(280), nullptr, nullptr, instance,
                                   nullptr);
     if (window == nullptr) {
         // A missing data file has been reported already; it is the only message.

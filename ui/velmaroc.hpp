@@ -28,6 +28,11 @@ extern const char help_page_folder[];
 // address of the shipped page; empty when it cannot be made.
 std::string help_page_address();
 
+// Scales a length in pixels at 96 DPI to the system's DPI, rounded as MulDiv
+// rounds: at 96 DPI it is the length itself. The DPI is read once, at the
+// first call, and kept for the program's life (the process is system aware).
+int scaled(int pixels_at_96);
+
 // Creates the 19 controls of the form, stores their handles and fills the day
 // and month lists.
 void create_form(HWND main_window);
