@@ -3,6 +3,7 @@
 #include <cstdio>
 
 #include "calendar.hpp"
+#include "form_rows.hpp"
 #include "velmaroc.hpp"
 
 #include <commctrl.h>
@@ -15,43 +16,6 @@ const char *const month_names[12] = {
 };
 
 namespace {
-
-struct FormRow {
-    int id;               // control identifier
-    const char *kind;     // window class
-    const char *text;     // window text, or null
-    DWORD ex_style;       // extended style
-    DWORD style;          // style
-    int x, y, width, height;  // client-area rectangle in pixels at 96 DPI
-};
-
-constexpr DWORD child = WS_CHILD | WS_VISIBLE;
-constexpr DWORD list = child | WS_VSCROLL | WS_TABSTOP | CBS_DROPDOWNLIST;
-
-// The creation order is the tab order of the fields that have WS_TABSTOP.
-// The sex buttons form a group of their own, from "Maschile" to the label
-// after "Femminile": one tab stop, with the arrow keys moving between them.
-const FormRow form_rows[form_control_count] = {
-    {IDC_TITLE, "STATIC", "CALCOLO CODICE FISCALE", 0, child, 50, 5, 180, 30},
-    {IDC_SURNAME_LABEL, "STATIC", "Cognome:", 0, child, 5, 30, 120, 30},
-    {IDC_SURNAME, "EDIT", nullptr, WS_EX_CLIENTEDGE, child | WS_TABSTOP | ES_AUTOHSCROLL, 125, 30, 190, 20},
-    {IDC_NAME_LABEL, "STATIC", "Nome:", 0, child, 5, 60, 120, 30},
-    {IDC_NAME, "EDIT", nullptr, WS_EX_CLIENTEDGE, child | WS_TABSTOP | ES_AUTOHSCROLL, 125, 60, 190, 20},
-    {IDC_BIRTHDATE_LABEL, "STATIC", "Data di nascita:", 0, child, 5, 90, 120, 30},
-    {IDC_DAY, "COMBOBOX", nullptr, 0, list, 125, 90, 45, 300},
-    {IDC_MONTH, "COMBOBOX", nullptr, 0, list, 175, 90, 95, 300},
-    {IDC_YEAR, "EDIT", nullptr, WS_EX_CLIENTEDGE, child | WS_TABSTOP | ES_NUMBER | ES_AUTOHSCROLL, 275, 90, 40, 22},
-    {IDC_SEX_LABEL, "STATIC", "Sesso:", 0, child, 5, 120, 120, 30},
-    {IDC_MALE, "BUTTON", "Maschile", 0, child | WS_GROUP | WS_TABSTOP | BS_RADIOBUTTON, 125, 120, 80, 30},
-    {IDC_FEMALE, "BUTTON", "Femminile", 0, child | BS_RADIOBUTTON, 220, 120, 90, 30},
-    {IDC_PLACE_LABEL, "STATIC", "Luogo di nascita:", 0, child | WS_GROUP, 5, 150, 120, 30},
-    {IDC_PLACE, "EDIT", nullptr, WS_EX_CLIENTEDGE, child | WS_TABSTOP | ES_AUTOHSCROLL, 125, 150, 190, 20},
-    {IDC_CODE_LABEL, "STATIC", "Codice Fiscale:", 0, child, 5, 180, 120, 30},
-    {IDC_CODE, "EDIT", nullptr, WS_EX_CLIENTEDGE, child | ES_READONLY, 125, 180, 190, 20},
-    {IDC_CALCULATE, "BUTTON", "CALCOLA", 0, child | WS_BORDER | WS_TABSTOP, 125, 210, 190, 30},
-    {IDC_RESET, "BUTTON", "Reimposta", 0, child | WS_BORDER, 5, 210, 110, 30},
-    {IDC_HELP, "BUTTON", "Aiuto", 0, child | WS_BORDER, 260, 5, 55, 20},
-};
 
 constexpr int layout_dpi = 96;  // the DPI at which the table's pixels are given
 int system_dpi = 0;             // the screen's pixels per logical inch, read at the first scaling
@@ -104,7 +68,7 @@ void create_form(HWND main_window)
                                              scaled(row.y), scaled(row.width), scaled(row.height), main_window,
                                              reinterpret_cast<HMENU>(static_cast<INT_PTR>(row.id)),
                                              instance, nullptr);
-        if (row.style == list)
+        if (row.style == form_list_style)
             keep_dropped_height(control_handles[i], scaled(row.height));
     }
 

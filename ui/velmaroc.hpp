@@ -6,10 +6,8 @@
 
 #include <string>
 
-#include "control_ids.hpp"
+#include "form_rows.hpp"
 #include "sex_choice.hpp"
-
-constexpr int form_control_count = 19;
 
 // The form's controls in creation order; all null until the form is built.
 extern HWND control_handles[form_control_count];

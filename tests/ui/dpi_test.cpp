@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <cctype>
 #include <iterator>
+#include <cstring>
 #include <map>
 #include <optional>
 #include <regex>
@@ -14,6 +15,7 @@
 #include <vector>
 
 #include "driver.hpp"
+#include "form_rows.hpp"
 #include "form_probe.hpp"
 
 namespace {
@@ -41,39 +43,14 @@ struct SystemDpi {
 
 enum class TextKind { none, label, push_button, radio_button };
 
-// A control of the form with its rectangle in the client area at 96 DPI.
-struct LayoutRow {
-    int id;                   // control identifier
-    TextKind text;            // what kind of text it shows, if any
-    int x, y, width, height;  // client-area rectangle at 96 DPI
-};
-
-const LayoutRow layout_rows[] = {
-    {IDC_TITLE, TextKind::label, 50, 5, 180, 30},
-    {IDC_SURNAME_LABEL, TextKind::label, 5, 30, 120, 30},
-    {IDC_SURNAME, TextKind::none, 125, 30, 190, 20},
-    {IDC_NAME_LABEL, TextKind::label, 5, 60, 120, 30},
-    {IDC_NAME, TextKind::none, 125, 60, 190, 20},
-    {IDC_BIRTHDATE_LABEL, TextKind::label, 5, 90, 120, 30},
-    {IDC_DAY, TextKind::none, 125, 90, 45, 300},
-    {IDC_MONTH, TextKind::none, 175, 90, 95, 300},
-    {IDC_YEAR, TextKind::none, 275, 90, 40, 22},
-    {IDC_SEX_LABEL, TextKind::label, 5, 120, 120, 30},
-    {IDC_MALE, TextKind::radio_button, 125, 120, 80, 30},
-    {IDC_FEMALE, TextKind::radio_button, 220, 120, 90, 30},
-    {IDC_PLACE_LABEL, TextKind::label, 5, 150, 120, 30},
-    {IDC_PLACE, TextKind::none, 125, 150, 190, 20},
-    {IDC_CODE_LABEL, TextKind::label, 5, 180, 120, 30},
-    {IDC_CODE, TextKind::none, 125, 180, 190, 20},
-    {IDC_CALCULATE, TextKind::push_button, 125, 210, 190, 30},
-    {IDC_RESET, TextKind::push_button, 5, 210, 110, 30},
-    {IDC_HELP, TextKind::push_button, 260, 5, 55, 20},
-};
-
-// True for the two drop-down lists, whose row height is their dropped height.
-bool is_list(int id)
+// What kind of text the control of `row` shows, if any.
+TextKind text_kind(const FormRow &row)
 {
-    return id == IDC_DAY || id == IDC_MONTH;
+    if (std::strcmp(row.kind, "STATIC") == 0)
+        return TextKind::label;
+    if (std::strcmp(row.kind, "BUTTON") != 0)
+        return TextKind::none;
+    return (row.style & BS_TYPEMASK) == BS_RADIOBUTTON ? TextKind::radio_button : TextKind::push_button;
 }
 
 // The rectangle of `control` in the client area of `window`.
@@ -175,7 +152,7 @@ TEST_P(scaled_form_test, scales_the_window_and_every_control)
         EXPECT_NEAR(outer.bottom - outer.top - (frame.bottom - frame.top), client.bottom, 1);
     }
 
-    for (const LayoutRow &row : layout_rows) {
+    for (const FormRow &row : form_rows) {
         SCOPED_TRACE(row.id);
         HWND control = program.control(row.id);
         ASSERT_NE(nullptr, control);
@@ -185,7 +162,7 @@ TEST_P(scaled_form_test, scales_the_window_and_every_control)
         EXPECT_NEAR(scaled(row.width), rect.right - rect.left, 1);
         // A closed drop-down list is as high as its field; its row's height
         // is its dropped height.
-        if (!is_list(row.id)) {
+        if (row.style != form_list_style) {
             EXPECT_NEAR(scaled(row.height), rect.bottom - rect.top, 1);
         }
         EXPECT_LE(rect.right, client.right) << "cut on the right";
@@ -241,14 +218,14 @@ TEST_P(scaled_form_test, texts_fit_their_controls)
     std::map<int, ProbedControl> probed;
     for (int i = 0; i < report->control_count; ++i)
         probed[report->controls[i].id] = report->controls[i];
-    for (const LayoutRow &row : layout_rows) {
-        if (row.text == TextKind::none)
+    for (const FormRow &row : form_rows) {
+        if (text_kind(row) == TextKind::none)
             continue;
         SCOPED_TRACE(row.id);
         ASSERT_EQ(1u, probed.count(row.id));
         const ProbedControl &control = probed[row.id];
         EXPECT_GT(control.text_width, 0);
-        const int mark = row.text == TextKind::radio_button ? report->check_width : 0;
+        const int mark = text_kind(row) == TextKind::radio_button ? report->check_width : 0;
         EXPECT_LE(control.text_width + mark, control.client_width) << "text " << control.text_width << " wide";
         EXPECT_LE(control.text_height, control.client_height) << "text " << control.text_height << " high";
     }

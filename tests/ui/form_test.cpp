@@ -6,42 +6,9 @@
 #include <vector>
 
 #include "driver.hpp"
+#include "form_rows.hpp"
 
 namespace {
-
-struct ControlRow {
-    int id;
-    const char *kind;  // window class, as the platform names it
-    const char *text;
-    DWORD ex_style, style;
-    int x, y, width, height;
-};
-
-constexpr DWORD child = WS_CHILD | WS_VISIBLE;
-constexpr DWORD list = child | WS_VSCROLL | WS_TABSTOP | CBS_DROPDOWNLIST;
-
-// The controls in creation order.
-const ControlRow control_rows[] = {
-    {IDC_TITLE, "Static", "CALCOLO CODICE FISCALE", 0, child, 50, 5, 180, 30},
-    {IDC_SURNAME_LABEL, "Static", "Cognome:", 0, child, 5, 30, 120, 30},
-    {IDC_SURNAME, "Edit", "", WS_EX_CLIENTEDGE, child | WS_TABSTOP | ES_AUTOHSCROLL, 125, 30, 190, 20},
-    {IDC_NAME_LABEL, "Static", "Nome:", 0, child, 5, 60, 120, 30},
-    {IDC_NAME, "Edit", "", WS_EX_CLIENTEDGE, child | WS_TABSTOP | ES_AUTOHSCROLL, 125, 60, 190, 20},
-    {IDC_BIRTHDATE_LABEL, "Static", "Data di nascita:", 0, child, 5, 90, 120, 30},
-    {IDC_DAY, "ComboBox", "", 0, list, 125, 90, 45, 300},
-    {IDC_MONTH, "ComboBox", "", 0, list, 175, 90, 95, 300},
-    {IDC_YEAR, "Edit", "", WS_EX_CLIENTEDGE, child | WS_TABSTOP | ES_NUMBER | ES_AUTOHSCROLL, 275, 90, 40, 22},
-    {IDC_SEX_LABEL, "Static", "Sesso:", 0, child, 5, 120, 120, 30},
-    {IDC_MALE, "Button", "Maschile", 0, child | WS_GROUP | WS_TABSTOP | BS_RADIOBUTTON, 125, 120, 80, 30},
-    {IDC_FEMALE, "Button", "Femminile", 0, child | BS_RADIOBUTTON, 220, 120, 90, 30},
-    {IDC_PLACE_LABEL, "Static", "Luogo di nascita:", 0, child | WS_GROUP, 5, 150, 120, 30},
-    {IDC_PLACE, "Edit", "", WS_EX_CLIENTEDGE, child | WS_TABSTOP | ES_AUTOHSCROLL, 125, 150, 190, 20},
-    {IDC_CODE_LABEL, "Static", "Codice Fiscale:", 0, child, 5, 180, 120, 30},
-    {IDC_CODE, "Edit", "", WS_EX_CLIENTEDGE, child | ES_READONLY, 125, 180, 190, 20},
-    {IDC_CALCULATE, "Button", "CALCOLA", 0, child | WS_BORDER | WS_TABSTOP, 125, 210, 190, 30},
-    {IDC_RESET, "Button", "Reimposta", 0, child | WS_BORDER, 5, 210, 110, 30},
-    {IDC_HELP, "Button", "Aiuto", 0, child | WS_BORDER, 260, 5, 55, 20},
-};
 
 class form_test : public ::testing::Test {
 protected:
@@ -76,24 +43,24 @@ TEST_F(form_test, holds_the_nineteen_controls_in_creation_order)
          control = GetWindow(control, GW_HWNDNEXT))
         order.push_back(GetDlgCtrlID(control));
     std::vector<int> expected;
-    for (const ControlRow &row : control_rows)
+    for (const FormRow &row : form_rows)
         expected.push_back(row.id);
     EXPECT_EQ(expected, order);
 }
 
 TEST_F(form_test, places_each_control_with_its_class_text_and_styles)
 {
-    for (const ControlRow &row : control_rows) {
+    for (const FormRow &row : form_rows) {
         SCOPED_TRACE(row.id);
         HWND control = program.control(row.id);
         ASSERT_NE(nullptr, control);
         char kind[64];
         GetClassNameA(control, kind, sizeof kind);
         EXPECT_STRCASEEQ(row.kind, kind);
-        EXPECT_EQ(row.text, program.text(row.id));
+        EXPECT_EQ(row.text != nullptr ? row.text : "", program.text(row.id));
         // A combo box hands WS_VSCROLL on to its drop-down list and drops it
         // from its own style.
-        const DWORD kept = row.style == list ? row.style & ~static_cast<DWORD>(WS_VSCROLL) : row.style;
+        const DWORD kept = row.style == form_list_style ? row.style & ~static_cast<DWORD>(WS_VSCROLL) : row.style;
         EXPECT_EQ(kept, static_cast<DWORD>(GetWindowLongA(control, GWL_STYLE)));
         EXPECT_EQ(row.ex_style, static_cast<DWORD>(GetWindowLongA(control, GWL_EXSTYLE)));
 
@@ -104,7 +71,7 @@ TEST_F(form_test, places_each_control_with_its_class_text_and_styles)
         EXPECT_EQ(row.y, rect.top);
         EXPECT_EQ(row.width, rect.right - rect.left);
         // A closed drop-down list is as high as its field; 300 is its dropped height.
-        if (row.style != list) {
+        if (row.style != form_list_style) {
             EXPECT_EQ(row.height, rect.bottom - rect.top);
         }
     }
