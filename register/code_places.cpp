@@ -3,6 +3,7 @@
 #include "code_places.hpp"
 
 #include "file_bytes.hpp"
+#include "municipality_register.hpp"
 #include "name.hpp"
 
 #include <algorithm>
@@ -16,42 +17,6 @@ constexpr int code_count = 26 * 1000;  // every letter A to Z with every number 
 
 std::vector<CodePlace> spans_by_code;  // sorted by code, then by first day
 std::vector<size_t> first_span_of;     // code_count + 1 offsets into spans_by_code, by code index
-
-int code_index(char letter, int number)
-{
-    return (letter - 'A') * 1000 + number;
-}
-
-bool is_capital(char byte)
-{
-    return byte >= 'A' && byte <= 'Z';
-}
-
-// Reads `count` digits at `text` into `value`; false when one is not a digit.
-bool read_digits(const char *text, int count, int &value)
-{
-    value = 0;
-    for (int i = 0; i < count; ++i) {
-        if (!is_digit(text[i]))
-            return false;
-        value = value * 10 + (text[i] - '0');
-    }
-    return true;
-}
-
-// Reads a day "YYYY-MM-DD" of exactly `field` as YYYYMMDD; false unless the
-// year is 1 to 9999, the month 1 to 12 and the day 1 to 31.
-bool read_day(std::string_view field, int &yyyymmdd)
-{
-    int year = 0, month = 0, day = 0;
-    if (field.size() != 10 || !read_digits(field.data(), 4, year) || field[4] != '-' ||
-        !read_digits(field.data() + 5, 2, month) || field[7] != '-' || !read_digits(field.data() + 8, 2, day))
-        return false;
-    if (year < 1 || month < 1 || month > 12 || day < 1 || day > 31)
-        return false;
-    yyyymmdd = year * 10000 + month * 100 + day;
-    return true;
-}
 
 // Splits `line` at its TABs into exactly `count` fields; false otherwise.
 bool split_fields(std::string_view line, std::string_view *fields, size_t count)
@@ -81,8 +46,8 @@ bool read_line(std::string_view line, CodePlace &place)
         return false;
     if (province.size() != 2 || !is_capital(province[0]) || !is_capital(province[1]))
         return false;
-    if (!read_day(fields[3], place.first_day) || !read_day(fields[4], place.last_day) ||
-        place.first_day > place.last_day)
+    if (fields[3].size() != 10 || fields[4].size() != 10 || !read_day(fields[3].data(), place.first_day) ||
+        !read_day(fields[4].data(), place.last_day) || place.first_day > place.last_day)
         return false;
     place.code_letter = code[0];
     place.name.assign(name);
@@ -94,7 +59,7 @@ bool read_line(std::string_view line, CodePlace &place)
 
 bool span_less(const CodePlace &a, const CodePlace &b)
 {
-    const int ia = code_index(a.code_letter, a.code_number), ib = code_index(b.code_letter, b.code_number);
+    const int ia = code_key(a.code_letter, a.code_number), ib = code_key(b.code_letter, b.code_number);
     return ia != ib ? ia < ib : a.first_day < b.first_day;
 }
 
@@ -107,7 +72,7 @@ void sort_and_index()
     for (int index = 0; index < code_count; ++index) {
         first_span_of[static_cast<size_t>(index)] = at;
         while (at < spans_by_code.size() &&
-               code_index(spans_by_code[at].code_letter, spans_by_code[at].code_number) == index)
+               code_key(spans_by_code[at].code_letter, spans_by_code[at].code_number) == index)
             ++at;
     }
     first_span_of[code_count] = at;
@@ -146,7 +111,7 @@ std::span<const CodePlace> code_place_spans(char code_letter, int code_number)
 {
     if (!is_capital(code_letter) || code_number < 0 || code_number > 999 || first_span_of.empty())
         return {};
-    const size_t index = static_cast<size_t>(code_index(code_letter, code_number));
+    const size_t index = static_cast<size_t>(code_key(code_letter, code_number));
     return std::span<const CodePlace>(spans_by_code.data() + first_span_of[index],
                                       first_span_of[index + 1] - first_span_of[index]);
 }

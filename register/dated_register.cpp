@@ -16,37 +16,6 @@ static std::vector<CeasedCode> ceased_by_code;  // sorted by code, each code onc
 
 namespace {
 
-bool is_capital(char byte)
-{
-    return byte >= 'A' && byte <= 'Z';
-}
-
-// Reads `count` digits at text[at] into `value`; false when one is not a digit.
-bool read_digits(const char *text, int count, int &value)
-{
-    value = 0;
-    for (int i = 0; i < count; ++i) {
-        if (!is_digit(text[i]))
-            return false;
-        value = value * 10 + (text[i] - '0');
-    }
-    return true;
-}
-
-// Reads a day "YYYY-MM-DD" as YYYYMMDD; false unless the year is 1 to 9999,
-// the month 1 to 12 and the day 1 to 31.
-bool read_day(const char *text, int &yyyymmdd)
-{
-    int year = 0, month = 0, day = 0;
-    if (!read_digits(text, 4, year) || text[4] != '-' || !read_digits(text + 5, 2, month) || text[7] != '-' ||
-        !read_digits(text + 8, 2, day))
-        return false;
-    if (year < 1 || month < 1 || month > 12 || day < 1 || day > 31)
-        return false;
-    yyyymmdd = year * 10000 + month * 100 + day;
-    return true;
-}
-
 // The length of one span's text: "A123 YYYY-MM-DD YYYY-MM-DD PR".
 constexpr size_t span_length = 29;
 
@@ -209,13 +178,6 @@ bool is_possible_day(int year, int month, int day)
 }
 
 } // namespace
-
-int code_key(char code_letter, int code_number)
-{
-    if (!is_capital(code_letter) || code_number < 0 || code_number > 999)
-        return -1;
-    return (code_letter - 'A') * 1000 + code_number;
-}
 
 int load_dated_code_data(const char *bytes, size_t size)
 {

@@ -98,10 +98,6 @@ const MunicipalityRecord *find_municipality_on(const char *place, int year, int 
 // register alone. The record belongs to the register that holds it.
 PlaceAnswer find_place_on(const char *place, int year, int month, int day);
 
-// The number of a code (letter A to Z, number 0 to 999) in the table of
-// ceased codes: (letter - 'A') * 1000 + number, or -1 for any other code.
-int code_key(char code_letter, int code_number);
-
 // The names read so far, sorted by name, each once.
 const std::vector<DatedName> &dated_names();
 

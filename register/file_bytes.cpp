@@ -1,6 +1,8 @@
 // Reading a data file whole, and into lines.
 #include "file_bytes.hpp"
 
+#include "name.hpp"
+
 #include <algorithm>
 #include <cstdio>
 #include <cstring>
@@ -60,4 +62,27 @@ std::vector<std::string_view> text_lines(const char *bytes, size_t size)
         at = static_cast<size_t>(end - bytes) + 1;
     }
     return lines;
+}
+
+bool read_digits(const char *text, int count, int &value)
+{
+    value = 0;
+    for (int i = 0; i < count; ++i) {
+        if (!is_digit(text[i]))
+            return false;
+        value = value * 10 + (text[i] - '0');
+    }
+    return true;
+}
+
+bool read_day(const char *text, int &yyyymmdd)
+{
+    int year = 0, month = 0, day = 0;
+    if (!read_digits(text, 4, year) || text[4] != '-' || !read_digits(text + 5, 2, month) || text[7] != '-' ||
+        !read_digits(text + 8, 2, day))
+        return false;
+    if (year < 1 || month < 1 || month > 12 || day < 1 || day > 31)
+        return false;
+    yyyymmdd = year * 10000 + month * 100 + day;
+    return true;
 }

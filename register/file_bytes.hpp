@@ -21,3 +21,16 @@ std::string text_mode_bytes(const char *bytes, size_t size);
 // is without its line end, and a last line without one, cut short, is left
 // out. The views point into `bytes`.
 std::vector<std::string_view> text_lines(const char *bytes, size_t size);
+
+// True for the capital letters A to Z, whatever the locale.
+constexpr bool is_capital(char byte)
+{
+    return byte >= 'A' && byte <= 'Z';
+}
+
+// Reads `count` digits at `text` into `value`; false when one is not a digit.
+bool read_digits(const char *text, int count, int &value);
+
+// Reads the day "YYYY-MM-DD" at `text` (10 bytes) as YYYYMMDD; false unless
+// the year is 1 to 9999, the month 1 to 12 and the day 1 to 31.
+bool read_day(const char *text, int &yyyymmdd);

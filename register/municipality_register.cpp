@@ -82,6 +82,13 @@ int name_hash(const char *name)
     return static_cast<int>(sum);
 }
 
+int code_key(char code_letter, int code_number)
+{
+    if (!is_capital(code_letter) || code_number < 0 || code_number > 999)
+        return -1;
+    return (code_letter - 'A') * 1000 + code_number;
+}
+
 void load_municipality_data(const char *bytes, size_t size)
 {
     const std::string text = text_mode_bytes(bytes, size);

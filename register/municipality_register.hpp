@@ -56,3 +56,7 @@ void free_municipalities();
 // Returns the sum of the bytes of `name`, each taken as a signed 8-bit value.
 int name_hash(const char *name);
 
+// The number of a cadastral code (letter A to Z, number 0 to 999), which
+// orders the codes and indexes them: (letter - 'A') * 1000 + number, or -1
+// for any other code.
+int code_key(char code_letter, int code_number);

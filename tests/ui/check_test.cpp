@@ -26,43 +26,13 @@ const char fixture_codes[] =
 // The program's visible check window, or null.
 HWND find_check_window(const Program &program)
 {
-    struct Search { DWORD process_id; HWND found; } search{program.process.dwProcessId, nullptr};
-    EnumWindows(
-        [](HWND top, LPARAM data) -> BOOL {
-            auto *s = reinterpret_cast<Search *>(data);
-            DWORD owner = 0;
-            GetWindowThreadProcessId(top, &owner);
-            char kind[64] = "", text[64] = "";
-            GetClassNameA(top, kind, sizeof kind);
-            GetWindowTextA(top, text, sizeof text);
-            if (owner == s->process_id && IsWindowVisible(top) && lstrcmpA(kind, "#32770") == 0 &&
-                lstrcmpA(text, caption) == 0) {
-                s->found = top;
-                return FALSE;
-            }
-            return TRUE;
-        },
-        reinterpret_cast<LPARAM>(&search));
-    return search.found;
+    return program.top_window("#32770", caption);
 }
 
 // True while the program shows a menu (the system menu's popup).
 bool menu_shown(const Program &program)
 {
-    struct Search { DWORD process_id; bool found; } search{program.process.dwProcessId, false};
-    EnumWindows(
-        [](HWND top, LPARAM data) -> BOOL {
-            auto *s = reinterpret_cast<Search *>(data);
-            DWORD owner = 0;
-            GetWindowThreadProcessId(top, &owner);
-            char kind[64] = "";
-            GetClassNameA(top, kind, sizeof kind);
-            if (owner == s->process_id && IsWindowVisible(top) && lstrcmpA(kind, "#32768") == 0)
-                s->found = true;
-            return TRUE;
-        },
-        reinterpret_cast<LPARAM>(&search));
-    return search.found;
+    return program.top_window("#32768") != nullptr;
 }
 
 std::string text_of(HWND control)

@@ -65,22 +65,7 @@ RECT client_rect_of(HWND window, HWND control)
 // The visible drop-down list of one of the program's combo boxes, or null.
 HWND dropped_list(const Program &program)
 {
-    struct Search { DWORD process_id; HWND list; } search{program.process.dwProcessId, nullptr};
-    EnumWindows(
-        [](HWND top, LPARAM data) -> BOOL {
-            auto *s = reinterpret_cast<Search *>(data);
-            DWORD owner = 0;
-            GetWindowThreadProcessId(top, &owner);
-            char kind[64] = "";
-            GetClassNameA(top, kind, sizeof kind);
-            if (owner == s->process_id && IsWindowVisible(top) && lstrcmpiA(kind, "ComboLBox") == 0) {
-                s->list = top;
-                return FALSE;
-            }
-            return TRUE;
-        },
-        reinterpret_cast<LPARAM>(&search));
-    return search.list;
+    return program.top_window("ComboLBox");
 }
 
 // Puts the form probe into the program's thread, has it measure the form

@@ -80,7 +80,8 @@ void remove_folder(const std::string &folder)
 
 struct WindowSearch {
     DWORD process_id;  // the process whose window is sought
-    const char *kind;  // the window class sought
+    const char *kind;  // the window class sought, in any case
+    const char *text;  // the window text sought, or null for any
     HWND found;        // the first visible match
 };
 
@@ -91,16 +92,20 @@ BOOL CALLBACK match_window(HWND window, LPARAM data)
     GetWindowThreadProcessId(window, &owner);
     char kind[64];
     if (owner == search.process_id && IsWindowVisible(window) && GetClassNameA(window, kind, sizeof kind) &&
-        std::strcmp(kind, search.kind) == 0) {
-        search.found = window;
-        return FALSE;
+        lstrcmpiA(kind, search.kind) == 0) {
+        char text[256] = "";
+        GetWindowTextA(window, text, sizeof text);
+        if (search.text == nullptr || std::strcmp(text, search.text) == 0) {
+            search.found = window;
+            return FALSE;
+        }
     }
     return TRUE;
 }
 
-HWND find_window(DWORD process_id, const char *kind)
+HWND find_window(DWORD process_id, const char *kind, const char *text = nullptr)
 {
-    WindowSearch search{process_id, kind, nullptr};
+    WindowSearch search{process_id, kind, text, nullptr};
     EnumWindows(match_window, reinterpret_cast<LPARAM>(&search));
     return search.found;
 }
@@ -182,6 +187,11 @@ DWORD Program::wait_for_exit(DWORD milliseconds)
 HWND Program::message_box() const
 {
     return find_window(process.dwProcessId, "#32770");
+}
+
+HWND Program::top_window(const char *kind, const char *text) const
+{
+    return find_window(process.dwProcessId, kind, text);
 }
 
 HWND Program::control(int id) const
@@ -441,6 +451,34 @@ bool press_keys(const Program &program, const std::string &names)
 bool input_until(const Program &program, const std::string &arguments, const std::function<bool()> &done)
 {
     return xdotool(program, arguments) && wait_until(done, 3000);
+}
+
+std::vector<InputStep> steps_to_the_sex_pair(const Program &program)
+{
+    const auto text_is = [&program](int id, const char *text) {
+        return [&program, id, text] { return program.text(id) == text; };
+    };
+    const auto focus_is = [&program](int id) { return [&program, id] { return program.focused_id() == id; }; };
+    return {
+        {"type --delay 30 Rossi", text_is(IDC_SURNAME, "Rossi")},
+        {"key Tab", focus_is(IDC_NAME)},
+        {"type --delay 30 Mario", text_is(IDC_NAME, "Mario")},
+        {"key Tab", focus_is(IDC_DAY)},
+        {"key Down", text_is(IDC_DAY, "1")},
+        {"key Tab", focus_is(IDC_MONTH)},
+        {"key Down", text_is(IDC_MONTH, "Gennaio")},
+        {"key Tab", focus_is(IDC_YEAR)},
+        {"type --delay 30 1980", text_is(IDC_YEAR, "1980")},
+        {"key Tab", [&program] { return program.focused_id() == IDC_MALE && sex_of(program) == "--"; }},
+    };
+}
+
+std::string run_steps(const Program &program, const std::vector<InputStep> &steps)
+{
+    for (const InputStep &step : steps)
+        if (!input_until(program, step.input, step.done))
+            return step.input;
+    return "";
 }
 
 bool tab_through(const Program &program, std::initializer_list<int> stops, const char *key)

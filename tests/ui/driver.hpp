@@ -61,6 +61,9 @@ struct Program {
     DWORD wait_for_exit(DWORD milliseconds = 10000);
     // The program's visible message box, or null.
     HWND message_box() const;
+    // A visible top-level window of the program of the class `kind` (in any
+    // case) and, unless `text` is null, with that text; or null.
+    HWND top_window(const char *kind, const char *text = nullptr) const;
 
     HWND control(int id) const;
     // The program's control that has the keyboard focus, or null.
@@ -148,6 +151,18 @@ bool press_keys(const Program &program, const std::string &names);
 // and waits until `done` holds, which shows that the program has handled
 // that input; false when xdotool fails or `done` does not hold in time.
 bool input_until(const Program &program, const std::string &arguments, const std::function<bool()> &done);
+// One step of real input: xdotool's arguments, and what shows that the
+// program has handled it.
+struct InputStep {
+    std::string input;           // "key Tab", "type Rossi"
+    std::function<bool()> done;  // true once the program has handled it
+};
+// The steps that type Rossi, Mario, 1 January 1980 from the surname, field
+// by field with Tab, and leave the focus on "Maschile" with no sex chosen.
+std::vector<InputStep> steps_to_the_sex_pair(const Program &program);
+// Runs `steps` in order, each once the one before has been handled; the
+// input of the first step that is not handled in time, or "" when all are.
+std::string run_steps(const Program &program, const std::vector<InputStep> &steps);
 // Presses `key` (Tab, shift+Tab) once for each control of `stops`, waiting
 // after each press until the focus is on that control; false at the first
 // press whose stop is not reached in time.

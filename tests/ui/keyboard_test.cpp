@@ -34,30 +34,13 @@ protected:
     // before the next is pressed.
     void type_the_form(const char *sex_keys, const char *sex_after) const
     {
-        const auto text_is = [&](int id, const char *text) {
-            return [this, id, text] { return program.text(id) == text; };
-        };
-        const auto focus_is = [&](int id) { return [this, id] { return focused_id() == id; }; };
-        struct Step { std::string input; std::function<bool()> done; };
-        std::vector<Step> steps = {
-            {"type --delay 30 Rossi", text_is(IDC_SURNAME, "Rossi")},
-            {"key Tab", focus_is(IDC_NAME)},
-            {"type --delay 30 Mario", text_is(IDC_NAME, "Mario")},
-            {"key Tab", focus_is(IDC_DAY)},
-            {"key Down", text_is(IDC_DAY, "1")},
-            {"key Tab", focus_is(IDC_MONTH)},
-            {"key Down", text_is(IDC_MONTH, "Gennaio")},
-            {"key Tab", focus_is(IDC_YEAR)},
-            {"type --delay 30 1980", text_is(IDC_YEAR, "1980")},
-            {"key Tab", focus_is(IDC_MALE)},
-        };
+        std::vector<InputStep> steps = steps_to_the_sex_pair(program);
         if (*sex_keys != '\0')
             steps.push_back({std::string("key ") + sex_keys, [this, sex_after] { return sex() == sex_after; }});
-        steps.push_back({"key Tab", [this, sex_after, focus_is] { return focus_is(IDC_PLACE)() && sex() == sex_after; }});
-        steps.push_back({"type --delay 30 Roma", text_is(IDC_PLACE, "Roma")});
-        for (const Step &step : steps)
-            ASSERT_TRUE(input_until(program, step.input, step.done))
-                << step.input << ": focus on " << focused_id() << ", sex " << sex();
+        steps.push_back({"key Tab", [this, sex_after] { return focused_id() == IDC_PLACE && sex() == sex_after; }});
+        steps.push_back({"type --delay 30 Roma", [this] { return program.text(IDC_PLACE) == "Roma"; }});
+        const std::string stuck = run_steps(program, steps);
+        ASSERT_EQ("", stuck) << "focus on " << focused_id() << ", sex " << sex();
         ASSERT_TRUE(keys("Return"));
     }
 };

@@ -6,6 +6,8 @@
 
 #include <functional>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "driver.hpp"
 
@@ -18,27 +20,18 @@ TEST(real_input_test, types_tabs_and_clicks_through_a_whole_calculation)
     Program program;
     ASSERT_TRUE(program.wait_for_window());
     ASSERT_TRUE(program.ready_for_keys(IDC_SURNAME)) << program.focused_id();
-    const auto text_is = [&](int id, const char *text) { return [&program, id, text] { return program.text(id) == text; }; };
-    const auto focus_is = [&](int id) { return [&program, id] { return program.focused_id() == id; }; };
-    const struct { std::string input; std::function<bool()> done; } steps[] = {
-        {"mousemove " + centre_of(program, IDC_SURNAME) + " click 1", focus_is(IDC_SURNAME)},
-        {"type --delay 30 Rossi", text_is(IDC_SURNAME, "Rossi")},
-        {"key Tab", focus_is(IDC_NAME)},
-        {"type --delay 30 Mario", text_is(IDC_NAME, "Mario")},
-        {"key Tab", focus_is(IDC_DAY)},
-        {"key Down", text_is(IDC_DAY, "1")},
-        {"key Tab", focus_is(IDC_MONTH)},
-        {"key Down", text_is(IDC_MONTH, "Gennaio")},
-        {"key Tab", focus_is(IDC_YEAR)},
-        {"type --delay 30 1980", text_is(IDC_YEAR, "1980")},
-        {"key Tab", focus_is(IDC_MALE)},
-        {"key Tab", focus_is(IDC_PLACE)},
-        {"type --delay 30 Roma", text_is(IDC_PLACE, "Roma")},
-        {"mousemove " + centre_of(program, IDC_MALE) + " click 1", [&] { return program.checked(IDC_MALE); }},
-        {"mousemove " + centre_of(program, IDC_CALCULATE) + " click 1", text_is(IDC_CODE, "RSSMRA80A01H501U")},
+    std::vector<InputStep> steps = {
+        {"mousemove " + centre_of(program, IDC_SURNAME) + " click 1", [&] { return program.focused_id() == IDC_SURNAME; }},
     };
-    for (const auto &step : steps)
-        ASSERT_TRUE(input_until(program, step.input, step.done)) << step.input << ": focus on " << program.focused_id();
+    for (InputStep &step : steps_to_the_sex_pair(program))
+        steps.push_back(std::move(step));
+    steps.push_back({"key Tab", [&] { return program.focused_id() == IDC_PLACE; }});
+    steps.push_back({"type --delay 30 Roma", [&] { return program.text(IDC_PLACE) == "Roma"; }});
+    steps.push_back({"mousemove " + centre_of(program, IDC_MALE) + " click 1", [&] { return program.checked(IDC_MALE); }});
+    steps.push_back({"mousemove " + centre_of(program, IDC_CALCULATE) + " click 1",
+                     [&] { return program.text(IDC_CODE) == "RSSMRA80A01H501U"; }});
+    const std::string stuck = run_steps(program, steps);
+    ASSERT_EQ("", stuck) << "focus on " << program.focused_id();
 
     EXPECT_EQ("Rossi", program.text(IDC_SURNAME));
     EXPECT_EQ("Mario", program.text(IDC_NAME));
