@@ -12,27 +12,10 @@
 #include "code_check.hpp"
 #include "code_places.hpp"
 #include "fiscal_code.hpp"
+#include "fuzz_input.hpp"
 #include "municipality_register.hpp"
 
 namespace {
-
-int take_int(const uint8_t *&data, size_t &size)
-{
-    uint32_t value = 0;
-    const size_t n = size < 4 ? size : 4;
-    std::memcpy(&value, data, n);
-    data += n;
-    size -= n;
-    return static_cast<int>(value & 0x7FFFFFFF);
-}
-
-char take_char(const uint8_t *&data, size_t &size)
-{
-    if (size == 0)
-        return '\0';
-    --size;
-    return static_cast<char>(*data++);
-}
 
 // A few places, so that the place and the century's rule are reached.
 void load_places_once()
@@ -75,16 +58,14 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
     const CalendarDate today{2026, 12, 24};
     check_any(std::string_view(reinterpret_cast<const char *>(data), size), today);
 
-    const int day = take_int(data, size) % 31 + 1;
-    const int month = take_int(data, size) % 12 + 1;
-    const int year = take_int(data, size) % 10000;
-    const int number = take_int(data, size) % 1000;
+    const int day = (take_int(data, size) & 0x7FFFFFFF) % 31 + 1;
+    const int month = (take_int(data, size) & 0x7FFFFFFF) % 12 + 1;
+    const int year = (take_int(data, size) & 0x7FFFFFFF) % 10000;
+    const int number = (take_int(data, size) & 0x7FFFFFFF) % 1000;
     const char sex = (take_char(data, size) & 1) ? 'f' : 'm';
     const char letter = static_cast<char>('A' + static_cast<unsigned char>(take_char(data, size)) % 26);
-    const std::string rest(reinterpret_cast<const char *>(data), size);
-    const size_t split = rest.find('\0');
-    const std::string surname = rest.substr(0, split);
-    const std::string first_name = split == std::string::npos ? "" : rest.substr(split + 1);
+    const TakenNames names = take_names(data, size);
+    const std::string &surname = names.surname, &first_name = names.first_name;
 
     municipalities_loaded = true;
     const MunicipalityRecord record{nullptr, letter, number, nullptr};

@@ -7,25 +7,8 @@
 #include <string>
 
 #include "fiscal_code.hpp"
+#include "fuzz_input.hpp"
 #include "municipality_register.hpp"
-
-static int take_int(const uint8_t *&data, size_t &size)
-{
-    uint32_t value = 0;
-    const size_t n = size < 4 ? size : 4;
-    std::memcpy(&value, data, n);
-    data += n;
-    size -= n;
-    return static_cast<int>(value);
-}
-
-static char take_char(const uint8_t *&data, size_t &size)
-{
-    if (size == 0)
-        return '\0';
-    --size;
-    return static_cast<char>(*data++);
-}
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
 {
@@ -37,10 +20,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
     const char sex = take_char(data, size);
     const char letter = take_char(data, size);
     const bool with_record = (take_char(data, size) & 1) == 0;
-    const std::string rest(reinterpret_cast<const char *>(data), size);
-    const size_t split = rest.find('\0');
-    const std::string surname = rest.substr(0, split);
-    const std::string first_name = split == std::string::npos ? "" : rest.substr(split + 1);
+    const TakenNames names = take_names(data, size);
+    const std::string &surname = names.surname, &first_name = names.first_name;
 
     municipalities_loaded = true;
     const MunicipalityRecord record{nullptr, letter, number, nullptr};
