@@ -12,10 +12,12 @@
 // reads on Windows, Ctrl-Z ends the data and CR LF is a line end. A line
 // whose name is empty, longer than place_name_max bytes or holds a NUL or a
 // control byte is left out; so is a last line without a line end, cut short.
+// At most place_names_file_max bytes are read.
 std::vector<std::string> place_names_of(const char *bytes, size_t size);
 
-// Reads the names of the file at `path` into `names`; false when the file
-// cannot be opened (and then `names` is left empty).
+// Reads the names of the file at `path` into `names`, of which at most
+// place_names_file_max bytes; false when the file cannot be opened (and then
+// `names` is left empty).
 bool load_place_names(const char *path, std::vector<std::string> &names);
 
 // The file's name, beside comuni.txt.
@@ -23,3 +25,7 @@ constexpr char place_names_file_name[] = "comuni-nomi.txt";
 
 // The longest name kept, as the register keeps.
 constexpr size_t place_name_max = 255;
+
+// The most bytes of the file that are read, as for the dated codes; a longer
+// file is read up to there, and the line cut there is dropped.
+constexpr size_t place_names_file_max = 16 * 1024 * 1024;

@@ -44,4 +44,25 @@ TEST(place_names_test, reads_the_file_as_its_bytes_and_a_missing_one_as_none)
     EXPECT_EQ(place_names_of(data.data(), data.size()), names);
 }
 
+// A names file is read no further than its bound, in memory as from a file:
+// a name whose line ends at the bound is kept, the line that the bound cuts
+// is dropped, and nothing after it is read.
+TEST(place_names_test, reads_no_further_than_its_limit)
+{
+    const std::string last = "Roma\tH501\n";
+    std::string data(place_names_file_max - last.size(), '\n');
+    data += last;                               // ends at the bound
+    data += "Milano\tF205\nTorino\tL219\n";  // crosses it, then lies beyond
+    EXPECT_EQ(Names{"Roma"}, place_names_of(data.data(), data.size()));
+
+    std::string cut(place_names_file_max - 4, '\n');
+    cut += "Milano\tF205\nTorino\tL219\n";
+    EXPECT_EQ(Names{}, place_names_of(cut.data(), cut.size()));
+
+    ScratchFolder folder;
+    Names names;
+    EXPECT_TRUE(load_place_names(folder.write("comuni-nomi.txt", data).c_str(), names));
+    EXPECT_EQ(Names{"Roma"}, names);
+}
+
 } // namespace
