@@ -8,11 +8,14 @@
 // - focus: a click sent into the place field, until the field has handled it;
 // - first key: the first key sent to the place field (down, character, up),
 //   with the place suggestions on, against the same key in a plain field;
+//   then a second key;
 // - click to code: "CALCOLA" clicked with BM_CLICK, and the code read back.
 // The programs are started in turn, round after round, so that a change in
 // the machine's load reaches them all alike; medians and ratios are printed,
 // nothing is checked but that each wait did what it waits for. Run by
-// `make bench-ui` under Wine. (Google Benchmark has no Windows build here.)
+// `make bench-ui` under Wine, as bench_ui.exe [ROUNDS [LETTER]] (30 rounds, and
+// the letter that starts the most suggested names). (Google Benchmark has no
+// Windows build here.)
 #include <windows.h>
 
 #include <algorithm>
@@ -66,7 +69,7 @@ struct Subject {
 
 // The waits measured on one subject, one entry per run (clicks: many a run).
 struct Samples {
-    std::vector<double> start, focus, key, first_click, click;
+    std::vector<double> start, focus, key, second_key, first_click, click;
 };
 
 constexpr int clicks_per_run = 20;
@@ -108,19 +111,23 @@ void run_once(const Subject &subject, char key, Samples &samples)
         if (program->focused() != place)
             fail(subject.label, "the place field did not take the focus");
 
-        const UINT virtual_key = static_cast<UINT>(key - 'a' + 'A');
-        const LPARAM down = 1 | static_cast<LPARAM>(MapVirtualKeyA(virtual_key, MAPVK_VK_TO_VSC)) << 16;
-        const LPARAM up = down | static_cast<LPARAM>(3u << 30);
-        begun = now_ms();
-        if (!send(place, WM_KEYDOWN, virtual_key, down) || !send(place, WM_CHAR, static_cast<WPARAM>(key), down) ||
-            !send(place, WM_KEYUP, virtual_key, up))
-            fail(subject.label, "the key in the place field was not handled");
-        samples.key.push_back(now_ms() - begun);
-        if (program->text(IDC_PLACE) != std::string(1, key))
-            fail(subject.label, "the key did not reach the place field");
-        if (program->suggestions_shown() != subject.suggests)
-            fail(subject.label, subject.suggests ? "the key dropped down no suggestions"
-                                                 : "a plain field dropped down suggestions");
+        // The first key, then a second one ('a'), which starts fewer names.
+        const char keys[2] = {key, 'a'};
+        for (int i = 0; i < 2; ++i) {
+            const UINT virtual_key = static_cast<UINT>(keys[i] - 'a' + 'A');
+            const LPARAM down = 1 | static_cast<LPARAM>(MapVirtualKeyA(virtual_key, MAPVK_VK_TO_VSC)) << 16;
+            const LPARAM up = down | static_cast<LPARAM>(3u << 30);
+            begun = now_ms();
+            if (!send(place, WM_KEYDOWN, virtual_key, down) ||
+                !send(place, WM_CHAR, static_cast<WPARAM>(keys[i]), down) || !send(place, WM_KEYUP, virtual_key, up))
+                fail(subject.label, "the key in the place field was not handled");
+            (i == 0 ? samples.key : samples.second_key).push_back(now_ms() - begun);
+            if (program->text(IDC_PLACE) != std::string(keys, static_cast<size_t>(i + 1)))
+                fail(subject.label, "the key did not reach the place field");
+            if (i == 0 && program->suggestions_shown() != subject.suggests)
+                fail(subject.label, subject.suggests ? "the key dropped down no suggestions"
+                                                     : "a plain field dropped down suggestions");
+        }
 
         if (subject.computes)
             fill_form(*program, {"Rossi", "Mario", 1, 1, "1970", 'm', subject.place});
@@ -189,7 +196,7 @@ int main(int argc, char **argv)
         std::fprintf(stderr, "bench_ui: the shipped data files are not beside me\n");
         return 1;
     }
-    const char key = busiest_first_letter(names);
+    const char key = argc > 2 ? argv[2][0] : busiest_first_letter(names);
     const std::vector<Subject> subjects = {
         {"empty window (floor)", "floor_empty.exe", {}, false, false, false, nullptr},
         {"form alone (floor)", "floor_form.exe", {}, true, false, false, nullptr},
@@ -213,16 +220,17 @@ int main(int argc, char **argv)
     std::printf("bench_ui: medians of %d interleaved starts of each program; %d clicks a start (the first apart);\n"
                 "the key is '%c', the letter that starts the most suggested names; times in ms\n",
                 rounds, clicks_per_run, key);
-    std::printf("%-28s %9s %8s %8s %9s %9s %8s %9s %9s %8s\n", "", "start", "/empty", "/form", "focus",
-                "1st key", "/plain", "1st click", "click", "/form");
+    std::printf("%-28s %9s %8s %8s %9s %9s %8s %9s %9s %9s %8s\n", "", "start", "/empty", "/form", "focus",
+                "1st key", "/plain", "2nd key", "1st click", "click", "/form");
     for (size_t i = 0; i < subjects.size(); ++i) {
         const Samples &s = samples[i];
         const double start = median(s.start), focus = median(s.focus), key_time = median(s.key),
-                     first_click = median(s.first_click), click = median(s.click);
-        std::printf("%-28s %s %s %s %s %s %s %s %s %s\n", subjects[i].label, time_cell(start, "%9.1f").c_str(),
+                     second_key = median(s.second_key), first_click = median(s.first_click), click = median(s.click);
+        std::printf("%-28s %s %s %s %s %s %s %s %s %s %s\n", subjects[i].label, time_cell(start, "%9.1f").c_str(),
                     ratio(start, empty_start).c_str(), ratio(start, form_start).c_str(),
                     time_cell(focus, "%9.2f").c_str(), time_cell(key_time, "%9.2f").c_str(),
-                    ratio(key_time, plain_key).c_str(), time_cell(first_click, "%9.2f").c_str(),
+                    ratio(key_time, plain_key).c_str(), time_cell(second_key, "%9.2f").c_str(),
+                    time_cell(first_click, "%9.2f").c_str(),
                     time_cell(click, "%9.2f").c_str(), ratio(click, floor_click).c_str());
     }
     return 0;
