@@ -30,7 +30,7 @@ LRESULT on_create(HWND window)
     // The other two files are optional and read when first needed, so that
     // the window shows as soon as the form alone would: the dated codes at
     // the first "CALCOLA", the suggested names when the place field first
-    // takes the focus (on_command).
+    // takes the focus (on_command) or a key first reaches it (WinMain).
     create_form(window);
     return 0;
 }
@@ -175,6 +175,15 @@ bool is_key_of_open_suggestions(const MSG &message)
            message.hwnd == form_control(IDC_PLACE) && place_suggestions_shown();
 }
 
+// True for a key that reaches the place field. A key can come before the
+// field ever had the focus (posted by another program), and the suggestions
+// are attached before it is handled, as at the first focus.
+bool is_key_for_place(const MSG &message)
+{
+    return (message.message == WM_KEYDOWN || message.message == WM_CHAR) && message.hwnd != nullptr &&
+           message.hwnd == form_control(IDC_PLACE);
+}
+
 void startup_failure(const char *text)
 {
     MessageBoxA(nullptr, text, "Error!", MB_OK | MB_ICONWARNING);
@@ -228,6 +237,8 @@ int WINAPI WinMain(HINSTANCE instance, HINSTANCE, LPSTR, int)
 
     MSG message;
     while (GetMessageA(&message, nullptr, 0, 0) > 0) {
+        if (is_key_for_place(message))
+            attach_place_suggestions(message.hwnd, place_names_file_name);
         if (is_key_of_open_suggestions(message)) {
             DispatchMessageA(&message);
             continue;

@@ -1,9 +1,9 @@
 // The place field's suggestions: the shell's autocomplete object, fed by an
 // enumerator over the names of comuni-nomi.txt, drops down the places whose
 // names start with what the user has typed. The names are read, and the
-// object made, when the field first takes the focus; at each change of the
-// field the enumerator is narrowed to the names that can match its text, so
-// that the shell lists and sorts only those.
+// object made, when the field first takes the focus (or a key first reaches
+// it); at each change of the field the enumerator is narrowed to the names
+// that can match its text, so that the shell lists and sorts only those.
 #include "velmaroc.hpp"
 
 #include <objbase.h>
