@@ -28,9 +28,9 @@ LRESULT on_create(HWND window)
         return -1;  // creation fails: the window is never shown
     }
     // The other two files are optional and read when first needed, so that
-    // the window shows as soon as the form alone would: the dated codes at
-    // the first "CALCOLA", the suggested names when the place field first
-    // takes the focus (on_command) or a key first reaches it (WinMain).
+    // they do not hold up the window: the dated codes at the first
+    // "CALCOLA", the suggested names when the place field first takes the
+    // focus (on_command) or a key first reaches it (WinMain).
     create_form(window);
     return 0;
 }

@@ -59,8 +59,9 @@ HWND form_control(int id);
 
 // Attaches the shell's suggestions to the place field, over the names of
 // the file at `path`, the first time it is called (when the field first
-// takes the focus, or a key first reaches it); later calls do nothing. Without the file, its names or
-// shell support, the field stays a plain edit, and nothing is shown.
+// takes the focus, or a key first reaches it); later calls do nothing.
+// Without the file, its names or shell support, the field stays a plain
+// edit, and nothing is shown.
 void attach_place_suggestions(HWND place_field, const char *path);
 // Narrows the suggestions to the names that can start with the field's text,
 // after each change of the text, before the shell lists them.
