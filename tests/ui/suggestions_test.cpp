@@ -30,7 +30,9 @@ protected:
             GTEST_SKIP() << "real X input needs Wine's X display";
         ASSERT_TRUE(program.wait_for_window());
         fill_form(program, {"Rossi", "Mario", 1, 1, "1980", 'm', ""});
-        // From the surname, where the caret starts, to the place.
+        // From the surname, where the caret starts once the window is
+        // active, to the place.
+        ASSERT_TRUE(wait_until([&] { return focused_id() == IDC_SURNAME; }, 3000)) << focused_id();
         ASSERT_TRUE(keys("Tab Tab Tab Tab Tab Tab"));
         ASSERT_TRUE(wait_until([&] { return focused_id() == IDC_PLACE; }, 3000)) << focused_id();
     }
