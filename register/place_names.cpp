@@ -1,6 +1,8 @@
 // The names that the place field suggests: the reader of comuni-nomi.txt.
 #include "place_names.hpp"
 
+#include <algorithm>
+#include <array>
 #include <string_view>
 
 #include "file_bytes.hpp"
@@ -8,7 +10,7 @@
 std::vector<std::string> place_names_of(const char *bytes, size_t size)
 {
     std::vector<std::string> names;
-    for (const std::string_view line : text_lines(bytes, size)) {
+    for (const std::string_view line : text_lines(bytes, std::min(size, place_names_file_max))) {
         const std::string_view name = line.substr(0, line.find('\t'));
         bool readable = !name.empty() && name.size() <= place_name_max;
         for (size_t i = 0; readable && i < name.size(); ++i)
@@ -23,8 +25,81 @@ bool load_place_names(const char *path, std::vector<std::string> &names)
 {
     names.clear();
     std::string bytes;
-    if (!read_file_bytes(path, bytes))
+    if (!read_file_bytes(path, bytes, place_names_file_max))
         return false;
     names = place_names_of(bytes.data(), bytes.size());
     return true;
+}
+
+namespace {
+
+// The letters of the Windows-1252 bytes, made once: see place_name_letter.
+std::array<unsigned char, 256> make_letters()
+{
+    std::array<unsigned char, 256> letters{};
+    for (int byte = 0; byte < 256; ++byte)
+        letters[static_cast<size_t>(byte)] = static_cast<unsigned char>(byte);
+    for (int byte = 'a'; byte <= 'z'; ++byte)
+        letters[static_cast<size_t>(byte)] = static_cast<unsigned char>(byte - 'a' + 'A');
+    // Each accented letter, capital and small, as its plain capital; the
+    // capitals of the second half stand 0x20 below their small letters.
+    const struct { unsigned char first, last, letter; } accented[] = {
+        {0xC0, 0xC5, 'A'}, {0xC7, 0xC7, 'C'}, {0xC8, 0xCB, 'E'}, {0xCC, 0xCF, 'I'}, {0xD1, 0xD1, 'N'},
+        {0xD2, 0xD6, 'O'}, {0xD8, 0xD8, 'O'}, {0xD9, 0xDC, 'U'}, {0xDD, 0xDD, 'Y'},
+    };
+    for (const auto &range : accented)
+        for (int byte = range.first; byte <= range.last; ++byte) {
+            letters[static_cast<size_t>(byte)] = range.letter;
+            letters[static_cast<size_t>(byte + 0x20)] = range.letter;
+        }
+    for (int capital : {0xC6, 0xD0, 0xDE})  // Æ Ð Þ and their small letters æ ð þ
+        letters[static_cast<size_t>(capital + 0x20)] = static_cast<unsigned char>(capital);
+    letters[0x8A] = letters[0x9A] = 'S';  // Š š
+    letters[0x8E] = letters[0x9E] = 'Z';  // Ž ž
+    letters[0x9F] = letters[0xFF] = 'Y';  // Ÿ ÿ
+    letters[0x9C] = 0x8C;                 // œ as Œ
+    return letters;
+}
+
+const std::array<unsigned char, 256> letters = make_letters();
+
+// Compares the letters of `a` and `b`, at most `length` of each: negative,
+// zero or positive as a comes before, with or after b.
+int compare_letters(std::string_view a, std::string_view b, size_t length)
+{
+    const size_t common = std::min({a.size(), b.size(), length});
+    for (size_t i = 0; i < common; ++i) {
+        const unsigned char x = letters[static_cast<unsigned char>(a[i])], y = letters[static_cast<unsigned char>(b[i])];
+        if (x != y)
+            return x < y ? -1 : 1;
+    }
+    const size_t a_length = std::min(a.size(), length), b_length = std::min(b.size(), length);
+    return a_length == b_length ? 0 : a_length < b_length ? -1 : 1;
+}
+
+} // namespace
+
+char place_name_letter(char byte)
+{
+    return static_cast<char>(letters[static_cast<unsigned char>(byte)]);
+}
+
+void sort_place_names(std::vector<std::string> &names)
+{
+    std::sort(names.begin(), names.end(), [](const std::string &a, const std::string &b) {
+        const int order = compare_letters(a, b, std::string::npos);
+        return order != 0 ? order < 0 : a < b;
+    });
+}
+
+std::pair<size_t, size_t> place_names_starting(const std::vector<std::string> &names, std::string_view typed)
+{
+    const size_t length = typed.size();
+    const auto first = std::lower_bound(names.begin(), names.end(), typed, [length](const std::string &name, std::string_view start) {
+        return compare_letters(name, start, length) < 0;
+    });
+    const auto last = std::upper_bound(first, names.end(), typed, [length](std::string_view start, const std::string &name) {
+        return compare_letters(start, name, length) < 0;
+    });
+    return {static_cast<size_t>(first - names.begin()), static_cast<size_t>(last - names.begin())};
 }

@@ -1,6 +1,8 @@
 // Tests of the reader of the suggested names, comuni-nomi.txt.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cstddef>
 #include <string>
 #include <vector>
 
@@ -42,6 +44,106 @@ TEST(place_names_test, reads_the_file_as_its_bytes_and_a_missing_one_as_none)
     const std::string data = "Castro (BG)\tC337\r\nCastro (LE)\tM261\r\n";
     EXPECT_TRUE(load_place_names(folder.write("comuni-nomi.txt", data).c_str(), names));
     EXPECT_EQ(place_names_of(data.data(), data.size()), names);
+}
+
+// A names file is read no further than its bound, in memory as from a file:
+// a name whose line ends at the bound is kept, the line that the bound cuts
+// is dropped, and nothing after it is read.
+TEST(place_names_test, reads_no_further_than_its_limit)
+{
+    const std::string last = "Roma\tH501\n";
+    std::string data(place_names_file_max - last.size(), '\n');
+    data += last;                               // ends at the bound
+    data += "Milano\tF205\nTorino\tL219\n";  // crosses it, then lies beyond
+    EXPECT_EQ(Names{"Roma"}, place_names_of(data.data(), data.size()));
+
+    std::string cut(place_names_file_max - 4, '\n');
+    cut += "Milano\tF205\nTorino\tL219\n";
+    EXPECT_EQ(Names{}, place_names_of(cut.data(), cut.size()));
+
+    ScratchFolder folder;
+    Names names;
+    EXPECT_TRUE(load_place_names(folder.write("comuni-nomi.txt", data).c_str(), names));
+    EXPECT_EQ(Names{"Roma"}, names);
+}
+
+// The small letters of Windows-1252 as their capitals, as a case-blind
+// comparison takes them; accents are kept.
+char capital_of(char byte)
+{
+    const unsigned char b = static_cast<unsigned char>(byte);
+    if ((b >= 'a' && b <= 'z') || (b >= 0xE0 && b <= 0xFE && b != 0xF7))
+        return static_cast<char>(b - 0x20);
+    if (b == 0x9A || b == 0x9C || b == 0x9E)
+        return static_cast<char>(b - 0x10);
+    return b == 0xFF ? '\x9F' : byte;
+}
+
+std::string capitals(std::string text)
+{
+    for (char &byte : text)
+        byte = capital_of(byte);
+    return text;
+}
+
+// Suggested names in Windows-1252, with accents, apostrophes and homonyms.
+const Names suggested = {
+    "Roma", "Rocca di Papa", "Forl\xEC", "Forlimpopoli", "Citt\xE0 di Castello", "Cittadella", "Castro (LE)",
+    "Castro (BG)", "Sant'Elia", "Sant\x92" "Antioco", "\x8Akofja Loka", "Sempione", "\xC6r\xF8sk\xF8" "bing",
+    "Aeroporto", "Villn\xF6\xDF", "Zurigo",
+};
+
+Names starting(const Names &names, const std::string &typed)
+{
+    const auto [first, last] = place_names_starting(names, typed);
+    EXPECT_LE(first, last);
+    return Names(names.begin() + static_cast<std::ptrdiff_t>(first), names.begin() + static_cast<std::ptrdiff_t>(last));
+}
+
+TEST(place_names_test, narrows_to_the_names_that_start_with_the_typed_text)
+{
+    Names names = suggested;
+    sort_place_names(names);
+    EXPECT_EQ(suggested.size(), names.size());
+    const struct { const char *typed; Names expected; } cases[] = {
+        {"ro", {"Rocca di Papa", "Roma"}},
+        {"ROMA", {"Roma"}},
+        {"forli", {"Forl\xEC", "Forlimpopoli"}},                // an accent typed without it
+        {"FORL\xCC", {"Forl\xEC", "Forlimpopoli"}},             // and a capital accented letter
+        {"citta", {"Citt\xE0 di Castello", "Cittadella"}},
+        {"castro (", {"Castro (BG)", "Castro (LE)"}},
+        {"Sant'", {"Sant'Elia"}},                                 // the two apostrophes differ
+        {"Sant\x92", {"Sant\x92" "Antioco"}},
+        {"sk", {"\x8Akofja Loka"}},                              // and a letter with a caron
+        {"\x9A" "e", {"Sempione"}},
+        {"\xE6", {"\xC6r\xF8sk\xF8" "bing"}},                      // a ligature is no A
+        {"villn\xD6", {"Villn\xF6\xDF"}},
+        {"x", {}},
+        {"Zurigo e oltre", {}},
+    };
+    for (const auto &c : cases)
+        EXPECT_EQ(c.expected, starting(names, c.typed)) << c.typed;
+    EXPECT_EQ(names, starting(names, ""));
+    EXPECT_EQ(Names{}, starting(Names{}, "Roma"));
+}
+
+// Whatever the case of each letter typed, every name that starts with it is
+// among those given, for every start of every name.
+TEST(place_names_test, narrowing_keeps_every_name_a_case_blind_comparison_finds)
+{
+    Names names = suggested;
+    sort_place_names(names);
+    for (const std::string &name : names)
+        for (size_t length = 1; length <= name.size(); ++length)
+            for (const std::string &typed : {name.substr(0, length), capitals(name.substr(0, length))}) {
+                const Names found = starting(names, typed);
+                EXPECT_NE(found.end(), std::find(found.begin(), found.end(), name)) << typed;
+                for (const std::string &other : names) {
+                    if (other.size() >= length && capitals(other.substr(0, length)) == capitals(typed)) {
+                        EXPECT_NE(found.end(), std::find(found.begin(), found.end(), other)) << typed << " " << other;
+                    }
+                }
+            }
 }
 
 } // namespace

@@ -1,8 +1,9 @@
 // Velmaroc's entry point and main window: registers the window class, creates
-// the window, reads the data files while the window is created (the
-// municipality list, and when present the dated codes and the names that the
-// place field suggests), and routes the form's commands and keys, the check
-// window's item of the system menu and its shortcut among them.
+// the window, reads the municipality list while the window is created and the
+// optional data files (the dated codes, the names that the place field
+// suggests) when they are first needed, and routes the form's commands and
+// keys, the check window's item of the system menu and its shortcut among
+// them.
 #include "check_window.h"
 #include "code_places.hpp"
 #include "dated_register.hpp"
@@ -15,6 +16,7 @@ namespace {
 constexpr int icon_resource = 101;
 
 bool data_file_missing = false;  // the load in WM_CREATE found no comuni.txt
+bool dated_codes_read = false;   // comuni-periodi.txt has been read, or its reading tried
 
 LRESULT on_create(HWND window)
 {
@@ -23,13 +25,23 @@ LRESULT on_create(HWND window)
         data_file_missing = true;
         return -1;  // creation fails: the window is never shown
     }
-    // The other two files are optional: without the dated codes, or with
-    // lines that cannot be read, names are answered by the list alone;
-    // without the suggested names, the place field is a plain edit.
-    load_dated_codes(dated_file_name);
+    // The other two files are optional and read when first needed, so that
+    // they do not hold up the window: the dated codes at the first
+    // "CALCOLA", the suggested names when the place field first takes the
+    // focus (on_command) or a key first reaches it (WinMain).
     create_form(window);
-    attach_place_suggestions(form_control(IDC_PLACE), place_names_file_name);
     return 0;
+}
+
+// Reads the dated codes the first time "CALCOLA" needs them. Without the
+// file, or with lines that cannot be read, names are answered by the list
+// alone.
+void read_dated_codes()
+{
+    if (dated_codes_read)
+        return;
+    dated_codes_read = true;
+    load_dated_codes(dated_file_name);
 }
 
 void on_command(HWND window, WPARAM wparam)
@@ -39,7 +51,14 @@ void on_command(HWND window, WPARAM wparam)
     switch (id) {
     case IDC_MALE:
     case IDC_FEMALE:    if (clicked) sex_click(window, id); break;
-    case IDC_CALCULATE: calculate_command(window); break;
+    case IDC_CALCULATE: read_dated_codes(); calculate_command(window); break;
+    case IDC_PLACE:
+        // Without the suggested names, the place field is a plain edit.
+        if (HIWORD(wparam) == EN_SETFOCUS)
+            attach_place_suggestions(form_control(IDC_PLACE), place_names_file_name);
+        else if (HIWORD(wparam) == EN_CHANGE)
+            narrow_place_suggestions(form_control(IDC_PLACE));
+        break;
     case IDC_RESET:     reset_command(window); break;
     case IDC_HELP:      help_command(window); break;
     }
@@ -84,6 +103,15 @@ LRESULT CALLBACK main_window_proc(HWND window, UINT message, WPARAM wparam, LPAR
     return DefWindowProcA(window, message, wparam, lparam);
 }
 
+// True for a key that reaches the place field. A key can come before the
+// field ever had the focus (posted by another program), and the suggestions
+// are attached before it is handled, as at the first focus.
+bool is_key_for_place(const MSG &message)
+{
+    return (message.message == WM_KEYDOWN || message.message == WM_CHAR) && message.hwnd != nullptr &&
+           message.hwnd == form_control(IDC_PLACE);
+}
+
 void startup_failure(const char *text)
 {
     MessageBoxA(nullptr, text, "Error!", MB_OK | MB_ICONWARNING);
@@ -110,9 +138,6 @@ void restrict_dll_search()
 int WINAPI WinMain(HINSTANCE instance, HINSTANCE, LPSTR, int)
 {
     restrict_dll_search();
-    // The shell's suggestions for the place field are a COM object; without
-    // COM the field is a plain edit.
-    const bool com_ready = SUCCEEDED(CoInitializeEx(nullptr, COINIT_APARTMENTTHREADED));
     WNDCLASSEXA window_class{};
     window_class.cbSize = sizeof window_class;
     window_class.lpfnWndProc = main_window_proc;
@@ -142,12 +167,13 @@ int WINAPI WinMain(HINSTANCE instance, HINSTANCE, LPSTR, int)
 
     MSG message;
     while (GetMessageA(&message, nullptr, 0, 0) > 0) {
+        if (is_key_for_place(message))
+            attach_place_suggestions(message.hwnd, place_names_file_name);
         if (is_check_code_shortcut(window, message))
             check_code_command(window);
         else
             route_form_message(window, message);
     }
-    if (com_ready)
-        CoUninitialize();
+    end_place_suggestions();
     return 0;
 }

@@ -3,24 +3,54 @@
 
 #include <algorithm>
 #include <atomic>
-#include <cstring>
+#include <cstdint>
 #include <memory>
 #include <new>
+#include <utility>
+
+#include "place_names.hpp"
 
 namespace {
 
-using NameList = std::vector<std::wstring>;
+// A range of the names, the first and one past the last, in one word, so
+// that another thread reads both at once.
+uint64_t range_of(size_t first, size_t last)
+{
+    return static_cast<uint64_t>(first) << 32 | static_cast<uint64_t>(last);
+}
 
-// Hands out the names, as UTF-16 strings that the caller frees with
-// CoTaskMemFree. The autocomplete object may call it from a thread of its
-// own: the names never change after start-up, and the reference count and
-// the position are atomic.
+size_t first_of(uint64_t range)
+{
+    return static_cast<size_t>(range >> 32);
+}
+
+size_t last_of(uint64_t range)
+{
+    return static_cast<size_t>(range & 0xFFFFFFFFu);
+}
+
+// What an enumerator and its clones share. The names never change; the two
+// ranges are written by the narrowing thread and by Reset.
+struct SharedNames {
+    std::vector<std::string> names;  // Windows-1252, in the order handed out
+    std::atomic<uint64_t> narrowed;  // the range that the next Reset hands out
+    std::atomic<uint64_t> handed;    // the range that the last Reset handed out
+
+    explicit SharedNames(std::vector<std::string> list)
+        : names(std::move(list)), narrowed(range_of(0, names.size())), handed(range_of(0, names.size()))
+    {
+    }
+};
+
+// Hands out the names of its range, as UTF-16 strings that the caller frees
+// with CoTaskMemFree. The autocomplete object may call it from a thread of
+// its own: the reference count and the position are atomic.
 struct NameEnumerator final : IEnumString {
-    std::atomic<ULONG> references{1};     // released when it reaches 0
-    std::atomic<size_t> next{0};          // the index of the next name to hand out
-    std::shared_ptr<const NameList> names; // shared with the clones
+    std::atomic<ULONG> references{1};      // released when it reaches 0
+    std::atomic<uint64_t> position;        // the next name to hand out, and the end
+    std::shared_ptr<SharedNames> shared;   // shared with the clones
 
-    explicit NameEnumerator(std::shared_ptr<const NameList> list, size_t at = 0) : next(at), names(std::move(list)) {}
+    NameEnumerator(std::shared_ptr<SharedNames> names, uint64_t at) : position(at), shared(std::move(names)) {}
 
     HRESULT STDMETHODCALLTYPE QueryInterface(REFIID iid, void **object) override
     {
@@ -45,27 +75,50 @@ struct NameEnumerator final : IEnumString {
         return left;
     }
 
+    // A UTF-16 copy of the name `at` for the caller, or null when the name
+    // cannot be written so (an empty one) or there is no memory.
+    LPOLESTR wide_copy(size_t at, bool &out_of_memory) const
+    {
+        const std::string &name = shared->names[at];
+        const int length = static_cast<int>(name.size());
+        if (length == 0)
+            return nullptr;
+        // Windows-1252 gives one UTF-16 unit for each byte.
+        auto *copy = static_cast<LPOLESTR>(CoTaskMemAlloc((name.size() + 1) * sizeof(wchar_t)));
+        if (copy == nullptr) {
+            out_of_memory = true;
+            return nullptr;
+        }
+        const int written = MultiByteToWideChar(1252, 0, name.data(), length, copy, length);
+        if (written <= 0) {
+            CoTaskMemFree(copy);
+            return nullptr;
+        }
+        copy[written] = L'\0';
+        return copy;
+    }
+
     HRESULT STDMETHODCALLTYPE Next(ULONG count, LPOLESTR *strings, ULONG *fetched) override
     {
         if (strings == nullptr || (fetched == nullptr && count != 1))
             return E_INVALIDARG;
-        size_t at = next.load();
+        const uint64_t range = position.load();
+        size_t at = first_of(range);
+        const size_t end = last_of(range);
         ULONG given = 0;
-        for (; given < count && at < names->size(); ++given, ++at) {
-            const std::wstring &name = (*names)[at];
-            const size_t bytes = (name.size() + 1) * sizeof(wchar_t);
-            auto *copy = static_cast<LPOLESTR>(CoTaskMemAlloc(bytes));
-            if (copy == nullptr) {
+        for (bool out_of_memory = false; given < count && at < end; ++at) {
+            LPOLESTR copy = wide_copy(at, out_of_memory);
+            if (out_of_memory) {
                 while (given > 0)
                     CoTaskMemFree(strings[--given]);
                 if (fetched != nullptr)
                     *fetched = 0;
                 return E_OUTOFMEMORY;
             }
-            std::memcpy(copy, name.c_str(), bytes);
-            strings[given] = copy;
+            if (copy != nullptr)
+                strings[given++] = copy;
         }
-        next.store(at);
+        position.store(range_of(at, end));
         if (fetched != nullptr)
             *fetched = given;
         return given == count ? S_OK : S_FALSE;
@@ -73,15 +126,18 @@ struct NameEnumerator final : IEnumString {
 
     HRESULT STDMETHODCALLTYPE Skip(ULONG count) override
     {
-        const size_t at = next.load();
-        const size_t left = names->size() - std::min(at, names->size());
-        next.store(at + std::min<size_t>(count, left));
+        const uint64_t range = position.load();
+        const size_t at = first_of(range), end = last_of(range);
+        const size_t left = end - std::min(at, end);
+        position.store(range_of(at + std::min<size_t>(count, left), end));
         return count <= left ? S_OK : S_FALSE;
     }
 
     HRESULT STDMETHODCALLTYPE Reset() override
     {
-        next.store(0);
+        const uint64_t range = shared->narrowed.load();
+        shared->handed.store(range);
+        position.store(range);
         return S_OK;
     }
 
@@ -89,31 +145,27 @@ struct NameEnumerator final : IEnumString {
     {
         if (copy == nullptr)
             return E_POINTER;
-        *copy = new (std::nothrow) NameEnumerator(names, next.load());
+        *copy = new (std::nothrow) NameEnumerator(shared, position.load());
         return *copy != nullptr ? S_OK : E_OUTOFMEMORY;
     }
 };
 
-// The names as UTF-16, from Windows-1252.
-std::shared_ptr<const NameList> wide_names(const std::vector<std::string> &names)
-{
-    auto wide = std::make_shared<NameList>();
-    wide->reserve(names.size());
-    for (const std::string &name : names) {
-        std::wstring text(name.size(), L'\0');
-        const int length = MultiByteToWideChar(1252, 0, name.data(), static_cast<int>(name.size()), text.data(),
-                                               static_cast<int>(text.size()));
-        if (length <= 0)
-            continue;
-        text.resize(static_cast<size_t>(length));
-        wide->push_back(std::move(text));
-    }
-    return wide;
-}
-
 } // namespace
 
-IEnumString *new_name_enumerator(const std::vector<std::string> &names)
+IEnumString *new_name_enumerator(std::vector<std::string> names)
 {
-    return new (std::nothrow) NameEnumerator(wide_names(names));
+    // A range holds 32-bit indexes: more names than that are left out.
+    if (names.size() > 0xFFFFFFFFu)
+        names.resize(0xFFFFFFFFu);
+    auto shared = std::make_shared<SharedNames>(std::move(names));
+    return new (std::nothrow) NameEnumerator(shared, range_of(0, shared->names.size()));
+}
+
+bool narrow_name_enumerator(IEnumString *enumerator, std::string_view typed)
+{
+    SharedNames &shared = *static_cast<NameEnumerator *>(enumerator)->shared;
+    const auto [first, last] = place_names_starting(shared.names, typed);
+    shared.narrowed.store(range_of(first, last));
+    const uint64_t handed = shared.handed.load();
+    return first < last && (first < first_of(handed) || last > last_of(handed));
 }

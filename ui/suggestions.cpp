@@ -1,6 +1,9 @@
 // The place field's suggestions: the shell's autocomplete object, fed by an
 // enumerator over the names of comuni-nomi.txt, drops down the places whose
-// names start with what the user has typed.
+// names start with what the user has typed. The names are read, and the
+// object made, when the field first takes the focus (or a key first reaches
+// it); at each change of the field the enumerator is narrowed to the names
+// that can match its text, so that the shell lists and sorts only those.
 #include "velmaroc.hpp"
 
 #include <objbase.h>
@@ -8,7 +11,9 @@
 #include <shlguid.h>
 #include <shobjidl.h>
 
+#include <algorithm>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "name_enumerator.hpp"
@@ -16,34 +21,79 @@
 
 namespace {
 
-IAutoComplete2 *place_autocomplete = nullptr;         // attached to the place field, or null
-IAutoCompleteDropDown *place_drop_down = nullptr;     // its drop-down's state, or null
+bool names_tried = false;                          // the names file has been read, or its reading tried
+bool com_started = false;                          // COM runs on this thread for the autocomplete object
+IAutoComplete2 *place_autocomplete = nullptr;      // attached to the place field, or null
+IAutoCompleteDropDown *place_drop_down = nullptr;  // its drop-down's state, or null
+IEnumString *place_enumerator = nullptr;           // the names it lists, or null
+
+// The start of the field's text that Windows-1252 can write: up to the first
+// character that it cannot, since no name of the file can hold that one and
+// a case-blind comparison might still match it to some letter.
+std::string typed_start(HWND field)
+{
+    const int length = GetWindowTextLengthW(field);
+    if (length <= 0)
+        return std::string();
+    std::wstring text(static_cast<size_t>(length) + 1, L'\0');
+    text.resize(static_cast<size_t>(std::max(0, GetWindowTextW(field, text.data(), length + 1))));
+    std::string start;
+    for (const wchar_t character : text) {
+        char byte = 0;
+        BOOL lost = FALSE;
+        if (WideCharToMultiByte(1252, WC_NO_BEST_FIT_CHARS, &character, 1, &byte, 1, nullptr, &lost) != 1 || lost)
+            break;
+        start += byte;
+    }
+    return start;
+}
 
 } // namespace
 
 void attach_place_suggestions(HWND place_field, const char *path)
 {
+    if (names_tried)
+        return;
+    names_tried = true;
     std::vector<std::string> names;
     if (!load_place_names(path, names) || names.empty())
         return;
+    // The shell's suggestions are a COM object; without COM the field stays
+    // a plain edit.
+    if (FAILED(CoInitializeEx(nullptr, COINIT_APARTMENTTHREADED)))
+        return;
+    com_started = true;
     IAutoComplete2 *autocomplete = nullptr;
     if (FAILED(CoCreateInstance(CLSID_AutoComplete, nullptr, CLSCTX_INPROC_SERVER, IID_IAutoComplete2,
                                 reinterpret_cast<void **>(&autocomplete))))
         return;
-    IEnumString *enumerator = new_name_enumerator(names);
+    sort_place_names(names);
+    IEnumString *enumerator = new_name_enumerator(std::move(names));
     if (enumerator == nullptr) {
         autocomplete->Release();
         return;
     }
+    narrow_name_enumerator(enumerator, typed_start(place_field));
     if (SUCCEEDED(autocomplete->Init(place_field, enumerator, nullptr, nullptr))) {
         autocomplete->SetOptions(ACO_AUTOSUGGEST | ACO_UPDOWNKEYDROPSLIST);
         place_autocomplete = autocomplete;
+        place_enumerator = enumerator;  // the autocomplete object holds a reference of its own
         if (FAILED(autocomplete->QueryInterface(IID_IAutoCompleteDropDown, reinterpret_cast<void **>(&place_drop_down))))
             place_drop_down = nullptr;
     } else {
         autocomplete->Release();
+        enumerator->Release();
     }
-    enumerator->Release();  // the autocomplete object holds its own reference
+}
+
+void narrow_place_suggestions(HWND place_field)
+{
+    if (place_enumerator == nullptr)
+        return;
+    // An empty field shows no list, and the shell lets its list go by itself.
+    const std::string typed = typed_start(place_field);
+    if (narrow_name_enumerator(place_enumerator, typed) && !typed.empty() && place_drop_down != nullptr)
+        place_drop_down->ResetEnumerator();
 }
 
 bool place_suggestions_shown()
@@ -59,8 +109,19 @@ void detach_place_suggestions()
         place_drop_down->Release();
         place_drop_down = nullptr;
     }
+    if (place_enumerator != nullptr) {
+        place_enumerator->Release();
+        place_enumerator = nullptr;
+    }
     if (place_autocomplete == nullptr)
         return;
     place_autocomplete->Release();
     place_autocomplete = nullptr;
+}
+
+void end_place_suggestions()
+{
+    if (com_started)
+        CoUninitialize();
+    com_started = false;
 }

@@ -39,13 +39,21 @@ void create_form(HWND main_window);
 HWND form_control(int id);
 
 // Attaches the shell's suggestions to the place field, over the names of
-// the file at `path`; without the file, its names or shell support, the
-// field stays a plain edit, and nothing is shown.
+// the file at `path`, the first time it is called (when the field first
+// takes the focus, or a key first reaches it); later calls do nothing.
+// Without the file, its names or shell support, the field stays a plain
+// edit, and nothing is shown.
 void attach_place_suggestions(HWND place_field, const char *path);
+// Narrows the suggestions to the names that can start with the field's text,
+// after each change of the text, before the shell lists them.
+void narrow_place_suggestions(HWND place_field);
 // True while the suggestions' drop-down list is shown.
 bool place_suggestions_shown();
 // Lets go of the suggestions; the autocomplete object ends with the field.
 void detach_place_suggestions();
+// Ends COM on the thread, if the suggestions started it; called once the
+// window is gone.
+void end_place_suggestions();
 
 // The form's commands.
 void calculate_command(HWND main_window);

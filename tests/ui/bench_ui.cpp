@@ -1,11 +1,26 @@
-// Start-up and click-to-code times of the real Velmaroc.exe, with the shipped
-// list alone, with the dated codes beside it and with the suggested names
-// too: each figure is the median of many runs, printed, not checked. Run by `make bench-ui` under Wine. (Google
-// Benchmark has no Windows build here; this program only measures.)
+// The user's waits in the real Velmaroc.exe under Wine, each against the
+// floors built beside it: the main window alone (floor_empty.exe) and the
+// window with the form's 19 controls and no data (floor_form.exe). Every
+// figure comes from a synchronous message whose return ends the clock, so
+// that no polling of the benchmark's own is measured:
+// - start-up: from CreateProcess until the main window is shown and answers
+//   a sent message (the data files are written before the clock starts);
+// - focus: a click sent into the place field, until the field has handled it;
+// - first key: the first key sent to the place field (down, character, up),
+//   with the place suggestions on, against the same key in a plain field;
+//   then a second key;
+// - click to code: "CALCOLA" clicked with BM_CLICK, and the code read back.
+// The programs are started in turn, round after round, so that a change in
+// the machine's load reaches them all alike; medians and ratios are printed,
+// nothing is checked but that each wait did what it waits for. Run by
+// `make bench-ui` under Wine, as bench_ui.exe [ROUNDS [LETTER]] (30 rounds, and
+// the letter that starts the most suggested names). (Google Benchmark has no
+// Windows build here.)
 #include <windows.h>
 
 #include <algorithm>
 #include <cstdio>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -13,79 +28,210 @@
 
 namespace {
 
-double seconds_now()
+double now_ms()
 {
-    static LARGE_INTEGER frequency = [] {
-        LARGE_INTEGER f;
-        QueryPerformanceFrequency(&f);
-        return f;
+    static const double ticks_per_ms = [] {
+        LARGE_INTEGER frequency;
+        QueryPerformanceFrequency(&frequency);
+        return static_cast<double>(frequency.QuadPart) / 1000.0;
     }();
     LARGE_INTEGER now;
     QueryPerformanceCounter(&now);
-    return static_cast<double>(now.QuadPart) / static_cast<double>(frequency.QuadPart);
+    return static_cast<double>(now.QuadPart) / ticks_per_ms;
 }
 
+// The median of `values`, or -1 when there are none.
 double median(std::vector<double> values)
 {
+    if (values.empty())
+        return -1;
     std::sort(values.begin(), values.end());
-    return values[values.size() / 2];
+    const size_t middle = values.size() / 2;
+    return values.size() % 2 != 0 ? values[middle] : (values[middle - 1] + values[middle]) / 2;
 }
 
-struct Figures {
-    double start_up;  // from CreateProcess to the main window shown, in ms
-    double click;     // from "CALCOLA" sent to the code shown, in ms
+[[noreturn]] void fail(const char *subject, const char *what)
+{
+    std::fprintf(stderr, "bench_ui: %s: %s\n", subject, what);
+    std::exit(1);
+}
+
+// One program that the benchmark starts, with the files of its folder.
+struct Subject {
+    const char *label;            // its row in the table
+    const char *exe;              // the program file beside the benchmark
+    std::vector<DataFile> files;  // written into its working folder
+    bool has_form;                // it has the form: focus, key and clicks are measured
+    bool computes;                // "CALCOLA" gives a code (not the form's floor)
+    bool suggests;                // the place field drops down suggestions
+    const char *place;            // the place of birth of the computed code
 };
 
-// Starts the program `runs` times in a folder with `files`, and computes a
-// code for a birth in `place` on 1 January 1970 `clicks` times on each run.
-Figures measure(const std::vector<DataFile> &files, const char *place, int runs, int clicks)
+// The waits measured on one subject, one entry per run (clicks: many a run).
+struct Samples {
+    std::vector<double> start, focus, key, second_key, first_click, click;
+};
+
+constexpr int clicks_per_run = 20;
+
+// Sends `message` and waits for its handling, for at most 10 s; false when it
+// was not handled in time (a warning box left open, a program hung).
+bool send(HWND target, UINT message, WPARAM wparam = 0, LPARAM lparam = 0)
 {
-    std::vector<double> start_ups, click_times;
-    for (int run = 0; run < runs; ++run) {
-        const double started = seconds_now();
-        Program program(files);
-        if (!program.wait_for_window(20000)) {
-            std::fprintf(stderr, "bench_ui: no window\n");
-            std::exit(1);
+    DWORD_PTR result = 0;
+    return SendMessageTimeoutA(target, message, wparam, lparam, SMTO_NORMAL, 10000, &result) != 0;
+}
+
+// Starts `subject` once and measures its waits into `samples`; the typed key
+// is `key` (a lower-case letter).
+void run_once(const Subject &subject, char key, Samples &samples)
+{
+    const std::string folder = make_data_folder(subject.files);
+    const double started = now_ms();
+    auto program = std::make_unique<Program>(program_folder() + "\\" + subject.exe, folder);
+    HWND window = nullptr;
+    for (const double until = started + 20000;;) {
+        window = main_window_of(program->process.dwProcessId);
+        if (window != nullptr && send(window, WM_NULL))
+            break;
+        if (now_ms() > until)
+            fail(subject.label, "no main window");
+        SwitchToThread();
+    }
+    samples.start.push_back(now_ms() - started);
+    program->window = window;
+
+    if (subject.has_form) {
+        HWND place = program->control(IDC_PLACE);
+        const LPARAM at = MAKELPARAM(4, 4);
+        double begun = now_ms();
+        if (!send(place, WM_LBUTTONDOWN, MK_LBUTTON, at) || !send(place, WM_LBUTTONUP, 0, at))
+            fail(subject.label, "the click into the place field was not handled");
+        samples.focus.push_back(now_ms() - begun);
+        if (program->focused() != place)
+            fail(subject.label, "the place field did not take the focus");
+
+        // The first key, then a second one ('a'), which starts fewer names.
+        const char keys[2] = {key, 'a'};
+        for (int i = 0; i < 2; ++i) {
+            const UINT virtual_key = static_cast<UINT>(keys[i] - 'a' + 'A');
+            const LPARAM down = 1 | static_cast<LPARAM>(MapVirtualKeyA(virtual_key, MAPVK_VK_TO_VSC)) << 16;
+            const LPARAM up = down | static_cast<LPARAM>(3u << 30);
+            begun = now_ms();
+            if (!send(place, WM_KEYDOWN, virtual_key, down) ||
+                !send(place, WM_CHAR, static_cast<WPARAM>(keys[i]), down) || !send(place, WM_KEYUP, virtual_key, up))
+                fail(subject.label, "the key in the place field was not handled");
+            (i == 0 ? samples.key : samples.second_key).push_back(now_ms() - begun);
+            if (program->text(IDC_PLACE) != std::string(keys, static_cast<size_t>(i + 1)))
+                fail(subject.label, "the key did not reach the place field");
+            if (i == 0 && program->suggestions_shown() != subject.suggests)
+                fail(subject.label, subject.suggests ? "the key dropped down no suggestions"
+                                                     : "a plain field dropped down suggestions");
         }
-        start_ups.push_back((seconds_now() - started) * 1000);
-        fill_form(program, {"Rossi", "Mario", 1, 1, "1970", 'm', place});
-        for (int click = 0; click < clicks; ++click) {
-            program.set_text(IDC_CODE, "");
-            const double pressed = seconds_now();
-            const auto warning = program.press(IDC_CALCULATE);
-            if (warning.has_value() || program.text(IDC_CODE).size() != 16) {
-                std::fprintf(stderr, "bench_ui: no code for %s\n", place);
-                std::exit(1);
-            }
-            click_times.push_back((seconds_now() - pressed) * 1000);
+
+        if (subject.computes)
+            fill_form(*program, {"Rossi", "Mario", 1, 1, "1970", 'm', subject.place});
+        HWND calculate = program->control(IDC_CALCULATE);
+        for (int click = 0; click < clicks_per_run; ++click) {
+            program->set_text(IDC_CODE, "");
+            begun = now_ms();
+            if (!send(calculate, BM_CLICK))
+                fail(subject.label, "the click on CALCOLA was not handled (a warning?)");
+            const std::string code = program->text(IDC_CODE);
+            const double took = now_ms() - begun;
+            if (subject.computes && code.size() != 16)
+                fail(subject.label, "CALCOLA gave no code");
+            (click == 0 ? samples.first_click : samples.click).push_back(took);
         }
     }
-    return {median(start_ups), median(click_times)};
+    program.reset();
+    remove_data_folder(folder);
+}
+
+// The lower-case letter that starts the most names of `names_file`: the
+// first key that hands the suggestions the most names.
+char busiest_first_letter(const std::string &names_file)
+{
+    int counts[26] = {};
+    for (size_t at = 0; at < names_file.size();) {
+        const unsigned char first = static_cast<unsigned char>(names_file[at]);
+        if ((first | 0x20) >= 'a' && (first | 0x20) <= 'z')
+            ++counts[(first | 0x20) - 'a'];
+        const size_t end = names_file.find('\n', at);
+        at = end == std::string::npos ? names_file.size() : end + 1;
+    }
+    return static_cast<char>('a' + (std::max_element(counts, counts + 26) - counts));
+}
+
+// A ratio cell: `value` / `floor`, or blanks when either is missing.
+std::string ratio(double value, double floor)
+{
+    char cell[16];
+    if (value < 0 || floor <= 0)
+        std::snprintf(cell, sizeof cell, "%8s", "");
+    else
+        std::snprintf(cell, sizeof cell, "%7.2fx", value / floor);
+    return cell;
+}
+
+// A time cell in milliseconds, or blanks when it was not measured.
+std::string time_cell(double value, const char *format)
+{
+    char cell[16];
+    if (value < 0)
+        std::snprintf(cell, sizeof cell, "%9s", "");
+    else
+        std::snprintf(cell, sizeof cell, format, value);
+    return cell;
 }
 
 } // namespace
 
 int main(int argc, char **argv)
 {
-    const int runs = argc > 1 ? std::max(1, std::atoi(argv[1])) : 15;
+    const int rounds = argc > 1 ? std::max(1, std::atoi(argv[1])) : 30;
     const std::string comuni = shipped_file("comuni.txt"), periods = shipped_file("comuni-periodi.txt"),
                       names = shipped_file("comuni-nomi.txt");
     if (comuni.empty() || periods.empty() || names.empty()) {
         std::fprintf(stderr, "bench_ui: the shipped data files are not beside me\n");
         return 1;
     }
-    // A list of one line: the program's own start-up with next to no data.
-    const Figures bare = measure({{"comuni.txt", "ROMA\tH501\r\n"}}, "Roma", runs, 20);
-    const Figures list = measure({{"comuni.txt", comuni}}, "Bellagio", runs, 20);
-    const Figures dated = measure({{"comuni.txt", comuni}, {"comuni-periodi.txt", periods}}, "Bellagio", runs, 20);
-    const Figures suggested = measure(
-        {{"comuni.txt", comuni}, {"comuni-periodi.txt", periods}, {"comuni-nomi.txt", names}}, "Bellagio", runs, 20);
-    std::printf("bench_ui: medians of %d starts and %d clicks each\n", runs, runs * 20);
-    std::printf("%-40s %10s %10s\n", "", "start ms", "click ms");
-    std::printf("%-40s %10.1f %10.2f\n", "one-line list", bare.start_up, bare.click);
-    std::printf("%-40s %10.1f %10.2f\n", "shipped list", list.start_up, list.click);
-    std::printf("%-40s %10.1f %10.2f\n", "shipped list and dated codes", dated.start_up, dated.click);
-    std::printf("%-40s %10.1f %10.2f\n", "all three, suggestions on", suggested.start_up, suggested.click);
+    const char key = argc > 2 ? argv[2][0] : busiest_first_letter(names);
+    const std::vector<Subject> subjects = {
+        {"empty window (floor)", "floor_empty.exe", {}, false, false, false, nullptr},
+        {"form alone (floor)", "floor_form.exe", {}, true, false, false, nullptr},
+        {"one-line list", "Velmaroc.exe", {{"comuni.txt", "ROMA\tH501\r\n"}}, true, true, false, "Roma"},
+        {"shipped list", "Velmaroc.exe", {{"comuni.txt", comuni}}, true, true, false, "Bellagio"},
+        {"list and dated codes", "Velmaroc.exe", {{"comuni.txt", comuni}, {"comuni-periodi.txt", periods}},
+         true, true, false, "Bellagio"},
+        {"all three, suggestions on", "Velmaroc.exe",
+         {{"comuni.txt", comuni}, {"comuni-periodi.txt", periods}, {"comuni-nomi.txt", names}}, true, true, true,
+         "Bellagio"},
+    };
+    std::vector<Samples> samples(subjects.size());
+    for (int round = 0; round < rounds; ++round)
+        for (size_t i = 0; i < subjects.size(); ++i) {
+            const size_t at = (i + static_cast<size_t>(round)) % subjects.size();
+            run_once(subjects[at], key, samples[at]);
+        }
+
+    const double empty_start = median(samples[0].start), form_start = median(samples[1].start);
+    const double plain_key = median(samples[1].key), floor_click = median(samples[1].click);
+    std::printf("bench_ui: medians of %d interleaved starts of each program; %d clicks a start (the first apart);\n"
+                "the key is '%c', the letter that starts the most suggested names; times in ms\n",
+                rounds, clicks_per_run, key);
+    std::printf("%-28s %9s %8s %8s %9s %9s %8s %9s %9s %9s %8s\n", "", "start", "/empty", "/form", "focus",
+                "1st key", "/plain", "2nd key", "1st click", "click", "/form");
+    for (size_t i = 0; i < subjects.size(); ++i) {
+        const Samples &s = samples[i];
+        const double start = median(s.start), focus = median(s.focus), key_time = median(s.key),
+                     second_key = median(s.second_key), first_click = median(s.first_click), click = median(s.click);
+        std::printf("%-28s %s %s %s %s %s %s %s %s %s %s\n", subjects[i].label, time_cell(start, "%9.1f").c_str(),
+                    ratio(start, empty_start).c_str(), ratio(start, form_start).c_str(),
+                    time_cell(focus, "%9.2f").c_str(), time_cell(key_time, "%9.2f").c_str(),
+                    ratio(key_time, plain_key).c_str(), time_cell(second_key, "%9.2f").c_str(),
+                    time_cell(first_click, "%9.2f").c_str(),
+                    time_cell(click, "%9.2f").c_str(), ratio(click, floor_click).c_str());
+    }
     return 0;
 }

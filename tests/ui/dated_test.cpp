@@ -135,6 +135,34 @@ TEST(dated_test, gives_a_ceased_place_typed_key_by_key_its_successor_or_the_warn
     }
 }
 
+// The dated codes are read when "CALCOLA" first needs them: the first press
+// of a program just started gives the dated code, by a click as by Enter
+// (posted to the focused field, which presses "CALCOLA" as the default).
+TEST(dated_test, applies_the_dated_codes_on_the_first_press)
+{
+    const std::vector<DataFile> files = {{"comuni.txt", shipped_file("comuni.txt")},
+                                         {"comuni-periodi.txt", shipped_file("comuni-periodi.txt")}};
+    const Person person = {"Rossi", "Mario", 3, 2, "2014", 'm', "Bellagio"};
+    {
+        Program program(files);
+        ASSERT_TRUE(program.wait_for_window());
+        fill_form(program, person);
+        const auto warning = program.press(IDC_CALCULATE);
+        EXPECT_FALSE(warning.has_value()) << warning->text;
+        EXPECT_EQ("RSSMRA14B03A744V", program.text(IDC_CODE));
+    }
+    Program program(files);
+    ASSERT_TRUE(program.wait_for_window());
+    fill_form(program, person);
+    HWND focus = nullptr;
+    ASSERT_TRUE(wait_until([&] { return (focus = program.focused()) != nullptr; }, 3000));
+    PostMessageA(focus, WM_KEYDOWN, VK_RETURN, 1);
+    PostMessageA(focus, WM_KEYUP, VK_RETURN, 1 | 3u << 30);
+    EXPECT_TRUE(wait_until([&] { return program.text(IDC_CODE) == "RSSMRA14B03A744V"; }, 3000))
+        << program.text(IDC_CODE);
+    EXPECT_EQ(nullptr, program.message_box());
+}
+
 TEST(dated_test, without_the_file_the_list_alone_decides)
 {
     Program program({{"comuni.txt", shipped_file("comuni.txt")}});

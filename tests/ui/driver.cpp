@@ -562,3 +562,21 @@ void expect_no_growth(const ResourceCounts &early, const ResourceCounts &late)
     ASSERT_NE(0u, early.committed);
     EXPECT_LT(late.committed, early.committed + 256 * 1024);
 }
+
+std::string make_data_folder(const std::vector<DataFile> &files)
+{
+    const std::string folder = make_scratch_folder();
+    for (const DataFile &file : files)
+        write_file(folder + "\\" + file.name, file.bytes);
+    return folder;
+}
+
+void remove_data_folder(const std::string &folder)
+{
+    remove_folder(folder);
+}
+
+HWND main_window_of(DWORD process_id)
+{
+    return find_window(process_id, "WindowClass");
+}

@@ -194,3 +194,10 @@ bool wait_until(Done done, DWORD milliseconds = 10000)
         Sleep(5);
     }
 }
+
+// A fresh folder under the temporary folder that holds `files`, for a program
+// started in it by hand; remove_data_folder removes it with its files.
+std::string make_data_folder(const std::vector<DataFile> &files);
+void remove_data_folder(const std::string &folder);
+// The visible main window ("WindowClass") of the process `process_id`, or null.
+HWND main_window_of(DWORD process_id);

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "name_enumerator.hpp"
+#include "place_names.hpp"
 
 namespace {
 
@@ -91,6 +92,41 @@ TEST(name_enumerator_test, a_clone_starts_where_its_source_is_and_lives_on_its_o
     EXPECT_EQ(S_OK, clone->Reset());
     EXPECT_EQ(std::vector<std::wstring>{L"Castro (BG)"}, next_names(clone, 1, result));
     EXPECT_EQ(0u, clone->Release());
+}
+
+// Narrowed, an enumerator and its clones hand out, from their next Reset on,
+// only the names that can start with the typed text; narrowing says when the
+// names handed out since the last Reset leave some of those out.
+TEST(name_enumerator_test, narrows_to_the_names_of_the_typed_start_from_the_next_reset)
+{
+    std::vector<std::string> sorted = {"Forlimpopoli", "Castro (LE)", "Forl\xEC", "Citt\xE0 di Castello",
+                                       "Castro (BG)"};
+    sort_place_names(sorted);
+    IEnumString *enumerator = new_name_enumerator(sorted);
+    ASSERT_NE(nullptr, enumerator);
+    HRESULT result = E_FAIL;
+    EXPECT_FALSE(narrow_name_enumerator(enumerator, "cast"));  // all the names are out already
+    EXPECT_EQ(std::vector<std::wstring>{L"Castro (BG)"}, next_names(enumerator, 1, result));
+    EXPECT_EQ(S_OK, enumerator->Reset());
+    EXPECT_EQ((std::vector<std::wstring>{L"Castro (BG)", L"Castro (LE)"}), next_names(enumerator, 5, result));
+    EXPECT_EQ(S_FALSE, result);
+
+    EXPECT_FALSE(narrow_name_enumerator(enumerator, "CASTRO (L"));  // among those handed out
+    EXPECT_TRUE(narrow_name_enumerator(enumerator, "c"));           // "Citt\u00E0" was not
+    EXPECT_FALSE(narrow_name_enumerator(enumerator, "x"));          // no name can start so
+    IEnumString *clone = nullptr;
+    ASSERT_EQ(S_OK, enumerator->Clone(&clone));
+    EXPECT_EQ(S_OK, clone->Reset());
+    EXPECT_TRUE(next_names(clone, 5, result).empty());
+    EXPECT_EQ(0u, clone->Release());
+
+    EXPECT_TRUE(narrow_name_enumerator(enumerator, "forli"));
+    EXPECT_EQ(S_OK, enumerator->Reset());
+    EXPECT_EQ((std::vector<std::wstring>{L"Forl\u00EC", L"Forlimpopoli"}), next_names(enumerator, 5, result));
+    EXPECT_TRUE(narrow_name_enumerator(enumerator, ""));
+    EXPECT_EQ(S_OK, enumerator->Reset());
+    EXPECT_EQ(sorted.size(), next_names(enumerator, 9, result).size());
+    EXPECT_EQ(0u, enumerator->Release());
 }
 
 TEST(name_enumerator_test, no_names_give_an_empty_enumeration)

@@ -89,6 +89,56 @@ TEST_F(suggestions_test, drops_down_the_places_that_start_with_the_typed_text)
     }
 }
 
+// The names are read when the field first takes the focus, by Tab as by a
+// click: the first key typed there drops down the places of its letter.
+TEST_F(suggestions_test, the_first_key_drops_down_the_places_of_its_letter)
+{
+    ASSERT_TRUE(keys("f"));
+    EXPECT_TRUE(wait_until([&] { return program.text(IDC_PLACE) == "f" && program.suggestions_shown(); }, 3000))
+        << program.text(IDC_PLACE);
+    std::vector<std::string> seen = walk("f", "Down", 3);
+    EXPECT_FALSE(seen.empty());
+    for (const std::string &name : seen)
+        EXPECT_TRUE(starts_with(name, "f")) << name;
+
+    Program clicked{{{"comuni.txt", shipped_file("comuni.txt")}, {"comuni-nomi.txt", shipped_file("comuni-nomi.txt")}}};
+    ASSERT_TRUE(clicked.wait_for_window());
+    ASSERT_TRUE(run_on_x("xdotool mousemove " + centre_of(clicked, IDC_PLACE) + " click 1 sleep 0.2 type --delay 60 Forl",
+                         clicked.folder + "\\xdotool-done"));
+    EXPECT_TRUE(wait_until([&] { return clicked.text(IDC_PLACE) == "Forl" && clicked.suggestions_shown(); }, 3000))
+        << clicked.text(IDC_PLACE);
+}
+
+// The list holds the names of the field's start however it changed: a letter
+// typed over the whole text, and letters taken back from a start whose list
+// the shell made first.
+TEST_F(suggestions_test, a_changed_start_lists_the_names_of_the_new_start)
+{
+    ASSERT_TRUE(type_place("Cast"));
+    ASSERT_TRUE(keys("Home shift+End"));
+    ASSERT_TRUE(run_on_x("xdotool type --delay 60 Rom", program.folder + "\\xdotool-done"));
+    EXPECT_TRUE(wait_until([&] { return program.text(IDC_PLACE) == "Rom" && program.suggestions_shown(); }, 3000))
+        << program.text(IDC_PLACE);
+    std::vector<std::string> seen = walk("Rom", "Down", 3);
+    EXPECT_FALSE(seen.empty());
+    for (const std::string &name : seen)
+        EXPECT_TRUE(starts_with(name, "Rom")) << name;
+    ASSERT_TRUE(keys("Escape"));
+
+    // A text set from outside, then a key: the shell lists "Castr" first.
+    program.set_text(IDC_PLACE, "Cast");
+    ASSERT_TRUE(keys("End r"));
+    ASSERT_TRUE(wait_until([&] { return program.text(IDC_PLACE) == "Castr" && program.suggestions_shown(); }, 3000))
+        << program.text(IDC_PLACE);
+    ASSERT_TRUE(keys("BackSpace BackSpace BackSpace"));
+    ASSERT_TRUE(wait_until([&] { return program.text(IDC_PLACE) == "Ca" && program.suggestions_shown(); }, 3000))
+        << program.text(IDC_PLACE);
+    seen = walk("Ca", "Down", 1);
+    ASSERT_EQ(1u, seen.size());
+    EXPECT_TRUE(starts_with(seen[0], "Ca")) << seen[0];
+    EXPECT_FALSE(starts_with(seen[0], "Cast")) << seen[0];
+}
+
 // Down puts the highlighted name into the field; Enter on the open list takes
 // it and closes the list, and Enter again presses "CALCOLA".
 TEST_F(suggestions_test, down_and_enter_take_a_name_and_compute_its_code)

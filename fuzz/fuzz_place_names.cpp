@@ -1,0 +1,82 @@
+// Fuzz target: the input is read as the content of comuni-nomi.txt; every
+// name read must be one the reader keeps, and the names sorted for the
+// suggestions are narrowed to starts taken from the input: what is given is
+// exactly the names with the typed start's letters, and every name that a
+// case-blind comparison finds is among them.
+#include <algorithm>
+#include <cstdint>
+#include <cstdlib>
+#include <string>
+#include <vector>
+
+#include "place_names.hpp"
+
+namespace {
+
+// Windows-1252 small letters as their capitals, accents kept.
+char capital_of(char byte)
+{
+    const unsigned char b = static_cast<unsigned char>(byte);
+    if ((b >= 'a' && b <= 'z') || (b >= 0xE0 && b <= 0xFE && b != 0xF7))
+        return static_cast<char>(b - 0x20);
+    if (b == 0x9A || b == 0x9C || b == 0x9E)
+        return static_cast<char>(b - 0x10);
+    return b == 0xFF ? '\x9F' : byte;
+}
+
+bool starts_case_blind(const std::string &name, const std::string &typed)
+{
+    if (name.size() < typed.size())
+        return false;
+    for (size_t i = 0; i < typed.size(); ++i)
+        if (capital_of(name[i]) != capital_of(typed[i]))
+            return false;
+    return true;
+}
+
+bool starts_by_letters(const std::string &name, const std::string &typed)
+{
+    if (name.size() < typed.size())
+        return false;
+    for (size_t i = 0; i < typed.size(); ++i)
+        if (place_name_letter(name[i]) != place_name_letter(typed[i]))
+            return false;
+    return true;
+}
+
+void check_narrowing(const std::vector<std::string> &names, const std::string &typed)
+{
+    const auto [first, last] = place_names_starting(names, typed);
+    if (first > last || last > names.size())
+        std::abort();
+    for (size_t i = 0; i < names.size(); ++i) {
+        const bool given = i >= first && i < last;
+        if (given != starts_by_letters(names[i], typed))
+            std::abort();
+        if (!given && starts_case_blind(names[i], typed))
+            std::abort();
+    }
+}
+
+} // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
+{
+    const char *bytes = reinterpret_cast<const char *>(data);
+    std::vector<std::string> names = place_names_of(bytes, size);
+    for (const std::string &name : names) {
+        if (name.empty() || name.size() > place_name_max)
+            std::abort();
+        for (const char byte : name)
+            if (static_cast<unsigned char>(byte) < 0x20 || byte == 0x7F)
+                std::abort();
+    }
+    sort_place_names(names);
+    // Starts of the input itself, and of the names read: short and long.
+    for (const size_t length : {size_t{0}, size_t{1}, size_t{2}, size_t{5}})
+        check_narrowing(names, std::string(bytes, std::min(size, length)));
+    for (size_t i = 0; i < names.size() && i < 4; ++i)
+        for (const size_t length : {size_t{1}, size_t{3}})
+            check_narrowing(names, names[i].substr(0, length));
+    return 0;
+}
