@@ -18,7 +18,7 @@ bool is_day(int yyyymmdd)
 void check_span(const CodePlace &span)
 {
     if (span.code_letter < 'A' || span.code_letter > 'Z' || span.code_number < 0 || span.code_number > 999 ||
-        span.name.empty() || span.name.size() > code_place_name_max || span.name.find('\0') != std::string::npos ||
+        span.name.empty() || span.name.size() > data_name_max || span.name.find('\0') != std::string::npos ||
         std::strlen(span.province) != 2 || !is_day(span.first_day) || !is_day(span.last_day) ||
         span.first_day > span.last_day)
         std::abort();

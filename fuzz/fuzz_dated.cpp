@@ -135,7 +135,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
         std::abort();
     for (size_t i = 0; i < names.size(); ++i) {
         const DatedName &name = names[i];
-        if (name.name.empty() || name.name.size() > municipality_name_max || (i > 0 && !(names[i - 1].name < name.name)))
+        if (name.name.empty() || name.name.size() > data_name_max || (i > 0 && !(names[i - 1].name < name.name)))
             std::abort();
         if (name.spans.empty() || name.spans.size() > static_cast<size_t>(dated_spans_max))
             std::abort();

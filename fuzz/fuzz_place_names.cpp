@@ -65,7 +65,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
     const char *bytes = reinterpret_cast<const char *>(data);
     std::vector<std::string> names = place_names_of(bytes, size);
     for (const std::string &name : names) {
-        if (name.empty() || name.size() > place_name_max)
+        if (name.empty() || name.size() > data_name_max)
             std::abort();
         for (const char byte : name)
             if (static_cast<unsigned char>(byte) < 0x20 || byte == 0x7F)

@@ -14,7 +14,7 @@ void check_record(const MunicipalityRecord *record)
 {
     if (record == nullptr)
         return;
-    if (std::strlen(record->name.get()) > municipality_name_max || record->code_letter < 'A' ||
+    if (std::strlen(record->name.get()) > data_name_max || record->code_letter < 'A' ||
         record->code_letter > 'Z' || record->code_number < 0 || record->code_number > 999)
         std::abort();
 }

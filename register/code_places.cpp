@@ -42,7 +42,7 @@ bool read_line(std::string_view line, CodePlace &place)
     const std::string_view code = fields[0], name = fields[1], province = fields[2];
     if (code.size() != 4 || !is_capital(code[0]) || !read_digits(code.data() + 1, 3, place.code_number))
         return false;
-    if (name.empty() || name.size() > code_place_name_max || name.find('\0') != std::string_view::npos)
+    if (name.empty() || name.size() > data_name_max || name.find('\0') != std::string_view::npos)
         return false;
     if (province.size() != 2 || !is_capital(province[0]) || !is_capital(province[1]))
         return false;
@@ -88,7 +88,7 @@ bool is_foreign_state(const CodePlace &place)
 int load_code_place_data(const char *bytes, size_t size)
 {
     int lines = 0;
-    for (const std::string_view line : text_lines(bytes, std::min(size, code_places_file_max))) {
+    for (const std::string_view line : text_lines(bytes, std::min(size, companion_file_max))) {
         CodePlace place{};
         if (read_line(line, place)) {
             spans_by_code.push_back(std::move(place));
@@ -102,7 +102,7 @@ int load_code_place_data(const char *bytes, size_t size)
 int load_code_places(const char *path)
 {
     std::string bytes;
-    if (!read_file_bytes(path, bytes, code_places_file_max))
+    if (!read_file_bytes(path, bytes, companion_file_max))
         return -1;
     return load_code_place_data(bytes.data(), bytes.size());
 }

@@ -8,6 +8,8 @@
 #include <span>
 #include <string>
 
+#include "file_bytes.hpp"
+
 // One span of days during which a cadastral code named one place.
 struct CodePlace {
     char code_letter;  // the cadastral letter, A to Z
@@ -21,26 +23,19 @@ struct CodePlace {
 // The file's name, beside comuni.txt.
 constexpr char code_places_file_name[] = "comuni-codici.txt";
 
-// The most bytes of the file that are read; a longer file is read up to
-// there, and the line cut there is dropped.
-constexpr size_t code_places_file_max = 16 * 1024 * 1024;
-
-// The longest place name a line may hold.
-constexpr size_t code_place_name_max = 255;
-
 // True when `place` is a foreign state's span ("EE").
 bool is_foreign_state(const CodePlace &place);
 
 // Reads the file at `path` and adds its spans. Returns the number of lines
 // read, or -1 when the file cannot be opened (and then nothing changes). A
 // damaged line (not "A123 TAB name TAB PR TAB YYYY-MM-DD TAB YYYY-MM-DD" with
-// a name of 1 to code_place_name_max bytes without a NUL and its first day no
+// a name of 1 to data_name_max bytes without a NUL and its first day no
 // later than its last, or without a line end) is dropped, and reading goes on
 // with the next line.
 int load_code_places(const char *path);
 
 // Adds the spans of `size` bytes of file content (of which at most
-// code_places_file_max), read by the same rules; returns the lines read.
+// companion_file_max), read by the same rules; returns the lines read.
 int load_code_place_data(const char *bytes, size_t size);
 
 // The spans of the code `code_letter` `code_number`, by first day; empty

@@ -45,7 +45,7 @@ bool read_line(const char *line, size_t length, DatedName &name)
     if (tab == nullptr || tab == line)
         return false;
     const size_t name_length = static_cast<size_t>(tab - line);
-    if (name_length > static_cast<size_t>(municipality_name_max) || std::memchr(line, '\0', name_length) != nullptr)
+    if (name_length > data_name_max || std::memchr(line, '\0', name_length) != nullptr)
         return false;
     name.name.assign(line, name_length);
     for (size_t at = name_length; at < length;) {
@@ -192,7 +192,7 @@ int load_dated_code_data(const char *bytes, size_t size)
     for (size_t i = 0; i < names_by_name.size(); ++i)
         joined.emplace(names_by_name[i].name, Joined{i, 0, false});
     int code_lines = 0;
-    for (const std::string_view line : text_lines(bytes, std::min(size, dated_file_max))) {
+    for (const std::string_view line : text_lines(bytes, std::min(size, companion_file_max))) {
         char letter = 0;
         int number = 0;
         if (line.size() > 4 && line[4] == '\t' && read_code(line.data(), 4, letter, number)) {
@@ -241,7 +241,7 @@ int load_dated_code_data(const char *bytes, size_t size)
 int load_dated_codes(const char *path)
 {
     std::string bytes;
-    if (!read_file_bytes(path, bytes, dated_file_max))
+    if (!read_file_bytes(path, bytes, companion_file_max))
         return 0;
     return load_dated_code_data(bytes.data(), bytes.size());
 }

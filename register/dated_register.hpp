@@ -58,17 +58,13 @@ constexpr int dated_spans_max = 64;
 // The most successors followed from one code to the next.
 constexpr int successor_steps_max = 16;
 
-// The most bytes of the file that are read; a longer file is read up to
-// there, and the line cut there is dropped.
-constexpr size_t dated_file_max = 16 * 1024 * 1024;
-
 // Reads the file at `path` and adds its names and ceased codes. Returns the
 // number of lines kept, 0 when the file cannot be opened (and then nothing
 // changes). A name's line is the name, then a TAB before each span "A123
 // YYYY-MM-DD YYYY-MM-DD PR"; a ceased code's line is the code "A123", a TAB
 // and its last day "YYYY-MM-DD", then optionally a TAB and its successor's
 // code "B456" (no canonical name is a letter and three digits). A line that
-// is damaged (no TAB, a name longer than municipality_name_max or with a
+// is damaged (no TAB, a name longer than data_name_max or with a
 // NUL, a span or a ceased code's item not in its form, a span's first day
 // after its last, too many spans, or no line end) is dropped whole, and
 // reading goes on with the next line: its name is then answered by the
@@ -78,7 +74,7 @@ constexpr size_t dated_file_max = 16 * 1024 * 1024;
 int load_dated_codes(const char *path);
 
 // Adds the names and ceased codes of `size` bytes of file content, read by
-// the same rules (of which at most dated_file_max bytes); returns the number
+// the same rules (of which at most companion_file_max bytes); returns the number
 // of lines kept.
 int load_dated_code_data(const char *bytes, size_t size);
 

@@ -8,6 +8,15 @@
 #include <string_view>
 #include <vector>
 
+// The longest name that the data files' readers keep, in bytes: a longer
+// name makes its record or line damaged.
+constexpr size_t data_name_max = 255;
+
+// The most bytes of a companion file of the list (the dated codes, the
+// suggested names, the codes' places) that are read: a longer file is read
+// up to there, and the line cut there is dropped.
+constexpr size_t companion_file_max = 16 * 1024 * 1024;
+
 // Reads the file at `path` into `bytes`, at most `limit` bytes of it; false
 // when it cannot be opened (and then `bytes` is left empty).
 bool read_file_bytes(const char *path, std::string &bytes, size_t limit = SIZE_MAX);

@@ -109,7 +109,7 @@ void load_municipality_data(const char *bytes, size_t size)
             continue;  // no digits after the letter: the record is dropped
         while (at < text.size() && is_blank(text[at]))
             ++at;
-        if (name_length > municipality_name_max || !can_make_a_code(text, name_start, name_length, letter, number))
+        if (name_length > data_name_max || !can_make_a_code(text, name_start, name_length, letter, number))
             continue;
 
         std::unique_ptr<char[]> copy(new (std::nothrow) char[name_length + 1]);

@@ -8,6 +8,8 @@
 #include <cstddef>
 #include <string>
 
+#include "file_bytes.hpp"
+
 struct MunicipalityRecord {
     std::unique_ptr<char[]> name;  // the name exactly as the file holds it, NUL-terminated
     char code_letter;              // the cadastral letter, A to Z, the byte after the TAB
@@ -19,9 +21,6 @@ struct MunicipalityRecord {
 constexpr char municipality_file_name[] = "comuni.txt";
 
 constexpr int municipality_bucket_count = 2126;
-
-// The longest name the loader keeps; a longer run up to the TAB is dropped.
-constexpr int municipality_name_max = 255;
 
 extern bool municipalities_loaded;  // set by the first load that succeeds, never cleared
 

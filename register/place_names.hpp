@@ -9,28 +9,23 @@
 #include <utility>
 #include <vector>
 
+#include "file_bytes.hpp"
+
 // The names of `size` bytes of file content, in the file's order: each
 // line's bytes up to its first TAB (or its end). As the platform's text mode
 // reads on Windows, Ctrl-Z ends the data and CR LF is a line end. A line
-// whose name is empty, longer than place_name_max bytes or holds a NUL or a
+// whose name is empty, longer than data_name_max bytes or holds a NUL or a
 // control byte is left out; so is a last line without a line end, cut short.
-// At most place_names_file_max bytes are read.
+// At most companion_file_max bytes are read.
 std::vector<std::string> place_names_of(const char *bytes, size_t size);
 
 // Reads the names of the file at `path` into `names`, of which at most
-// place_names_file_max bytes; false when the file cannot be opened (and then
+// companion_file_max bytes; false when the file cannot be opened (and then
 // `names` is left empty).
 bool load_place_names(const char *path, std::vector<std::string> &names);
 
 // The file's name, beside comuni.txt.
 constexpr char place_names_file_name[] = "comuni-nomi.txt";
-
-// The longest name kept, as the register keeps.
-constexpr size_t place_name_max = 255;
-
-// The most bytes of the file that are read, as for the dated codes; a longer
-// file is read up to there, and the line cut there is dropped.
-constexpr size_t place_names_file_max = 16 * 1024 * 1024;
 
 // The letter that `byte` counts as when the suggestions are narrowed to what
 // the user has typed: a small letter as its capital, an accented letter as

@@ -69,7 +69,7 @@ TEST_F(code_places_test, drops_damaged_lines_and_reads_on)
         {"four digits", "H5011\tRoma\tRM\t1884-09-11\t9999-12-31\r\n"},
         {"no name", "H501\t\tRM\t1884-09-11\t9999-12-31\r\n"},
         {"a NUL in the name", "H501\tRo\0ma\tRM\t1884-09-11\t9999-12-31\r\n"s},
-        {"a name too long", "H501\t" + std::string(code_place_name_max + 1, 'R') + "\tRM\t1884-09-11\t9999-12-31\r\n"},
+        {"a name too long", "H501\t" + std::string(data_name_max + 1, 'R') + "\tRM\t1884-09-11\t9999-12-31\r\n"},
         {"one province letter", "H501\tRoma\tR\t1884-09-11\t9999-12-31\r\n"},
         {"a lower-case province", "H501\tRoma\trm\t1884-09-11\t9999-12-31\r\n"},
         {"a month 13", "H501\tRoma\tRM\t1884-13-11\t9999-12-31\r\n"},
@@ -91,10 +91,10 @@ TEST_F(code_places_test, drops_damaged_lines_and_reads_on)
     }
     // The longest name is read, LF alone ends a line, a last line without
     // its end and all after a Ctrl-Z are left out.
-    const std::string data = "H501\t" + std::string(code_place_name_max, 'R') + "\tRM\t1884-09-11\t9999-12-31\n" +
+    const std::string data = "H501\t" + std::string(data_name_max, 'R') + "\tRM\t1884-09-11\t9999-12-31\n" +
                              good + "\x1A" "A001\tAbano\tPD\t1866-11-19\t1924-11-13\r\n" + "L219\tTorino\tTO\t1889-08-12\t9999-12-31";
     EXPECT_EQ(2, load_code_place_data(data.data(), data.size()));
-    EXPECT_EQ(std::string(code_place_name_max, 'R') + " RM", place_on('H', 501, 19800101));
+    EXPECT_EQ(std::string(data_name_max, 'R') + " RM", place_on('H', 501, 19800101));
     EXPECT_EQ("none", place_on('A', 1, 19000101));
 }
 

@@ -111,7 +111,7 @@ TEST_F(dated_register_test, drops_damaged_lines_whole_and_reads_on)
         {"a span too long", "BETA\tC003 1900-01-01 1999-12-31 RMX\r\n"},
         {"a second span damaged", "BETA\tC003 1900-01-01 1999-12-31 RM\tC004 2000-01-01 9999-12-3 RM\r\n"},
         {"a lone CR inside", "BETA\tC003 1900-01-01\r1999-12-31 RM\r\n"},
-        {"a name too long", std::string(municipality_name_max + 1, 'B') + "\tC003 1900-01-01 1999-12-31 RM\r\n"},
+        {"a name too long", std::string(data_name_max + 1, 'B') + "\tC003 1900-01-01 1999-12-31 RM\r\n"},
     };
     for (const auto &c : damaged) {
         SCOPED_TRACE(c.why);
@@ -125,7 +125,7 @@ TEST_F(dated_register_test, drops_damaged_lines_whole_and_reads_on)
 
 TEST_F(dated_register_test, reads_lines_up_to_the_limits)
 {
-    std::string longest(municipality_name_max, 'N');
+    std::string longest(data_name_max, 'N');
     std::string line = longest;
     for (int i = 0; i < dated_spans_max; ++i) {
         char span[40];
@@ -198,7 +198,7 @@ TEST_F(dated_register_test, missing_file_changes_nothing_and_the_file_reads_as_i
 
 TEST_F(dated_register_test, reads_no_further_than_its_limit)
 {
-    std::string data(dated_file_max - 10, '\n');
+    std::string data(companion_file_max - 10, '\n');
     data += "ALFA\tA001 1900-01-01 1999-12-31 RM\n";  // crosses the limit
     EXPECT_EQ(0, load_dated_code_data(data.data(), data.size()));
     EXPECT_EQ("none", code_on("Alfa", 1950, 1, 1));
@@ -240,7 +240,7 @@ TEST_F(dated_register_test, bounds_the_spans_of_a_name_over_all_its_lines)
     // name keeps more than the most spans.
     const std::string line = lines_of(1, 1).substr(0, lines_of(1, 1).find("ROMA"));
     data.clear();
-    while (data.size() + line.size() < dated_file_max)
+    while (data.size() + line.size() < companion_file_max)
         data += line;
     EXPECT_EQ(0, load_dated_code_data(data.data(), data.size()));
     EXPECT_TRUE(dated_names().empty());

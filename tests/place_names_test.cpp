@@ -27,8 +27,8 @@ TEST(place_names_test, reads_each_line_up_to_its_tab)
         {"a control byte", "Ro\x01ma\tH501\r\nMilano\tF205\r\n", {"Milano"}},
         {"a lone CR", "Ro\rma\tH501\r\nMilano\tF205\r\n", {"Milano"}},
         {"the longest name and one more",
-         std::string(place_name_max, 'A') + "\r\n" + std::string(place_name_max + 1, 'B') + "\r\nRoma\r\n",
-         {std::string(place_name_max, 'A'), "Roma"}},
+         std::string(data_name_max, 'A') + "\r\n" + std::string(data_name_max + 1, 'B') + "\r\nRoma\r\n",
+         {std::string(data_name_max, 'A'), "Roma"}},
         {"nothing", "", {}},
     };
     for (const auto &c : cases)
@@ -52,12 +52,12 @@ TEST(place_names_test, reads_the_file_as_its_bytes_and_a_missing_one_as_none)
 TEST(place_names_test, reads_no_further_than_its_limit)
 {
     const std::string last = "Roma\tH501\n";
-    std::string data(place_names_file_max - last.size(), '\n');
+    std::string data(companion_file_max - last.size(), '\n');
     data += last;                               // ends at the bound
     data += "Milano\tF205\nTorino\tL219\n";  // crosses it, then lies beyond
     EXPECT_EQ(Names{"Roma"}, place_names_of(data.data(), data.size()));
 
-    std::string cut(place_names_file_max - 4, '\n');
+    std::string cut(companion_file_max - 4, '\n');
     cut += "Milano\tF205\nTorino\tL219\n";
     EXPECT_EQ(Names{}, place_names_of(cut.data(), cut.size()));
 

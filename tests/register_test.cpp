@@ -227,13 +227,13 @@ TEST_F(register_test, keeps_long_names_and_drops_overlong_runs)
     // San Valentino in Abruzzo Citeriore: 34 bytes, byte sum above 2125.
     const std::string long_name = "SAN VALENTINO IN ABRUZZO CITERIORE";
     ASSERT_GT(name_hash(long_name.c_str()), 2125);
-    const std::string longest(municipality_name_max, 'Q');
-    const std::string overlong(municipality_name_max + 1, 'W');
+    const std::string longest(data_name_max, 'Q');
+    const std::string overlong(data_name_max + 1, 'W');
     load(long_name + "\tI376\n" + longest + "\tQ001\n" + overlong + "\tW002\nROMA\tH501\n");
     EXPECT_EQ("I376", code_of("San Valentino in Abruzzo Citeriore"));
     EXPECT_EQ("Q1", code_of(longest.c_str()));
     EXPECT_EQ("none", code_of(overlong.c_str()));
-    EXPECT_EQ("none", code_of(overlong.substr(0, municipality_name_max).c_str()));
+    EXPECT_EQ("none", code_of(overlong.substr(0, data_name_max).c_str()));
     EXPECT_EQ("H501", code_of("Roma"));
 }
 
