@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <cstdlib>
 #include <cstring>
+#include <set>
 #include <string>
 
 #include "dated_register.hpp"
@@ -28,37 +29,23 @@ void check_span(const DatedSpan &span)
         std::abort();
 }
 
-// The answer for the name typed as `typed` on `day` is the one code whose
-// spans hold the day, those of the name that the typed text's lookup key
-// equals, or none when there is no such name, or no span or spans of two
-// codes hold the day.
+// The answer for the name typed as `typed` on `day`, checked against the
+// file as read: a code answered is the only code that the name's spans hold
+// on that day; no answer means that the name is not read, or that its spans
+// hold no code or two codes on that day.
 void check_answer(const std::string &typed, int day)
 {
     std::string key;
     place_key(typed.c_str(), key);
-    const DatedName *name = nullptr;
-    for (const DatedName &candidate : dated_names())
-        if (candidate.name == key)
-            name = &candidate;
-    const MunicipalityRecord *expected = nullptr;
-    bool two = false;
-    for (size_t i = 0; name != nullptr && i < name->spans.size(); ++i) {
-        const DatedSpan &span = name->spans[i];
-        if (span.first_day <= day && day <= span.last_day) {
-            if (expected != nullptr && (expected->code_letter != span.record.code_letter ||
-                                        expected->code_number != span.record.code_number))
-                two = true;
-            if (expected == nullptr)
-                expected = &span.record;
-        }
-    }
-    if (two)
-        expected = nullptr;
+    std::set<int> codes_on_day;
+    for (const DatedName &name : dated_names())
+        if (name.name == key)
+            for (const DatedSpan &span : name.spans)
+                if (span.first_day <= day && day <= span.last_day)
+                    codes_on_day.insert(code_key(span.record.code_letter, span.record.code_number));
     const MunicipalityRecord *found = find_municipality_on(typed.c_str(), day / 10000, day / 100 % 100, day % 100);
-    if ((found == nullptr) != (expected == nullptr))
-        std::abort();
-    if (found != nullptr &&
-        (found->code_letter != expected->code_letter || found->code_number != expected->code_number))
+    if (found == nullptr ? codes_on_day.size() == 1
+                         : codes_on_day != std::set<int>{code_key(found->code_letter, found->code_number)})
         std::abort();
 }
 
