@@ -32,9 +32,9 @@ std::string text_mode_bytes(const char *bytes, size_t size);
 std::vector<std::string_view> text_lines(const char *bytes, size_t size);
 
 // True for the capital letters A to Z, whatever the locale.
-constexpr bool is_capital(char byte)
+constexpr bool is_capital(char ch)
 {
-    return byte >= 'A' && byte <= 'Z';
+    return ch >= 'A' && ch <= 'Z';
 }
 
 // Reads `count` digits at `text` into `value`; false when one is not a digit.

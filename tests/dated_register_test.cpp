@@ -213,7 +213,7 @@ TEST_F(dated_register_test, bounds_the_spans_of_a_name_over_all_its_lines)
         for (int line = 0; line < lines; ++line) {
             data += "BELLAGIO";
             for (int i = 0; i < spans_each; ++i) {
-                char span[40];
+                char span[64];
                 const int year = 1000 + line * spans_each + i;
                 std::snprintf(span, sizeof span, "\tA%03d %04d-01-01 %04d-12-31 CO", year % 1000, year, year);
                 data += span;
