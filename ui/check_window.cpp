@@ -18,26 +18,6 @@ constexpr char line_end[] = "\r\n";
 
 bool code_places_read = false;  // comuni-codici.txt has been read, or found missing, once
 
-// The whole text of a control, however long.
-std::string control_text(HWND control)
-{
-    const int length = GetWindowTextLengthA(control);
-    if (length <= 0)
-        return std::string();
-    std::string text(static_cast<size_t>(length) + 1, '\0');
-    const int copied = GetWindowTextA(control, text.data(), length + 1);
-    text.resize(copied > 0 ? static_cast<size_t>(copied) : 0);
-    return text;
-}
-
-// Today's date by the computer's clock: no birth comes after it.
-CalendarDate today()
-{
-    SYSTEMTIME now;
-    GetLocalTime(&now);
-    return CalendarDate{now.wYear, now.wMonth, now.wDay};
-}
-
 // Checks the code of the dialog's field and shows the result, with the
 // comparison when the main window's form shows a computed code.
 void verify(HWND dialog)
@@ -47,12 +27,12 @@ void verify(HWND dialog)
         load_code_places(code_places_file_name);
         code_places_read = true;
     }
-    const CodeCheck checked = check(control_text(GetDlgItem(dialog, IDC_CHECK_INPUT)), today());
+    const CodeCheck checked = check(field_text(GetDlgItem(dialog, IDC_CHECK_INPUT)), local_today());
     std::string result;
     for (const std::string &sentence : check_sentences(checked))
         result += sentence + line_end;
     // The result field holds a code after "CALCOLA", a failure text or nothing otherwise.
-    const std::string computed = control_text(form_control(IDC_CODE));
+    const std::string computed = field_text(form_control(IDC_CODE));
     if (computed.size() == 16)
         result += line_end + comparison_sentence(compare_codes(checked, computed), computed) + line_end;
     SetDlgItemTextA(dialog, IDC_CHECK_RESULT, result.c_str());

@@ -18,19 +18,6 @@ void warn(HWND main_window, const char *text)
     MessageBoxA(main_window, text, "Attenzione", MB_OK | MB_ICONWARNING);
 }
 
-// The whole text of a field, however long; empty when the field is empty.
-std::string field_text(HWND field)
-{
-    const LRESULT length = SendMessageA(field, WM_GETTEXTLENGTH, 0, 0);
-    if (length <= 0)
-        return std::string();
-    std::string text(static_cast<size_t>(length) + 1, '\0');
-    const LRESULT copied = SendMessageA(field, WM_GETTEXT, static_cast<WPARAM>(length) + 1,
-                                        reinterpret_cast<LPARAM>(text.data()));
-    text.resize(copied > 0 ? static_cast<size_t>(copied) : 0);
-    return text;
-}
-
 // The selected index of a list, or CB_ERR when none is selected or the
 // selection lies outside 0 to count - 1.
 int selected_index(HWND list, int count)
@@ -42,14 +29,6 @@ int selected_index(HWND list, int count)
 bool is_checked(HWND main_window, int id)
 {
     return SendDlgItemMessageA(main_window, id, BM_GETCHECK, 0, 0) != 0;
-}
-
-// Today's date by the computer's clock, which no birth can come after.
-CalendarDate today()
-{
-    SYSTEMTIME now;
-    GetLocalTime(&now);
-    return CalendarDate{now.wYear, now.wMonth, now.wDay};
 }
 
 // Hands `text` and its NUL to the clipboard as CF_TEXT, in a 17-byte block.
@@ -92,6 +71,25 @@ std::string ceased_place_warning(const std::string &place, int last_day)
 
 } // namespace
 
+std::string field_text(HWND field)
+{
+    const LRESULT length = SendMessageA(field, WM_GETTEXTLENGTH, 0, 0);
+    if (length <= 0)
+        return std::string();
+    std::string text(static_cast<size_t>(length) + 1, '\0');
+    const LRESULT copied = SendMessageA(field, WM_GETTEXT, static_cast<WPARAM>(length) + 1,
+                                        reinterpret_cast<LPARAM>(text.data()));
+    text.resize(copied > 0 ? static_cast<size_t>(copied) : 0);
+    return text;
+}
+
+CalendarDate local_today()
+{
+    SYSTEMTIME now;
+    GetLocalTime(&now);
+    return CalendarDate{now.wYear, now.wMonth, now.wDay};
+}
+
 void calculate_command(HWND main_window)
 {
     const std::string surname = field_text(form_control(IDC_SURNAME));
@@ -127,7 +125,7 @@ void calculate_command(HWND main_window)
     // A paste goes around the field's digits-only style: only four digits
     // make a year, and no birth is later than today.
     const int year = read_birth_year(year_text);
-    if (!is_possible_birth_date(CalendarDate{year, month, day}, today()))
+    if (!is_possible_birth_date(CalendarDate{year, month, day}, local_today()))
         return warn(main_window, "Anno di nascita non valido!\nScrivere le quattro cifre dell'anno di nascita, "
                                  "dal 1800 a oggi.");
     if (!is_real_date(CalendarDate{year, month, day})) {

@@ -6,6 +6,7 @@
 
 #include <string>
 
+#include "calendar.hpp"
 #include "form_rows.hpp"
 #include "sex_choice.hpp"
 
@@ -54,6 +55,11 @@ void detach_place_suggestions();
 // Ends COM on the thread, if the suggestions started it; called once the
 // window is gone.
 void end_place_suggestions();
+
+// The whole text of a control, however long; empty when it has none.
+std::string field_text(HWND field);
+// Today's date by the computer's clock, which no birth comes after.
+CalendarDate local_today();
 
 // The form's commands.
 void calculate_command(HWND main_window);
