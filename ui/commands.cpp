@@ -26,11 +26,6 @@ int selected_index(HWND list, int count)
     return index >= 0 && index < count ? static_cast<int>(index) : CB_ERR;
 }
 
-bool is_checked(HWND main_window, int id)
-{
-    return SendDlgItemMessageA(main_window, id, BM_GETCHECK, 0, 0) != 0;
-}
-
 // Hands `text` and its NUL to the clipboard as CF_TEXT, in a 17-byte block.
 // The block is released again when the clipboard cannot take it.
 void copy_to_clipboard(const char *text)
@@ -81,6 +76,11 @@ std::string field_text(HWND field)
                                         reinterpret_cast<LPARAM>(text.data()));
     text.resize(copied > 0 ? static_cast<size_t>(copied) : 0);
     return text;
+}
+
+bool is_checked(HWND main_window, int id)
+{
+    return SendDlgItemMessageA(main_window, id, BM_GETCHECK, 0, 0) != 0;
 }
 
 CalendarDate local_today()

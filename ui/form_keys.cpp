@@ -8,11 +8,6 @@ namespace {
 FormInput current_input = FormInput::other;  // the user's input that the message loop is handling
 HWND focus_kept = nullptr;  // the control that had the focus when the window was last deactivated
 
-bool is_checked(HWND main_window, int id)
-{
-    return SendDlgItemMessageA(main_window, id, BM_GETCHECK, 0, 0) != 0;
-}
-
 // Makes the sex pair one tab stop: the checked button, or "Maschile" when
 // neither is. Checking a radio button gives it WS_TABSTOP and unchecking
 // takes it away, so the stop is set again after every change.

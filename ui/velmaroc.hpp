@@ -58,6 +58,8 @@ void end_place_suggestions();
 
 // The whole text of a control, however long; empty when it has none.
 std::string field_text(HWND field);
+// True when the button `id` of the form is checked.
+bool is_checked(HWND main_window, int id);
 // Today's date by the computer's clock, which no birth comes after.
 CalendarDate local_today();
 
