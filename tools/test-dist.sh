@@ -88,7 +88,7 @@ fi
 echo "dist: a changed byte breaks the signature"
 
 # Without a certificate: built unsigned, and said so.
-"$top/tools/make-dist.sh" "$work/a/build" "$work/unsigned" >"$work/unsigned.log" 2>&1 ||
+SIGN_PKCS12= SIGN_PASSWORD_FILE= "$top/tools/make-dist.sh" "$work/a/build" "$work/unsigned" >"$work/unsigned.log" 2>&1 ||
     { cat "$work/unsigned.log" >&2; echo "dist: the unsigned release does not build" >&2; exit 1; }
 grep -qx "dist: no certificate named (SIGN_PKCS12 and SIGN_PASSWORD_FILE): the release is not signed" "$work/unsigned.log" ||
     { cat "$work/unsigned.log" >&2; echo "dist: the unsigned build does not say that it is unsigned" >&2; exit 1; }
