@@ -101,9 +101,12 @@ fi
 echo "dist: without a certificate the release builds unsigned"
 
 mkdir -p "$work/uninstallers"
+[ -s "$windows_build/bin/dist_test.exe" ] || { echo "dist: no dist_test.exe in $windows_build/bin" >&2; exit 1; }
 # Wine's drive Z: is the root of the file system.
 windows_path() { printf 'Z:%s' "$1" | tr / '\\'; }
-"$top/tools/with-wine.sh" "$windows_build" env \
+# With the loader's errors, so that a program or DLL that Wine cannot load
+# says so rather than ending the suite silently.
+"$top/tools/with-wine.sh" "$windows_build" env WINEDEBUG=-all,err+module \
     VELMAROC_UNZIPPED="$(windows_path "$work/unzipped")" \
     VELMAROC_SETUP="$(windows_path "$work/a/$setup_name")" \
     VELMAROC_UNINSTALLERS="$(windows_path "$work/uninstallers")" \

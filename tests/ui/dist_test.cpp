@@ -141,6 +141,12 @@ struct InstallMode {
     std::string folder, other_folder, shortcut, other_shortcut;
 };
 
+// The test's output names the mode.
+void PrintTo(const InstallMode &mode, std::ostream *out)
+{
+    *out << mode.name;
+}
+
 std::vector<InstallMode> install_modes()
 {
     const std::string user_folder = known_folder(FOLDERID_LocalAppData) + "\\Programs\\Velmaroc";
