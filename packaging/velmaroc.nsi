@@ -13,7 +13,8 @@
 ; Built by tools/make-dist.sh:
 ;   makensis -DSTAGING=folder -DOUTFILE=setup.exe -DVERSION=x.y.z -DHELP_FOLDER=aiuto [-DSIGN=command] velmaroc.nsi
 ; With SIGN, the command signs the installer and its uninstaller, each named
-; as its last argument, once makensis has written it.
+; as its last argument, once makensis has written it; if it fails, so does
+; the build.
 
 Unicode true
 Target amd64-unicode
@@ -41,8 +42,8 @@ SetDateSave off
 !include "MUI2.nsh"
 
 !ifdef SIGN
-    !finalize '${SIGN} "%1"'
-    !uninstfinalize '${SIGN} "%1"'
+    !finalize '${SIGN} "%1"' = 0
+    !uninstfinalize '${SIGN} "%1"' = 0
 !endif
 
 Name "Velmaroc"
