@@ -28,6 +28,9 @@ if [ -n "${SIGN_PKCS12:-}${SIGN_PASSWORD_FILE:-}" ]; then
         }
     done
     command -v osslsigncode >/dev/null || { echo "dist: signing needs osslsigncode" >&2; exit 1; }
+    # Absolute, since makensis signs from a folder of its own.
+    SIGN_PKCS12="$(cd "$(dirname "$SIGN_PKCS12")" && pwd)/$(basename "$SIGN_PKCS12")"
+    SIGN_PASSWORD_FILE="$(cd "$(dirname "$SIGN_PASSWORD_FILE")" && pwd)/$(basename "$SIGN_PASSWORD_FILE")"
     sign="$top/tools/sign-file.sh"
 fi
 
