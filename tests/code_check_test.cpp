@@ -97,8 +97,7 @@ struct ProblemCase {
     std::string sentence;  // the problem's sentence
 };
 
-// Each problem, and the first of several in the order length, character,
-// month, day, check character.
+// The parts that several problems' sentences share.
 const char *const digit_wanted =
     "ma dovrebbe essere una cifra o una delle lettere L, M, N, P, Q, R, S, T, U, V, che in un omocodice sostituiscono "
     "le cifre.";
@@ -107,6 +106,7 @@ const char *const month_wanted =
     "S, T.";
 const char *const check_wanted =
     " il codice contiene un errore. Confrontarlo carattere per carattere con l'originale.";
+const char *const day_wanted = ", ma dovrebbe essere tra 01 e 31 per gli uomini o tra 41 e 71 per le donne.";
 
 // Each problem, and the first of several in the order length, character,
 // month, day, check character.
@@ -139,20 +139,15 @@ const ProblemCase problem_cases[] = {
     {"RSSMRA80F01H501U", CodeProblem::month, month_wanted},
     {"RSSMRA80F32H501U", CodeProblem::month, month_wanted},
     {"RSSMRA80A32H501C", CodeProblem::day,
-     "Il giorno di nascita, nelle posizioni 10 e 11, vale 32, ma dovrebbe essere tra 01 e 31 per gli uomini o tra 41 "
-     "e 71 per le donne."},
+     "Il giorno di nascita, nelle posizioni 10 e 11, vale 32"s + day_wanted},
     {"RSSMRA80A00H501V", CodeProblem::day,
-     "Il giorno di nascita, nelle posizioni 10 e 11, vale 00, ma dovrebbe essere tra 01 e 31 per gli uomini o tra 41 "
-     "e 71 per le donne."},
+     "Il giorno di nascita, nelle posizioni 10 e 11, vale 00"s + day_wanted},
     {"RSSMRA80A40H501Z", CodeProblem::day,
-     "Il giorno di nascita, nelle posizioni 10 e 11, vale 40, ma dovrebbe essere tra 01 e 31 per gli uomini o tra 41 "
-     "e 71 per le donne."},
+     "Il giorno di nascita, nelle posizioni 10 e 11, vale 40"s + day_wanted},
     {"RSSMRA80A72H501G", CodeProblem::day,
-     "Il giorno di nascita, nelle posizioni 10 e 11, vale 72, ma dovrebbe essere tra 01 e 31 per gli uomini o tra 41 "
-     "e 71 per le donne."},
+     "Il giorno di nascita, nelle posizioni 10 e 11, vale 72"s + day_wanted},
     {"RSSMRA80AQLH501U", CodeProblem::day,
-     "Il giorno di nascita, nelle posizioni 10 e 11, vale 40, ma dovrebbe essere tra 01 e 31 per gli uomini o tra 41 "
-     "e 71 per le donne."},
+     "Il giorno di nascita, nelle posizioni 10 e 11, vale 40"s + day_wanted},
     {"RSSMRA80D31H501D", CodeProblem::day, "Il mese di aprile non ha 31 giorni."},
     {"RSSMRA80D71H501H", CodeProblem::day, "Il mese di aprile non ha 31 giorni."},
     {"RSSMRA80B30H501U", CodeProblem::day, "Il mese di febbraio non ha 30 giorni."},
