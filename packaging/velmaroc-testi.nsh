@@ -53,6 +53,9 @@ LangString ^UninstallingText ${VELMAROC_ITALIAN} "Velmaroc verrà rimosso dalla 
 !define MUI_UNTEXT_UNINSTALLING_SUBTITLE "Attendere il completamento della disinstallazione di Velmaroc."
 !define MUI_UNTEXT_ABORT_SUBTITLE "La disinstallazione non è stata completata correttamente."
 LangString ^UnCompletedSubCaption ${VELMAROC_ITALIAN} ": Disinstallazione completata"
+; The line above the progress bar at the end, in the installer and the
+; uninstaller alike.
+LangString ^Completed ${VELMAROC_ITALIAN} "Operazione completata"
 
 ; What the buttons are called, in the instructions above.
 LangString ^ClickNext ${VELMAROC_ITALIAN} "Fare clic su Avanti per continuare."
