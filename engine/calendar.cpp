@@ -64,7 +64,22 @@ int read_birth_year(std::string_view text)
     return year;
 }
 
-bool is_possible_birth_date(CalendarDate birth, CalendarDate today)
+const char *const month_words[12] = {
+    "gennaio", "febbraio", "marzo", "aprile", "maggio", "giugno",
+    "luglio", "agosto", "settembre", "ottobre", "novembre", "dicembre",
+};
+
+std::string date_in_words(int yyyymmdd)
 {
-    return birth.year >= earliest_birth_year && date_number(birth) <= date_number(today);
+    return std::to_string(yyyymmdd % 100) + " " + month_words[(yyyymmdd / 100 % 100 + 11) % 12] + " " +
+           std::to_string(yyyymmdd / 10000);
+}
+
+BirthDateFit birth_date_fit(CalendarDate birth, CalendarDate today)
+{
+    if (birth.year < earliest_birth_year)
+        return BirthDateFit::bad_year;
+    if (date_number(birth) > date_number(today))
+        return BirthDateFit::after_today;
+    return BirthDateFit::possible;
 }

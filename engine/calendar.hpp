@@ -2,6 +2,7 @@
 // lengths, the leap year, and the days that a birth can have been on.
 #pragma once
 
+#include <string>
 #include <string_view>
 
 // A day of the Gregorian calendar; nothing here checks it unless asked.
@@ -43,6 +44,21 @@ int date_number(CalendarDate date);
 // the digits, fewer or more digits).
 int read_birth_year(std::string_view text);
 
-// True when a person can have been born on `birth` as the form asks it: a
-// year from earliest_birth_year on, and a day that is not after `today`.
-bool is_possible_birth_date(CalendarDate birth, CalendarDate today);
+// The months' names as a sentence writes them, "gennaio" to "dicembre":
+// entry i (0 to 11) is month i + 1.
+extern const char *const month_words[12];
+
+// The day `yyyymmdd` (as date_number writes it, month 1 to 12) in words, as
+// Italian writes a date in a sentence: "31 dicembre 2018".
+std::string date_in_words(int yyyymmdd);
+
+// How a date of birth stands to the form's rules.
+enum class BirthDateFit {
+    possible,     // a year from earliest_birth_year on, and a day that is not after today
+    bad_year,     // a year before earliest_birth_year, or none (read_birth_year's -1)
+    after_today,  // a day after today
+};
+
+// Whether a person can have been born on `birth` as the form asks it, and
+// if not, why: the year is tested first, then the day against `today`.
+BirthDateFit birth_date_fit(CalendarDate birth, CalendarDate today);

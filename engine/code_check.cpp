@@ -13,11 +13,6 @@
 
 namespace {
 
-const char *const month_words[12] = {
-    "gennaio", "febbraio", "marzo", "aprile", "maggio", "giugno",
-    "luglio", "agosto", "settembre", "ottobre", "novembre", "dicembre",
-};
-
 constexpr bool is_letter_index(int index)
 {
     // Positions 1 to 6, 9 and 12, counted from 0 here.
@@ -171,20 +166,20 @@ std::string format(const char *pattern, auto... values)
 }
 
 // A character as the sentences show it: in quotes when it can be seen,
-// otherwise by its byte value.
+// otherwise as what it is to the user, a character that does not show.
 std::string shown_character(char ch)
 {
     const unsigned char byte = static_cast<unsigned char>(ch);
     const bool unseen = byte < 0x21 || byte == 0x7F || byte == 0x81 || byte == 0x8D || byte == 0x8F ||
                         byte == 0x90 || byte == 0x9D || byte == 0xA0;
     if (unseen)
-        return format("il byte 0x%02X", byte);
+        return "un carattere invisibile (spesso copiato da una pagina web)";
     return std::string("\"") + ch + "\"";
 }
 
 std::string day_text(int yyyymmdd)
 {
-    return format("%d %s %d", yyyymmdd % 100, month_words[(yyyymmdd / 100 % 100 + 11) % 12], yyyymmdd / 10000);
+    return date_in_words(yyyymmdd);
 }
 
 std::string place_text(const CodePlace &place)
@@ -201,7 +196,7 @@ int other_century_year(const CodeCheck &c)
 // The clause that says until when a code was in use.
 std::string in_use_until(const CodePlace &place)
 {
-    return "; il codice \xE8 stato in uso fino al " + day_text(place.last_day);
+    return "; il codice catastale \xE8 stato in uso fino al " + day_text(place.last_day);
 }
 
 std::string date_sentence(const CodeCheck &c)
@@ -215,28 +210,37 @@ std::string date_sentence(const CodeCheck &c)
         return format("Data di nascita: %d %s %d o %d %s %d.", c.day, month, c.years[0], c.day, month, c.years[1]);
     std::string text = format("Data di nascita: %d %s %d", c.day, month, c.years[0]);
     if (c.place_decided)
-        text += format(" (nel %d il codice del luogo non era in uso)", other_century_year(c));
+        text += format(" (nel %d il codice catastale del luogo non era in uso)", other_century_year(c));
     return text + ".";
 }
 
 std::string place_sentence(const CodeCheck &c)
 {
     const PlaceOnDay &first = c.places[0];
+    if (c.no_places)
+        return format("Luogo di nascita: codice catastale %s. Il nome del luogo non \xE8 disponibile: il file "
+                      "%s manca o \xE8 vuoto, e deve trovarsi nella stessa cartella di comuni.txt. Reinstallare "
+                      "Velmaroc per ripristinarlo.",
+                      c.cadastral, code_places_file_name);
     if (first.place == nullptr)
-        return format("Luogo di nascita: il codice catastale %s non \xE8 nell'elenco.", c.cadastral);
+        return format("Luogo di nascita: il codice catastale %s non \xE8 nell'elenco dei comuni e degli stati "
+                      "esteri.", c.cadastral);
     std::string text = "Luogo di nascita: " + place_text(*first.place);
     if (c.year_count == 2 && c.places[1].place != nullptr && place_text(*c.places[1].place) != place_text(*first.place))
-        text += format(" se nati nel %d, ", c.years[0]) + place_text(*c.places[1].place) +
-                format(" se nati nel %d", c.years[1]);
-    text += format(", codice catastale %s", c.cadastral);
+        text += format(" per i nati nel %d, ", c.years[0]) + place_text(*c.places[1].place) +
+                format(" per i nati nel %d;", c.years[1]);
+    else
+        text += ",";
+    text += format(" codice catastale %s", c.cadastral);
     if (c.year_count == 1 && !first.in_use) {
         const int birth = date_number(CalendarDate{c.years[0], c.month, c.day});
         if (birth < first.place->first_day)
-            text += "; il codice \xE8 in uso dal " + day_text(first.place->first_day) + ", dopo la data di nascita";
+            text += "; il codice catastale \xE8 in uso dal " + day_text(first.place->first_day) +
+                    ", dopo la data di nascita";
         else
             text += in_use_until(*first.place) + ", prima della data di nascita";
     } else if (c.year_count == 2 && !first.in_use && !c.places[1].in_use) {
-        text += format("; il codice non era in uso n\xE9 nel %d n\xE9 nel %d", c.years[1], c.years[0]);
+        text += format("; il codice catastale non era in uso n\xE9 nel %d n\xE9 nel %d", c.years[1], c.years[0]);
     } else if (c.place_decided && c.other_century.place != nullptr) {
         // The other century's day came after the code ceased: say when.
         if (date_number(CalendarDate{other_century_year(c), c.month, c.day}) > c.other_century.place->last_day)
@@ -270,34 +274,47 @@ std::vector<std::string> problem_sentences(const CodeCheck &c)
     switch (c.problem) {
     case CodeProblem::length:
         if (c.length == 0)
-            return {"Nessun codice inserito."};
+            return {"Nessun codice inserito. Scrivere o incollare un codice fiscale, quindi fare clic su Verifica."};
         if (c.provisional) {
-            std::vector<std::string> lines{"Il codice ha 11 cifre: \xE8 un codice fiscale provvisorio (o una partita "
-                                           "IVA), non il codice di 16 caratteri di una persona."};
+            std::vector<std::string> lines{"Il codice ha 11 cifre: \xE8 il codice fiscale di una societ\xE0 o di un "
+                                           "ente (che spesso coincide con la partita IVA), oppure un codice fiscale "
+                                           "provvisorio. Il codice fiscale di una persona ha 16 caratteri."};
             if (c.code[10] == c.provisional_expected)
-                lines.push_back("La sua cifra di controllo \xE8 giusta.");
+                lines.push_back("L'ultima cifra, quella di controllo, \xE8 giusta.");
             else
-                lines.push_back(format("La sua cifra di controllo dovrebbe essere %c.", c.provisional_expected));
+                lines.push_back(format("L'ultima cifra \xE8 %c, ma dovrebbe essere %c: il codice contiene un errore. "
+                                       "Confrontarlo cifra per cifra con l'originale.",
+                                       c.code[10], c.provisional_expected));
             return lines;
         }
-        return {format("Il codice ha %d %s invece di 16 (gli spazi non contano).", c.length,
-                       c.length == 1 ? "carattere" : "caratteri")};
+        if (c.length < 16)
+            return {format("Il codice ha %d %s invece di 16 (gli spazi non contano). Controllare di averlo scritto "
+                           "per intero.",
+                           c.length, c.length == 1 ? "carattere" : "caratteri")};
+        return {format("Il codice ha %d caratteri invece di 16 (gli spazi non contano). Controllare che non "
+                       "contenga caratteri in pi\xF9.",
+                       c.length)};
     case CodeProblem::character:
         if (is_letter_index(c.position - 1))
-            return {format("Il carattere %d (%s) dovrebbe essere una lettera.", c.position,
+            return {format("Il carattere in posizione %d \xE8 %s, ma dovrebbe essere una lettera.", c.position,
                            shown_character(c.found).c_str())};
-        return {format("Il carattere %d (%s) dovrebbe essere una cifra, o una delle lettere L M N P Q R S T U V "
-                       "che in un omocodice stanno per le cifre.",
+        return {format("Il carattere in posizione %d \xE8 %s, ma dovrebbe essere una cifra o una delle lettere L, M, "
+                       "N, P, Q, R, S, T, U, V, che in un omocodice sostituiscono le cifre.",
                        c.position, shown_character(c.found).c_str())};
     case CodeProblem::month:
-        return {format("La lettera del mese (%s) non \xE8 una delle lettere A B C D E H L M P R S T.",
+        return {format("La lettera del mese, in posizione 9, \xE8 %s, ma dovrebbe essere una delle lettere A, B, C, "
+                       "D, E, H, L, M, P, R, S, T.",
                        shown_character(c.found).c_str())};
     case CodeProblem::day:
         if (c.day < 1 || c.day > 31)
-            return {format("Il giorno (\"%02d\") non \xE8 tra 01 e 31 n\xE9 tra 41 e 71.", c.day + (c.sex == 'F' ? 40 : 0))};
+            return {format("Il giorno di nascita, nelle posizioni 10 e 11, vale %02d, ma dovrebbe essere tra 01 e 31 "
+                           "per gli uomini o tra 41 e 71 per le donne.",
+                           c.day + (c.sex == 'F' ? 40 : 0))};
         return {format("Il mese di %s non ha %d giorni.", month_words[c.month - 1], c.day)};
     case CodeProblem::check_character:
-        return {format("Il carattere di controllo dovrebbe essere %c.", c.expected)};
+        return {format("L'ultimo carattere \xE8 %s, ma dovrebbe essere %c: il codice contiene un errore. "
+                       "Confrontarlo carattere per carattere con l'originale.",
+                       shown_character(c.found).c_str(), c.expected)};
     case CodeProblem::none:
         break;
     }
@@ -362,6 +379,7 @@ CodeCheck check(std::string_view text, CalendarDate today)
     result.expected = check_character_of(code);
     result.base[15] = result.substituted == 0 ? result.expected : check_character_of(restored);
     settle_years(result, today);
+    result.no_places = !code_places_loaded();
     if (code[15] != result.expected) {
         result.problem = CodeProblem::check_character;
         result.found = code[15];
@@ -443,16 +461,20 @@ std::string comparison_sentence(const CodeComparison &comparison, std::string_vi
         break;
     }
     std::string text = "\xC8 diverso dal codice calcolato nel modulo, " + code;
+    if (comparison.parts == part_check_character)
+        return text + ", nel carattere di controllo.";
+    // The parts as an Italian list: commas, and "e" before the last.
     const struct { int part; const char *name; } names[] = {
-        {part_surname, "cognome"}, {part_first_name, "nome"}, {part_date_and_sex, "data e sesso"},
-        {part_place, "luogo"}, {part_check_character, "carattere di controllo"},
+        {part_surname, "del cognome"}, {part_first_name, "del nome"},
+        {part_date_and_sex, "della data di nascita (con il sesso)"}, {part_place, "del luogo di nascita"},
     };
-    const char *separator = ", in: ";
+    std::vector<const char *> differing;
     for (const auto &name : names)
-        if (comparison.parts & name.part) {
-            text += separator;
-            text += name.name;
-            separator = ", ";
-        }
+        if (comparison.parts & name.part)
+            differing.push_back(name.name);
+    for (size_t i = 0; i < differing.size(); ++i) {
+        text += i == 0 ? ", nei caratteri " : i + 1 == differing.size() ? " e " : ", ";
+        text += differing[i];
+    }
     return text + ".";
 }

@@ -60,6 +60,7 @@ struct CodeCheck {
     bool place_decided;    // 19yy and 20yy were both possible, and the place's code decided
     PlaceOnDay places[2];  // the place of birth for each of years
     PlaceOnDay other_century;  // place_decided: the code's span nearest to the other century's day
+    bool no_places;        // the code register holds no place at all: its file is missing or empty
     char cadastral[5];     // the cadastral code with its digits restored, NUL-terminated
     int substituted;       // the substitution mask: the digit positions that hold letters
     char base[17];         // the base code: digits restored, check character recomputed
@@ -68,8 +69,8 @@ struct CodeCheck {
 // Checks a typed or pasted code against `today`, the day no birth comes
 // after. Spaces and tabs anywhere are left out and lower case counts as upper
 // case; any other byte counts as typed. The place comes from the code
-// register (find_code_place), "not in the list" when it is not loaded. Any
-// bytes of any length are taken.
+// register (find_code_place); when the register holds nothing, the check
+// says so (no_places). Any bytes of any length are taken.
 CodeCheck check(std::string_view text, CalendarDate today);
 
 // The form of a code whose digit positions in `mask` (a substitution mask,

@@ -41,7 +41,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
             const CalendarDate birth{year, month, day};
             if (is_real_date(birth) != (day >= 1 && day <= length))
                 std::abort();
-            if (is_possible_birth_date(birth, today) && (year < earliest_birth_year || year > today.year))
+            const BirthDateFit fit = birth_date_fit(birth, today);
+            if ((fit == BirthDateFit::bad_year) != (year < earliest_birth_year) ||
+                (fit == BirthDateFit::possible && year > today.year))
                 std::abort();
         }
     }

@@ -62,6 +62,7 @@ VIAddVersionKey /LANG=1040 "LegalCopyright" "Velmaroc, licenza MIT"
 !define MUI_ICON "${STAGING}\Velmaroc.ico"
 !define MUI_UNICON "${STAGING}\Velmaroc.ico"
 !define MUI_ABORTWARNING
+!include "velmaroc-testi.nsh"
 
 !insertmacro MUI_PAGE_WELCOME
 !insertmacro MUI_PAGE_LICENSE "${STAGING}\LICENSE.txt"

@@ -267,18 +267,18 @@ PlaceAnswer find_place_on(const char *place, int year, int month, int day)
     if (record == nullptr)
         record = find_municipality_by_key(key);
     if (record == nullptr)
-        return {PlaceFound::not_found, nullptr, 0};
+        return {PlaceFound::not_found, nullptr, 0, false};
     if (!possible)
-        return {PlaceFound::code, record, 0};
+        return {PlaceFound::code, record, 0, false};
     // The place of a ceased code belongs to its successor from the day after
     // its last, and so on while the successor had ceased too; a loop of
     // successors is cut after successor_steps_max steps.
     for (int step = 0;; ++step) {
         const CeasedCode *ceased = find_ceased(code_key(record->code_letter, record->code_number));
         if (ceased == nullptr || on <= ceased->last_day)
-            return {PlaceFound::code, record, 0};
+            return {PlaceFound::code, record, 0, false};
         if (!ceased->has_successor || step == successor_steps_max)
-            return {PlaceFound::ceased, nullptr, ceased->last_day};
+            return {PlaceFound::ceased, nullptr, ceased->last_day, record->code_letter == 'Z'};
         record = &ceased->successor;
     }
 }

@@ -46,6 +46,7 @@ struct PlaceAnswer {
     PlaceFound found;                  // which of the three
     const MunicipalityRecord *record;  // the code when found is PlaceFound::code, otherwise null
     int ceased_day;                    // for PlaceFound::ceased, the last day of the last code known, as YYYYMMDD
+    bool ceased_abroad;                // for PlaceFound::ceased, that code is a foreign state's (letter Z)
 };
 
 // The file's name, beside comuni.txt.

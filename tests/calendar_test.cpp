@@ -76,13 +76,17 @@ TEST(calendar_test, tells_real_days_from_days_that_do_not_exist)
 TEST(calendar_test, takes_births_from_1800_to_today)
 {
     const CalendarDate today{2026, 12, 24};
-    const struct { CalendarDate birth; bool possible; } cases[] = {
-        {{1800, 1, 1}, true},  {{1799, 12, 31}, false}, {{2026, 12, 24}, true}, {{2026, 12, 25}, false},
-        {{2027, 1, 1}, false}, {{2026, 1, 31}, true},   {{1980, 6, 15}, true},  {{-1, 1, 1}, false},
-        {{0, 1, 1}, false},
+    const struct { CalendarDate birth; BirthDateFit fit; } cases[] = {
+        {{1800, 1, 1}, BirthDateFit::possible},     {{1799, 12, 31}, BirthDateFit::bad_year},
+        {{2026, 12, 24}, BirthDateFit::possible},   {{2026, 12, 25}, BirthDateFit::after_today},
+        {{2027, 1, 1}, BirthDateFit::after_today},  {{9999, 12, 31}, BirthDateFit::after_today},
+        {{2026, 1, 31}, BirthDateFit::possible},    {{1980, 6, 15}, BirthDateFit::possible},
+        {{-1, 1, 1}, BirthDateFit::bad_year},       {{0, 1, 1}, BirthDateFit::bad_year},
+        // The year is judged first: a year that is no year is never "after today".
+        {{-1, 12, 31}, BirthDateFit::bad_year},
     };
     for (const auto &c : cases)
-        EXPECT_EQ(c.possible, is_possible_birth_date(c.birth, today))
+        EXPECT_EQ(c.fit, birth_date_fit(c.birth, today))
             << c.birth.year << '-' << c.birth.month << '-' << c.birth.day;
 }
 

@@ -94,49 +94,67 @@ TEST_F(code_check_test, reads_real_codes_and_omocodes)
 struct ProblemCase {
     const char *typed;
     CodeProblem problem;
-    const char *sentence;  // the problem's sentence
+    std::string sentence;  // the problem's sentence
 };
+
+// The parts that several problems' sentences share.
+const char *const digit_wanted =
+    "ma dovrebbe essere una cifra o una delle lettere L, M, N, P, Q, R, S, T, U, V, che in un omocodice sostituiscono "
+    "le cifre.";
+const char *const month_wanted =
+    "La lettera del mese, in posizione 9, \xE8 \"F\", ma dovrebbe essere una delle lettere A, B, C, D, E, H, L, M, P, R, "
+    "S, T.";
+const char *const check_wanted =
+    " il codice contiene un errore. Confrontarlo carattere per carattere con l'originale.";
+const char *const day_wanted = ", ma dovrebbe essere tra 01 e 31 per gli uomini o tra 41 e 71 per le donne.";
 
 // Each problem, and the first of several in the order length, character,
 // month, day, check character.
 const ProblemCase problem_cases[] = {
-    {"", CodeProblem::length, "Nessun codice inserito."},
-    {"   \t ", CodeProblem::length, "Nessun codice inserito."},
-    {"RSSMRA80A01H501", CodeProblem::length, "Il codice ha 15 caratteri invece di 16 (gli spazi non contano)."},
-    {"RSSMRA80A01H501UU", CodeProblem::length, "Il codice ha 17 caratteri invece di 16 (gli spazi non contano)."},
-    {"X", CodeProblem::length, "Il codice ha 1 carattere invece di 16 (gli spazi non contano)."},
-    {"RSSMRA-80A01-H501U", CodeProblem::length, "Il codice ha 18 caratteri invece di 16 (gli spazi non contano)."},
-    {"RSSMR480A01H501U", CodeProblem::character, "Il carattere 6 (\"4\") dovrebbe essere una lettera."},
-    {"RSSMRA8XA01H501U", CodeProblem::character,
-     "Il carattere 8 (\"X\") dovrebbe essere una cifra, o una delle lettere L M N P Q R S T U V che in un "
-     "omocodice stanno per le cifre."},
-    {"RSSMRA80101H501U", CodeProblem::character, "Il carattere 9 (\"1\") dovrebbe essere una lettera."},
-    {"RSSMRA80A01550AU", CodeProblem::character, "Il carattere 12 (\"5\") dovrebbe essere una lettera."},
-    {"RSSMRA80A01H5\xE0" "1U", CodeProblem::character,
-     "Il carattere 14 (\"\xE0\") dovrebbe essere una cifra, o una delle lettere L M N P Q R S T U V che in un "
-     "omocodice stanno per le cifre."},
+    {"", CodeProblem::length,
+     "Nessun codice inserito. Scrivere o incollare un codice fiscale, quindi fare clic su Verifica."},
+    {"   \t ", CodeProblem::length,
+     "Nessun codice inserito. Scrivere o incollare un codice fiscale, quindi fare clic su Verifica."},
+    {"RSSMRA80A01H501", CodeProblem::length,
+     "Il codice ha 15 caratteri invece di 16 (gli spazi non contano). Controllare di averlo scritto per intero."},
+    {"RSSMRA80A01H501UU", CodeProblem::length,
+     "Il codice ha 17 caratteri invece di 16 (gli spazi non contano). Controllare che non contenga caratteri in "
+     "pi\xF9."},
+    {"X", CodeProblem::length,
+     "Il codice ha 1 carattere invece di 16 (gli spazi non contano). Controllare di averlo scritto per intero."},
+    {"RSSMRA-80A01-H501U", CodeProblem::length,
+     "Il codice ha 18 caratteri invece di 16 (gli spazi non contano). Controllare che non contenga caratteri in "
+     "pi\xF9."},
+    {"RSSMR480A01H501U", CodeProblem::character,
+     "Il carattere in posizione 6 \xE8 \"4\", ma dovrebbe essere una lettera."},
+    {"RSSMRA8XA01H501U", CodeProblem::character, "Il carattere in posizione 8 \xE8 \"X\", "s + digit_wanted},
+    {"RSSMRA80101H501U", CodeProblem::character,
+     "Il carattere in posizione 9 \xE8 \"1\", ma dovrebbe essere una lettera."},
+    {"RSSMRA80A01550AU", CodeProblem::character,
+     "Il carattere in posizione 12 \xE8 \"5\", ma dovrebbe essere una lettera."},
+    {"RSSMRA80A01H5\xE0" "1U", CodeProblem::character, "Il carattere in posizione 14 \xE8 \"\xE0\", "s + digit_wanted},
     {"RSSMRA80A01H50\x01U", CodeProblem::character,
-     "Il carattere 15 (il byte 0x01) dovrebbe essere una cifra, o una delle lettere L M N P Q R S T U V che in "
-     "un omocodice stanno per le cifre."},
-    {"RSSMRA8XF01H501U", CodeProblem::character,
-     "Il carattere 8 (\"X\") dovrebbe essere una cifra, o una delle lettere L M N P Q R S T U V che in un "
-     "omocodice stanno per le cifre."},
-    {"RSSMRA80F01H501U", CodeProblem::month,
-     "La lettera del mese (\"F\") non \xE8 una delle lettere A B C D E H L M P R S T."},
-    {"RSSMRA80F32H501U", CodeProblem::month,
-     "La lettera del mese (\"F\") non \xE8 una delle lettere A B C D E H L M P R S T."},
-    {"RSSMRA80A32H501C", CodeProblem::day, "Il giorno (\"32\") non \xE8 tra 01 e 31 n\xE9 tra 41 e 71."},
-    {"RSSMRA80A00H501V", CodeProblem::day, "Il giorno (\"00\") non \xE8 tra 01 e 31 n\xE9 tra 41 e 71."},
-    {"RSSMRA80A40H501Z", CodeProblem::day, "Il giorno (\"40\") non \xE8 tra 01 e 31 n\xE9 tra 41 e 71."},
-    {"RSSMRA80A72H501G", CodeProblem::day, "Il giorno (\"72\") non \xE8 tra 01 e 31 n\xE9 tra 41 e 71."},
-    {"RSSMRA80AQLH501U", CodeProblem::day, "Il giorno (\"40\") non \xE8 tra 01 e 31 n\xE9 tra 41 e 71."},
+     "Il carattere in posizione 15 \xE8 un carattere invisibile (spesso copiato da una pagina web), "s + digit_wanted},
+    {"RSSMRA8XF01H501U", CodeProblem::character, "Il carattere in posizione 8 \xE8 \"X\", "s + digit_wanted},
+    {"RSSMRA80F01H501U", CodeProblem::month, month_wanted},
+    {"RSSMRA80F32H501U", CodeProblem::month, month_wanted},
+    {"RSSMRA80A32H501C", CodeProblem::day,
+     "Il giorno di nascita, nelle posizioni 10 e 11, vale 32"s + day_wanted},
+    {"RSSMRA80A00H501V", CodeProblem::day,
+     "Il giorno di nascita, nelle posizioni 10 e 11, vale 00"s + day_wanted},
+    {"RSSMRA80A40H501Z", CodeProblem::day,
+     "Il giorno di nascita, nelle posizioni 10 e 11, vale 40"s + day_wanted},
+    {"RSSMRA80A72H501G", CodeProblem::day,
+     "Il giorno di nascita, nelle posizioni 10 e 11, vale 72"s + day_wanted},
+    {"RSSMRA80AQLH501U", CodeProblem::day,
+     "Il giorno di nascita, nelle posizioni 10 e 11, vale 40"s + day_wanted},
     {"RSSMRA80D31H501D", CodeProblem::day, "Il mese di aprile non ha 31 giorni."},
     {"RSSMRA80D71H501H", CodeProblem::day, "Il mese di aprile non ha 31 giorni."},
     {"RSSMRA80B30H501U", CodeProblem::day, "Il mese di febbraio non ha 30 giorni."},
-    {"RSSMRA80A01H501X", CodeProblem::check_character, "Il carattere di controllo dovrebbe essere U."},
-    {"rssmra80a01h501x", CodeProblem::check_character, "Il carattere di controllo dovrebbe essere U."},
-    {"RSSMRA85T10A56NS", CodeProblem::check_character, "Il carattere di controllo dovrebbe essere H."},
-    {"RSSMRA80A01H5011", CodeProblem::check_character, "Il carattere di controllo dovrebbe essere U."},
+    {"RSSMRA80A01H501X", CodeProblem::check_character, "L'ultimo carattere \xE8 \"X\", ma dovrebbe essere U:"s + check_wanted},
+    {"rssmra80a01h501x", CodeProblem::check_character, "L'ultimo carattere \xE8 \"X\", ma dovrebbe essere U:"s + check_wanted},
+    {"RSSMRA85T10A56NS", CodeProblem::check_character, "L'ultimo carattere \xE8 \"S\", ma dovrebbe essere H:"s + check_wanted},
+    {"RSSMRA80A01H5011", CodeProblem::check_character, "L'ultimo carattere \xE8 \"1\", ma dovrebbe essere U:"s + check_wanted},
 };
 
 TEST_F(code_check_test, reports_the_first_problem_in_order)
@@ -155,10 +173,11 @@ TEST_F(code_check_test, reports_the_first_problem_in_order)
 TEST_F(code_check_test, says_what_an_eleven_digit_code_is)
 {
     const struct { const char *typed; const char *second; } cases[] = {
-        {"00743110157", "La sua cifra di controllo \xE8 giusta."},
-        {"0211648070 4", "La sua cifra di controllo \xE8 giusta."},
-        {"12345678903", "La sua cifra di controllo \xE8 giusta."},
-        {"12345678901", "La sua cifra di controllo dovrebbe essere 3."},
+        {"00743110157", "L'ultima cifra, quella di controllo, \xE8 giusta."},
+        {"0211648070 4", "L'ultima cifra, quella di controllo, \xE8 giusta."},
+        {"12345678903", "L'ultima cifra, quella di controllo, \xE8 giusta."},
+        {"12345678901", "L'ultima cifra \xE8 1, ma dovrebbe essere 3: il codice contiene un errore. Confrontarlo cifra "
+                        "per cifra con l'originale."},
     };
     for (const auto &c : cases) {
         const CodeCheck checked = check(c.typed, today);
@@ -166,8 +185,9 @@ TEST_F(code_check_test, says_what_an_eleven_digit_code_is)
         EXPECT_TRUE(checked.provisional) << c.typed;
         const auto sentences = check_sentences(checked);
         ASSERT_EQ(2u, sentences.size());
-        EXPECT_EQ("Il codice ha 11 cifre: \xE8 un codice fiscale provvisorio (o una partita IVA), non il codice "
-                  "di 16 caratteri di una persona.",
+        EXPECT_EQ("Il codice ha 11 cifre: \xE8 il codice fiscale di una societ\xE0 o di un ente (che spesso coincide "
+                  "con la partita IVA), oppure un codice fiscale provvisorio. Il codice fiscale di una persona ha 16 "
+                  "caratteri.",
                   sentences[0]);
         EXPECT_EQ(c.second, sentences[1]) << c.typed;
     }
@@ -222,33 +242,36 @@ const SentenceCase sentence_cases[] = {
     {"RSSMRA80A01Z404R", "Data di nascita: 1 gennaio 1980.",
      "Luogo di nascita: Stati Uniti d'America (stato estero), codice catastale Z404.", "Non \xE8 un omocodice."},
     {"RSSMRA80A01H999G", "Data di nascita: 1 gennaio 1980.",
-     "Luogo di nascita: il codice catastale H999 non \xE8 nell'elenco.", "Non \xE8 un omocodice."},
+     "Luogo di nascita: il codice catastale H999 non \xE8 nell'elenco dei comuni e degli stati esteri.",
+     "Non \xE8 un omocodice."},
     {"MRTMTT25D09F205Z", "Data di nascita: 9 aprile 2025 o 9 aprile 1925.",
      "Luogo di nascita: Milano (MI), codice catastale F205.", "Non \xE8 un omocodice."},
-    {"RSSMRA15A01M335V", "Data di nascita: 1 gennaio 2015 (nel 1915 il codice del luogo non era in uso).",
+    {"RSSMRA15A01M335V", "Data di nascita: 1 gennaio 2015 (nel 1915 il codice catastale del luogo non era in uso).",
      "Luogo di nascita: Bellagio (CO), codice catastale M335.", "Non \xE8 un omocodice."},
-    {"RSSMRA05A01Z105Z", "Data di nascita: 1 gennaio 1905 (nel 2005 il codice del luogo non era in uso).",
-     "Luogo di nascita: Cecoslovacchia (stato estero), codice catastale Z105; il codice \xE8 stato in uso fino al "
-     "31 dicembre 1992.",
+    {"RSSMRA05A01Z105Z", "Data di nascita: 1 gennaio 1905 (nel 2005 il codice catastale del luogo non era in uso).",
+     "Luogo di nascita: Cecoslovacchia (stato estero), codice catastale Z105; il codice catastale \xE8 stato in uso "
+     "fino al 31 dicembre 1992.",
      "Non \xE8 un omocodice."},
     {"RSSMRA10A01A001I", "Data di nascita: 1 gennaio 2010 o 1 gennaio 1910.",
-     "Luogo di nascita: Abano Terme (PD) se nati nel 2010, Abano (PD) se nati nel 1910, codice catastale A001.",
+     "Luogo di nascita: Abano Terme (PD) per i nati nel 2010, Abano (PD) per i nati nel 1910; codice catastale "
+     "A001.",
      "Non \xE8 un omocodice."},
     {"RSSMRA10A01M335Q", "Data di nascita: 1 gennaio 2010 o 1 gennaio 1910.",
-     "Luogo di nascita: Bellagio (CO), codice catastale M335; il codice non era in uso n\xE9 nel 1910 n\xE9 nel 2010.",
+     "Luogo di nascita: Bellagio (CO), codice catastale M335; il codice catastale non era in uso n\xE9 nel 1910 "
+     "n\xE9 nel 2010.",
      "Non \xE8 un omocodice."},
     {"RSSMRA80A01M335J", "Data di nascita: 1 gennaio 1980.",
-     "Luogo di nascita: Bellagio (CO), codice catastale M335; il codice \xE8 in uso dal 4 febbraio 2014, dopo la "
-     "data di nascita.",
+     "Luogo di nascita: Bellagio (CO), codice catastale M335; il codice catastale \xE8 in uso dal 4 febbraio 2014, "
+     "dopo la data di nascita.",
      "Non \xE8 un omocodice."},
     {"RSSMRA01B29H501Z",
      "Data di nascita: 29 febbraio, di un anno che finisce con 01; n\xE9 il 1901 n\xE9 il 2001 \xE8 una data possibile.",
      "Luogo di nascita: Roma (RM), codice catastale H501.", "Non \xE8 un omocodice."},
     {"RSSMRA85T10A56NH", "Data di nascita: 10 dicembre 1985.",
-     "Luogo di nascita: il codice catastale A562 non \xE8 nell'elenco.",
+     "Luogo di nascita: il codice catastale A562 non \xE8 nell'elenco dei comuni e degli stati esteri.",
      "\xC8 un omocodice, con lettere al posto delle cifre nella posizione 15; il codice base \xE8 RSSMRA85T10A562S."},
     {"RSSMRAU5TM0AR6NK", "Data di nascita: 10 dicembre 1985.",
-     "Luogo di nascita: il codice catastale A562 non \xE8 nell'elenco.",
+     "Luogo di nascita: il codice catastale A562 non \xE8 nell'elenco dei comuni e degli stati esteri.",
      "\xC8 un omocodice, con lettere al posto delle cifre nelle posizioni 7, 10, 13 e 15; il codice base \xE8 "
      "RSSMRA85T10A562S."},
 };
@@ -267,16 +290,23 @@ TEST_F(code_check_test, tells_a_valid_code_in_sentences)
     EXPECT_EQ("Sesso: femminile.", check_sentences(check("DNGMRS61D52E350T", today))[1]);
 }
 
-// Without the code register the place is not in the list, and nothing else
-// changes.
-TEST_F(code_check_test, without_the_places_says_the_code_is_not_in_the_list)
+// Without the code register the place cannot be named: the sentence says
+// which file is missing and where it belongs, and nothing else changes.
+TEST_F(code_check_test, without_the_places_says_which_file_is_missing)
 {
     free_code_places();
     const CodeCheck checked = check("RSSMRA15A01M335V", today);
     EXPECT_EQ(CodeProblem::none, checked.problem);
+    EXPECT_TRUE(checked.no_places);
     EXPECT_EQ(nullptr, checked.places[0].place);
     EXPECT_EQ(2, checked.year_count);
-    EXPECT_EQ("Luogo di nascita: il codice catastale M335 non \xE8 nell'elenco.", check_sentences(checked)[3]);
+    EXPECT_EQ("Luogo di nascita: codice catastale M335. Il nome del luogo non \xE8 disponibile: il file "
+              "comuni-codici.txt manca o \xE8 vuoto, e deve trovarsi nella stessa cartella di comuni.txt. "
+              "Reinstallare Velmaroc per ripristinarlo.",
+              check_sentences(checked)[3]);
+    // With the register loaded, a code that it lacks is only not in the list.
+    load_code_place_data(code_places.data(), code_places.size());
+    EXPECT_FALSE(check("RSSMRA80A01H999G", today).no_places);
 }
 
 // Every one of a code's 128 forms is a different valid code with the same
@@ -342,14 +372,18 @@ const ComparisonCase comparison_cases[] = {
     {"rssmra 80a01 h501u", "\xC8 il codice calcolato nel modulo."},
     {"RSSMRA80A01H50MM", "\xC8 un omocodice del codice calcolato nel modulo, RSSMRA80A01H501U."},
     {"RSSMRAULALMHRLMD", "\xC8 un omocodice del codice calcolato nel modulo, RSSMRA80A01H501U."},
-    {"RSSMRA80A01H501X", "\xC8 diverso dal codice calcolato nel modulo, RSSMRA80A01H501U, in: carattere di controllo."},
-    {"RSSMRA80A01H50MX", "\xC8 diverso dal codice calcolato nel modulo, RSSMRA80A01H501U, in: carattere di controllo."},
-    {"BNCMRA80A01H501U", "\xC8 diverso dal codice calcolato nel modulo, RSSMRA80A01H501U, in: cognome."},
-    {"RSSMRC80A01H501U", "\xC8 diverso dal codice calcolato nel modulo, RSSMRA80A01H501U, in: nome."},
-    {"RSSMRA80A41H501U", "\xC8 diverso dal codice calcolato nel modulo, RSSMRA80A01H501U, in: data e sesso."},
-    {"RSSMRA80A01F205U", "\xC8 diverso dal codice calcolato nel modulo, RSSMRA80A01H501U, in: luogo."},
+    {"RSSMRA80A01H501X", "\xC8 diverso dal codice calcolato nel modulo, RSSMRA80A01H501U, nel carattere di controllo."},
+    {"RSSMRA80A01H50MX", "\xC8 diverso dal codice calcolato nel modulo, RSSMRA80A01H501U, nel carattere di controllo."},
+    {"BNCMRA80A01H501U", "\xC8 diverso dal codice calcolato nel modulo, RSSMRA80A01H501U, nei caratteri del cognome."},
+    {"RSSMRC80A01H501U", "\xC8 diverso dal codice calcolato nel modulo, RSSMRA80A01H501U, nei caratteri del nome."},
+    {"RSSMRA80A41H501U", "\xC8 diverso dal codice calcolato nel modulo, RSSMRA80A01H501U, nei caratteri della data di nascita "
+                         "(con il sesso)."},
+    {"RSSMRA80A01F205U", "\xC8 diverso dal codice calcolato nel modulo, RSSMRA80A01H501U, nei caratteri del luogo di nascita."},
     {"VRDGPP75B02F205Z",
-     "\xC8 diverso dal codice calcolato nel modulo, RSSMRA80A01H501U, in: cognome, nome, data e sesso, luogo."},
+     "\xC8 diverso dal codice calcolato nel modulo, RSSMRA80A01H501U, nei caratteri del cognome, del nome, della "
+     "data di nascita (con il sesso) e del luogo di nascita."},
+    {"BNCMRC80A01H501U",
+     "\xC8 diverso dal codice calcolato nel modulo, RSSMRA80A01H501U, nei caratteri del cognome e del nome."},
     {"RSSMRA80A01H501", "\xC8 diverso dal codice calcolato nel modulo, RSSMRA80A01H501U."},
 };
 

@@ -288,7 +288,7 @@ protected:
     }
 
     // What "CALCOLA" finds for `typed` on the day: "A123", "ceased YYYYMMDD"
-    // or "not found".
+    // (with " abroad" for a foreign state's code) or "not found".
     static std::string answer_on(const char *typed, int year, int month, int day)
     {
         const PlaceAnswer answer = find_place_on(typed, year, month, day);
@@ -302,7 +302,7 @@ protected:
         case PlaceFound::ceased:
             if (answer.record != nullptr)
                 return "ceased with a record";
-            std::snprintf(text, sizeof text, "ceased %d", answer.ceased_day);
+            std::snprintf(text, sizeof text, "ceased %d%s", answer.ceased_day, answer.ceased_abroad ? " abroad" : "");
             return text;
         case PlaceFound::not_found:
             return answer.record == nullptr ? "not found" : "not found with a record";
@@ -328,7 +328,7 @@ TEST_F(place_on_a_day_test, gives_the_successor_or_the_day_the_place_ceased)
         {"Trevano", 2024, 1, 1, "M435"},             // the successor's successor
         {"Paterno", 1970, 1, 1, "M269"},             // no ceased code: the list's
         {"Unione Sovietica", 1991, 12, 31, "Z135"},
-        {"Unione Sovietica", 1992, 1, 1, "ceased 19911231"},
+        {"Unione Sovietica", 1992, 1, 1, "ceased 19911231 abroad"},
         // The dated names first: Bellagio's old code is that of its days.
         {"Bellagio", 2014, 2, 3, "A744"},
         {"Bellagio", 2014, 2, 4, "M335"},

@@ -76,10 +76,10 @@ const RealCase real_cases[] = {
      "Luogo di nascita: Citt\xE0 di Castello (PG), codice catastale C745."},
     {"RSSMRA14B03A744V", "Data di nascita: 3 febbraio 2014 o 3 febbraio 1914.",
      "Luogo di nascita: Bellagio (CO), codice catastale A744."},
-    {"RSSMRA14B04M335C", "Data di nascita: 4 febbraio 2014 (nel 1914 il codice del luogo non era in uso).",
+    {"RSSMRA14B04M335C", "Data di nascita: 4 febbraio 2014 (nel 1914 il codice catastale del luogo non era in uso).",
      "Luogo di nascita: Bellagio (CO), codice catastale M335."},
     {"RSSMRA70A01A744C", "Data di nascita: 1 gennaio 1970.", "Luogo di nascita: Bellagio (CO), codice catastale A744."},
-    {"RSSMRA26A41M371W", "Data di nascita: 1 gennaio 2026 (nel 1926 il codice del luogo non era in uso).",
+    {"RSSMRA26A41M371W", "Data di nascita: 1 gennaio 2026 (nel 1926 il codice catastale del luogo non era in uso).",
      "Luogo di nascita: Lessona (BI), codice catastale M371."},
     {"RSSMRA80A01D048B", "Data di nascita: 1 gennaio 1980.",
      "Luogo di nascita: Cortaccia sulla strada del vino/Kurtatsch an der Weinstra\xDF" "e (BZ), codice catastale D048."},
@@ -90,24 +90,26 @@ const RealCase real_cases[] = {
     // Castegnero Nanto, formed on 21 February 2026 from Castegnero and Nanto:
     // its code tells 2026 from 1926 from that day on.
     {"RSSMRA26B20M439N", "Data di nascita: 20 febbraio 2026 o 20 febbraio 1926.",
-     "Luogo di nascita: Castegnero Nanto (VI), codice catastale M439; il codice non era in uso n\xE9 nel 1926 "
-     "n\xE9 nel 2026."},
-    {"RSSMRA26B21M439M", "Data di nascita: 21 febbraio 2026 (nel 1926 il codice del luogo non era in uso).",
+     "Luogo di nascita: Castegnero Nanto (VI), codice catastale M439; il codice catastale non era in uso n\xE9 "
+     "nel 1926 n\xE9 nel 2026."},
+    {"RSSMRA26B21M439M", "Data di nascita: 21 febbraio 2026 (nel 1926 il codice catastale del luogo non era in uso).",
      "Luogo di nascita: Castegnero Nanto (VI), codice catastale M439."},
     {"RSSMRA26B20C056R", "Data di nascita: 20 febbraio 2026 o 20 febbraio 1926.",
      "Luogo di nascita: Castegnero (VI), codice catastale C056."},
-    {"RSSMRA26B21C056Q", "Data di nascita: 21 febbraio 1926 (nel 2026 il codice del luogo non era in uso).",
-     "Luogo di nascita: Castegnero (VI), codice catastale C056; il codice \xE8 stato in uso fino al 20 febbraio "
-     "2026."},
+    {"RSSMRA26B21C056Q", "Data di nascita: 21 febbraio 1926 (nel 2026 il codice catastale del luogo non era in uso).",
+     "Luogo di nascita: Castegnero (VI), codice catastale C056; il codice catastale \xE8 stato in uso fino al "
+     "20 febbraio 2026."},
     {"RSSMRA26B60F838S", "Data di nascita: 20 febbraio 2026 o 20 febbraio 1926.",
      "Luogo di nascita: Nanto (VI), codice catastale F838."},
-    {"RSSMRA26C41F838U", "Data di nascita: 1 marzo 1926 (nel 2026 il codice del luogo non era in uso).",
-     "Luogo di nascita: Nanto (VI), codice catastale F838; il codice \xE8 stato in uso fino al 20 febbraio 2026."},
+    {"RSSMRA26C41F838U", "Data di nascita: 1 marzo 1926 (nel 2026 il codice catastale del luogo non era in uso).",
+     "Luogo di nascita: Nanto (VI), codice catastale F838; il codice catastale \xE8 stato in uso fino al 20 "
+     "febbraio 2026."},
     // Lirio, part of Montalto Pavese from 31 January 2026.
     {"RSSMRA26A30E608I", "Data di nascita: 30 gennaio 2026 o 30 gennaio 1926.",
      "Luogo di nascita: Lirio (PV), codice catastale E608."},
-    {"RSSMRA26A31E608H", "Data di nascita: 31 gennaio 1926 (nel 2026 il codice del luogo non era in uso).",
-     "Luogo di nascita: Lirio (PV), codice catastale E608; il codice \xE8 stato in uso fino al 30 gennaio 2026."},
+    {"RSSMRA26A31E608H", "Data di nascita: 31 gennaio 1926 (nel 2026 il codice catastale del luogo non era in uso).",
+     "Luogo di nascita: Lirio (PV), codice catastale E608; il codice catastale \xE8 stato in uso fino al 30 "
+     "gennaio 2026."},
     {"RSSMRA26A31F417B", "Data di nascita: 31 gennaio 2026 o 31 gennaio 1926.",
      "Luogo di nascita: Montalto Pavese (PV), codice catastale F417."},
     // A territory with a code of its own; a municipality known also by another name.

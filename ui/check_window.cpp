@@ -23,7 +23,8 @@ bool code_places_read = false;  // comuni-codici.txt has been read, or found mis
 void verify(HWND dialog)
 {
     if (!code_places_read) {
-        // Without the file every place is "not in the list"; nothing else changes.
+        // Without the file the check names the missing file instead of each
+        // place; nothing else changes.
         load_code_places(code_places_file_name);
         code_places_read = true;
     }

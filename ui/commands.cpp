@@ -55,13 +55,16 @@ void copy_to_clipboard(const char *text)
 }
 
 // The warning for a place whose code had ceased before the day of birth,
-// `last_day` (YYYYMMDD) being the last day of its last code known.
-std::string ceased_place_warning(const std::string &place, int last_day)
+// `last_day` (YYYYMMDD) being the last day of its last code known, and
+// `abroad` telling a foreign state from a municipality.
+std::string ceased_place_warning(const std::string &place, int last_day, bool abroad)
 {
-    char day[16];
-    std::snprintf(day, sizeof day, "%02d/%02d/%04d", last_day % 100, last_day / 100 % 100, last_day / 10000);
-    return "Il luogo di nascita \"" + place + "\" \xE8 cessato il " + day +
-           ": indicare il comune o lo stato a cui appartiene oggi.";
+    const std::string until = "esistito fino al " + date_in_words(last_day) + ", prima della data di nascita.\n";
+    if (abroad)
+        return "Lo stato estero \"" + place + "\" \xE8 " + until +
+               "Scrivere lo stato estero in cui si trova oggi il luogo di nascita.";
+    return "Il comune \"" + place + "\" \xE8 stato soppresso: \xE8 " + until +
+           "Scrivere il comune di cui fa parte oggi il luogo di nascita.";
 }
 
 } // namespace
@@ -125,9 +128,16 @@ void calculate_command(HWND main_window)
     // A paste goes around the field's digits-only style: only four digits
     // make a year, and no birth is later than today.
     const int year = read_birth_year(year_text);
-    if (!is_possible_birth_date(CalendarDate{year, month, day}, local_today()))
+    switch (birth_date_fit(CalendarDate{year, month, day}, local_today())) {
+    case BirthDateFit::bad_year:
         return warn(main_window, "Anno di nascita non valido!\nScrivere le quattro cifre dell'anno di nascita, "
-                                 "dal 1800 a oggi.");
+                                 "dal 1800 in poi.");
+    case BirthDateFit::after_today:
+        return warn(main_window, "La data di nascita \xE8 successiva a oggi!\nControllare il giorno, il mese e "
+                                 "l'anno di nascita.");
+    case BirthDateFit::possible:
+        break;
+    }
     if (!is_real_date(CalendarDate{year, month, day})) {
         warn(main_window, "L'anno specificato non \xE8 bisestile.\nQuindi febbraio non pu\xF2 avere 29 giorni!");
         SendMessageA(days, CB_SETCURSEL, static_cast<WPARAM>(day_index - 1), 0);
@@ -145,7 +155,7 @@ void calculate_command(HWND main_window)
     // ceased by then, with no successor known, is asked for as it is today.
     const PlaceAnswer answer = find_place_on(place.c_str(), year, month, day);
     if (answer.found == PlaceFound::ceased)
-        return warn(main_window, ceased_place_warning(place, answer.ceased_day).c_str());
+        return warn(main_window, ceased_place_warning(place, answer.ceased_day, answer.ceased_abroad).c_str());
     if (answer.found == PlaceFound::not_found)
         return warn(main_window, "Luogo di nascita non trovato!");
     const MunicipalityRecord *record = answer.record;

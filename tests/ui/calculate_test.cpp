@@ -105,7 +105,9 @@ TEST_F(calculate_test, walks_31_february_back_to_the_leap_year_check)
 
 const char leap_year_warning[] = "L'anno specificato non \xE8 bisestile.\nQuindi febbraio non pu\xF2 avere 29 giorni!";
 const char year_warning[] =
-    "Anno di nascita non valido!\nScrivere le quattro cifre dell'anno di nascita, dal 1800 a oggi.";
+    "Anno di nascita non valido!\nScrivere le quattro cifre dell'anno di nascita, dal 1800 in poi.";
+const char after_today_warning[] =
+    "La data di nascita \xE8 successiva a oggi!\nControllare il giorno, il mese e l'anno di nascita.";
 
 struct YearCase {
     int day, month;
@@ -136,7 +138,10 @@ const YearCase year_cases[] = {
     {1, 1, "\xB9" "980", year_warning},  // a superscript one
     {1, 1, "  1980 ", "RSSMRA80A01H501U"},
     {1, 1, "\t1980", "RSSMRA80A01H501U"},
-    {1, 1, "9999", year_warning},
+    // Four digits from 1800 on make a year; a day after today has its own
+    // warning, before 29 February is tested against the year.
+    {1, 1, "9999", after_today_warning},
+    {29, 2, "2100", after_today_warning},
 };
 
 TEST_F(calculate_test, takes_four_digits_as_the_year_and_tests_29_february_against_it)
@@ -146,7 +151,7 @@ TEST_F(calculate_test, takes_four_digits_as_the_year_and_tests_29_february_again
         fill_form(program, {"Rossi", "Mario", c.day, c.month, c.year, 'm', "Roma"});
         program.set_text(IDC_CODE, "");
         const std::string warning = calculate();
-        if (c.outcome == leap_year_warning || c.outcome == year_warning) {
+        if (c.outcome == leap_year_warning || c.outcome == year_warning || c.outcome == after_today_warning) {
             EXPECT_EQ(c.outcome, warning);
             EXPECT_EQ(c.outcome == leap_year_warning ? 27 : c.day - 1, program.selection(IDC_DAY));
             EXPECT_EQ("", program.text(IDC_CODE));
@@ -175,7 +180,7 @@ TEST_F(calculate_test, takes_a_birth_today_but_not_tomorrow)
 
     const std::string next_year = std::to_string(now.wYear + 1);
     fill_form(program, {"Rossi", "Mario", 1, 1, next_year.c_str(), 'm', "Roma"});
-    EXPECT_EQ(year_warning, calculate());
+    EXPECT_EQ(after_today_warning, calculate());
     // Tomorrow, in this year unless today is 31 December.
     FILETIME time;
     SystemTimeToFileTime(&now, &time);
@@ -186,7 +191,7 @@ TEST_F(calculate_test, takes_a_birth_today_but_not_tomorrow)
     FileTimeToSystemTime(&time, &tomorrow);
     if (tomorrow.wYear == now.wYear) {
         fill_form(program, {"Rossi", "Mario", tomorrow.wDay, tomorrow.wMonth, this_year.c_str(), 'm', "Roma"});
-        EXPECT_EQ(year_warning, calculate());
+        EXPECT_EQ(after_today_warning, calculate());
     }
 }
 

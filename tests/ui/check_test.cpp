@@ -152,7 +152,9 @@ TEST_F(check_test, opens_with_its_shortcut_and_checks_an_omocode_and_a_wrong_che
     // The code checked stays selected: a code typed next replaces it.
     ASSERT_TRUE(xdotool("type --delay 30 RSSMRA80A01H501K"));
     ASSERT_TRUE(xdotool("key Return"));
-    EXPECT_EQ("Il carattere di controllo dovrebbe essere U.\r\n", wait_for_result("controllo"));
+    EXPECT_EQ("L'ultimo carattere \xE8 \"K\", ma dovrebbe essere U: il codice contiene un errore. Confrontarlo "
+              "carattere per carattere con l'originale.\r\n",
+              wait_for_result("dovrebbe essere U"));
     EXPECT_EQ("RSSMRA80A01H501K", text_of(field(IDC_CHECK_INPUT)));
 
     // A code copied with its line end, as from a table's cell.
@@ -185,11 +187,12 @@ TEST_F(check_test, compares_with_the_code_that_the_form_computed)
         {"RSS MRA 80A01 H501U", "\xC8 il codice calcolato nel modulo."},
         {"RSSMRA80A01H50MM", "\xC8 un omocodice del codice calcolato nel modulo, RSSMRA80A01H501U."},
         {"RSSMRA80A01F205U",
-         "\xC8 diverso dal codice calcolato nel modulo, RSSMRA80A01H501U, in: luogo."},
+         "\xC8 diverso dal codice calcolato nel modulo, RSSMRA80A01H501U, nei caratteri del luogo di nascita."},
         {"RSSMRA80A01H501X",
-         "\xC8 diverso dal codice calcolato nel modulo, RSSMRA80A01H501U, in: carattere di controllo."},
+         "\xC8 diverso dal codice calcolato nel modulo, RSSMRA80A01H501U, nel carattere di controllo."},
         {"VRDGPP75B02F205Z",
-         "\xC8 diverso dal codice calcolato nel modulo, RSSMRA80A01H501U, in: cognome, nome, data e sesso, luogo."},
+         "\xC8 diverso dal codice calcolato nel modulo, RSSMRA80A01H501U, nei caratteri del cognome, del nome, "
+         "della data di nascita (con il sesso) e del luogo di nascita."},
     };
     for (const auto &c : cases) {
         const std::string result = verify(c.code);
@@ -201,14 +204,16 @@ TEST_F(check_test, compares_with_the_code_that_the_form_computed)
 }
 
 // The program starts without reading comuni-codici.txt: a file put beside it
-// afterwards is read by the first check; without one, the place is not in
-// the list and the rest is checked all the same.
+// afterwards is read by the first check; without one, the check says which
+// file is missing and where it belongs, and the rest is checked all the same.
 TEST_F(check_test, reads_the_places_of_the_codes_only_when_first_needed)
 {
     start({{"comuni.txt", fixture_comuni}});
     open_by_command();
     EXPECT_EQ("Codice valido.\r\nSesso: maschile.\r\nData di nascita: 1 gennaio 1980.\r\n"
-              "Luogo di nascita: il codice catastale H501 non \xE8 nell'elenco.\r\nNon \xE8 un omocodice.\r\n",
+              "Luogo di nascita: codice catastale H501. Il nome del luogo non \xE8 disponibile: il file "
+              "comuni-codici.txt manca o \xE8 vuoto, e deve trovarsi nella stessa cartella di comuni.txt. "
+              "Reinstallare Velmaroc per ripristinarlo.\r\nNon \xE8 un omocodice.\r\n",
               verify("RSSMRA80A01H501U"));
     SendMessageA(window, WM_COMMAND, IDCANCEL, 0);
     program.reset();
@@ -223,8 +228,9 @@ TEST_F(check_test, reads_the_places_of_the_codes_only_when_first_needed)
     EXPECT_NE(std::string::npos,
               verify("BNCGLI85H52C745T").find("Luogo di nascita: Citt\xE0 di Castello (PG), codice catastale C745."));
     EXPECT_NE(std::string::npos, verify("RSSMRA14B04M335C")
-                                     .find("Data di nascita: 4 febbraio 2014 (nel 1914 il codice del luogo non era in "
-                                           "uso).\r\nLuogo di nascita: Bellagio (CO), codice catastale M335."));
+                                     .find("Data di nascita: 4 febbraio 2014 (nel 1914 il codice catastale del luogo "
+                                           "non era in uso).\r\nLuogo di nascita: Bellagio (CO), codice "
+                                           "catastale M335."));
 }
 
 // The places of the codes that the changes of 2026 made, from the shipped
@@ -236,20 +242,26 @@ TEST_F(check_test, reads_the_codes_of_the_changes_of_2026_back_to_their_places)
     start({{"comuni.txt", fixture_comuni}, {"comuni-codici.txt", shipped_file("comuni-codici.txt")}});
     open_by_command();
     const struct { const char *code, *date, *place; } cases[] = {
-        {"RSSMRA26B21M439M", "Data di nascita: 21 febbraio 2026 (nel 1926 il codice del luogo non era in uso).",
+        {"RSSMRA26B21M439M",
+         "Data di nascita: 21 febbraio 2026 (nel 1926 il codice catastale del luogo non era in uso).",
          "Luogo di nascita: Castegnero Nanto (VI), codice catastale M439."},
         {"RSSMRA26B20M439N", "Data di nascita: 20 febbraio 2026 o 20 febbraio 1926.",
-         "Luogo di nascita: Castegnero Nanto (VI), codice catastale M439; il codice non era in uso n\xE9 nel 1926 "
-         "n\xE9 nel 2026."},
+         "Luogo di nascita: Castegnero Nanto (VI), codice catastale M439; il codice catastale non era in uso "
+         "n\xE9 nel 1926 n\xE9 nel 2026."},
         {"RSSMRA26B20C056R", "Data di nascita: 20 febbraio 2026 o 20 febbraio 1926.",
          "Luogo di nascita: Castegnero (VI), codice catastale C056."},
-        {"RSSMRA26B21C056Q", "Data di nascita: 21 febbraio 1926 (nel 2026 il codice del luogo non era in uso).",
-         "Luogo di nascita: Castegnero (VI), codice catastale C056; il codice \xE8 stato in uso fino al 20 febbraio "
-         "2026."},
-        {"RSSMRA26B21F838N", "Data di nascita: 21 febbraio 1926 (nel 2026 il codice del luogo non era in uso).",
-         "Luogo di nascita: Nanto (VI), codice catastale F838; il codice \xE8 stato in uso fino al 20 febbraio 2026."},
-        {"RSSMRA26A31E608H", "Data di nascita: 31 gennaio 1926 (nel 2026 il codice del luogo non era in uso).",
-         "Luogo di nascita: Lirio (PV), codice catastale E608; il codice \xE8 stato in uso fino al 30 gennaio 2026."},
+        {"RSSMRA26B21C056Q",
+         "Data di nascita: 21 febbraio 1926 (nel 2026 il codice catastale del luogo non era in uso).",
+         "Luogo di nascita: Castegnero (VI), codice catastale C056; il codice catastale \xE8 stato in uso fino "
+         "al 20 febbraio 2026."},
+        {"RSSMRA26B21F838N",
+         "Data di nascita: 21 febbraio 1926 (nel 2026 il codice catastale del luogo non era in uso).",
+         "Luogo di nascita: Nanto (VI), codice catastale F838; il codice catastale \xE8 stato in uso fino al "
+         "20 febbraio 2026."},
+        {"RSSMRA26A31E608H",
+         "Data di nascita: 31 gennaio 1926 (nel 2026 il codice catastale del luogo non era in uso).",
+         "Luogo di nascita: Lirio (PV), codice catastale E608; il codice catastale \xE8 stato in uso fino al "
+         "30 gennaio 2026."},
         {"RSSMRA80A01Z231H", "Data di nascita: 1 gennaio 1980.",
          "Luogo di nascita: Macao (stato estero), codice catastale Z231."},
     };

@@ -77,14 +77,14 @@ TEST(dated_test, gives_a_birth_after_its_place_ceased_the_successor_or_a_warning
     });
     const struct { const char *place; int day, month; const char *year, *warning; } warned[] = {
         {"Acquacanina", 1, 1, "2018",
-         "Il luogo di nascita \"Acquacanina\" \xE8 cessato il 31/12/2016: indicare il comune o lo stato a cui "
-         "appartiene oggi."},
+         "Il comune \"Acquacanina\" \xE8 stato soppresso: \xE8 esistito fino al 31 dicembre 2016, prima della data "
+         "di nascita.\nScrivere il comune di cui fa parte oggi il luogo di nascita."},
         {"Unione Sovietica", 1, 6, "1995",
-         "Il luogo di nascita \"Unione Sovietica\" \xE8 cessato il 31/12/1991: indicare il comune o lo stato a "
-         "cui appartiene oggi."},
+         "Lo stato estero \"Unione Sovietica\" \xE8 esistito fino al 31 dicembre 1991, prima della data di nascita."
+         "\nScrivere lo stato estero in cui si trova oggi il luogo di nascita."},
         {"iugoslavia", 4, 2, "2003",
-         "Il luogo di nascita \"iugoslavia\" \xE8 cessato il 03/02/2003: indicare il comune o lo stato a cui "
-         "appartiene oggi."},
+         "Lo stato estero \"iugoslavia\" \xE8 esistito fino al 3 febbraio 2003, prima della data di nascita.\n"
+         "Scrivere lo stato estero in cui si trova oggi il luogo di nascita."},
     };
     for (const auto &c : warned) {
         SCOPED_TRACE(c.place);
@@ -136,8 +136,8 @@ TEST(dated_test, gives_a_ceased_place_typed_key_by_key_its_successor_or_the_warn
         {"Rossano", "2019", "RSSMRA19H01M403I", nullptr},
         {"Cagno", "2020", "RSSMRA20H01M412D", nullptr},
         {"Acquacanina", "2018", nullptr,
-         "Il luogo di nascita \"Acquacanina\" \xE8 cessato il 31/12/2016: indicare il comune o lo stato a cui "
-         "appartiene oggi."},
+         "Il comune \"Acquacanina\" \xE8 stato soppresso: \xE8 esistito fino al 31 dicembre 2016, prima della data "
+         "di nascita.\nScrivere il comune di cui fa parte oggi il luogo di nascita."},
     };
     for (const auto &birth : births) {
         SCOPED_TRACE(birth.place);
