@@ -46,25 +46,23 @@ TEST(place_names_test, reads_the_file_as_its_bytes_and_a_missing_one_as_none)
     EXPECT_EQ(place_names_of(data.data(), data.size()), names);
 }
 
-// A names file is read no further than its bound, in memory as from a file:
-// a name whose line ends at the bound is kept, the line that the bound cuts
-// is dropped, and nothing after it is read.
-TEST(place_names_test, reads_no_further_than_its_limit)
+// A names file at its bound is read whole; one byte more and it is not read
+// at all, in memory as from a file, where it counts as missing.
+TEST(place_names_test, reads_nothing_of_a_file_over_its_bound)
 {
     const std::string last = "Roma\tH501\n";
     std::string data(companion_file_max - last.size(), '\n');
-    data += last;                               // ends at the bound
-    data += "Milano\tF205\nTorino\tL219\n";  // crosses it, then lies beyond
+    data += last;  // ends at the bound
     EXPECT_EQ(Names{"Roma"}, place_names_of(data.data(), data.size()));
-
-    std::string cut(companion_file_max - 4, '\n');
-    cut += "Milano\tF205\nTorino\tL219\n";
-    EXPECT_EQ(Names{}, place_names_of(cut.data(), cut.size()));
-
     ScratchFolder folder;
     Names names;
     EXPECT_TRUE(load_place_names(folder.write("comuni-nomi.txt", data).c_str(), names));
     EXPECT_EQ(Names{"Roma"}, names);
+
+    data += "\n";
+    EXPECT_EQ(Names{}, place_names_of(data.data(), data.size()));
+    EXPECT_FALSE(load_place_names(folder.write("comuni-nomi.txt", data).c_str(), names));
+    EXPECT_EQ(Names{}, names);
 }
 
 // The small letters of Windows-1252 as their capitals, as a case-blind

@@ -239,7 +239,8 @@ TEST_F(register_test, keeps_long_names_and_drops_overlong_runs)
 
 TEST_F(register_test, file_without_tabs_loads_nothing)
 {
-    load(std::string(10000, 'A') + "\n" + std::string(10000, 'B'));
+    const std::string path = folder.write("comuni.txt", std::string(10000, 'A') + "\n" + std::string(10000, 'B'));
+    EXPECT_EQ(list_unusable, load_municipalities(path.c_str()));
     EXPECT_EQ("none", code_of(std::string(10000, 'B').c_str()));
 }
 
@@ -252,10 +253,12 @@ TEST_F(register_test, finds_names_whose_sums_lie_outside_the_bucket_range)
     EXPECT_EQ("Z40", code_of(std::string(40, 'z').c_str()));  // sum 3600
 }
 
-TEST_F(register_test, empty_file_loads_an_empty_register)
+// A list that gives no code at all is no list: the program cannot start
+// with it.
+TEST_F(register_test, empty_file_is_no_list)
 {
-    load("");
-    EXPECT_TRUE(municipalities_loaded);
+    EXPECT_EQ(list_unusable, load_municipalities(folder.write("comuni.txt", "").c_str()));
+    EXPECT_FALSE(municipalities_loaded);
     EXPECT_EQ("none", code_of("Roma"));
 }
 
