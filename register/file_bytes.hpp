@@ -50,9 +50,9 @@ struct DataLines {
 
 // True for the control bytes, 0x00 to 0x1F and 0x7F, which no name holds:
 // a line end, a TAB, a NUL among them.
-constexpr bool is_control_byte(char byte)
+constexpr bool is_control_byte(char ch)
 {
-    return static_cast<unsigned char>(byte) < 0x20 || byte == 0x7F;
+    return static_cast<unsigned char>(ch) < 0x20 || ch == 0x7F;
 }
 
 // True when `name` holds a control byte.

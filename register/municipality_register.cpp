@@ -179,9 +179,9 @@ void place_key(const char *place, std::string &key)
     std::string spaced;
     if (std::memchr(place, no_break_space, length) != nullptr) {
         spaced.assign(place, length);
-        for (char &byte : spaced)
-            if (is_space(byte))
-                byte = ' ';
+        for (char &ch : spaced)
+            if (is_space(ch))
+                ch = ' ';
         place = spaced.c_str();
     }
     if (2 * length <= sizeof canonical) {
