@@ -26,6 +26,10 @@ TEST(place_names_test, reads_each_line_up_to_its_tab)
         {"a NUL", "Ro\0ma\tH501\r\nMilano\tF205\r\n"s, {"Milano"}},
         {"a control byte", "Ro\x01ma\tH501\r\nMilano\tF205\r\n", {"Milano"}},
         {"a lone CR", "Ro\rma\tH501\r\nMilano\tF205\r\n", {"Milano"}},
+        {"DEL", "Ro\x7Fma\tH501\r\nMilano\tF205\r\n", {"Milano"}},
+        {"UTF-8 with its mark", "\xEF\xBB\xBF" "Forl\xC3\xAC\tD704\r\nRoma\tH501\r\n", {"Forl\xEC", "Roma"}},
+        {"UTF-8 without it", "Roma\tH501\nCant\xC3\xB9\tB639\n", {"Roma", "Cant\xF9"}},
+        {"a character that Windows-1252 has not", "\xC5\x81" "odz\tZ999\nRoma\n", {"Roma"}},
         {"the longest name and one more",
          std::string(data_name_max, 'A') + "\r\n" + std::string(data_name_max + 1, 'B') + "\r\nRoma\r\n",
          {std::string(data_name_max, 'A'), "Roma"}},
@@ -110,6 +114,8 @@ TEST(place_names_test, narrows_to_the_names_that_start_with_the_typed_text)
         {"FORL\xCC", {"Forl\xEC", "Forlimpopoli"}},             // and a capital accented letter
         {"citta", {"Citt\xE0 di Castello", "Cittadella"}},
         {"castro (", {"Castro (BG)", "Castro (LE)"}},
+        {"castro\xA0(", {"Castro (BG)", "Castro (LE)"}},          // a no-break space is a space
+        {"citt\xE0 di\xA0" "c", {"Citt\xE0 di Castello"}},
         {"Sant'", {"Sant'Elia"}},                                 // the two apostrophes differ
         {"Sant\x92", {"Sant\x92" "Antioco"}},
         {"sk", {"\x8Akofja Loka"}},                              // and a letter with a caron
@@ -142,6 +148,31 @@ TEST(place_names_test, narrowing_keeps_every_name_a_case_blind_comparison_finds)
                     }
                 }
             }
+}
+
+// However many names start with a typed text, at most a bounded number are
+// offered, the first in order; fewer are offered whole.
+TEST(place_names_test, offers_a_bounded_number_of_names)
+{
+    Names names;
+    for (size_t i = 0; i < 3 * place_suggestions_max; ++i)
+        names.push_back("A" + std::to_string(100000 + i));
+    names.push_back("Roma");
+    sort_place_names(names);
+    const struct { const char *typed; size_t first, count; } cases[] = {
+        {"", 0, place_suggestions_max},
+        {"a", 0, place_suggestions_max},
+        {"a100", 0, 1000},
+        {"a102", 2000, 1000},
+        {"a10204", 2040, 10},
+        {"r", 3 * place_suggestions_max, 1},
+        {"x", 3 * place_suggestions_max + 1, 0},
+    };
+    for (const auto &c : cases) {
+        const auto [first, last] = place_names_offered(names, c.typed);
+        EXPECT_EQ(c.first, first) << c.typed;
+        EXPECT_EQ(c.count, last - first) << c.typed;
+    }
 }
 
 } // namespace
