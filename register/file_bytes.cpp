@@ -134,6 +134,8 @@ void make_data_text(std::string &bytes)
         in = 3;
     const auto *text = reinterpret_cast<const unsigned char *>(bytes.data());
     const bool utf8 = marked || reads_as_utf8(text + in, bytes.size() - in);
+    if (!utf8 && bytes.find('\r') == std::string::npos)
+        return;  // Windows-1252 without a CR: the text is the bytes
     // Each character is written at or before where it was read.
     size_t out = 0;
     while (in < bytes.size()) {
@@ -157,6 +159,11 @@ void make_data_text(std::string &bytes)
 
 bool DataLines::next(std::string_view &line)
 {
+    // No reader keeps an empty line: a run of them is passed over at once.
+    size_t start = 0;
+    while (start < rest.size() && rest[start] == '\n')
+        ++start;
+    rest.remove_prefix(start);
     const size_t end = rest.find('\n');
     if (end == std::string_view::npos) {
         rest = {};

@@ -39,8 +39,9 @@ FileRead read_file_bytes(const char *path, std::string &bytes, size_t limit);
 void make_data_text(std::string &bytes);
 
 // The lines of a data file's text (make_data_text), one at a time, each
-// without its LF; a last line without one, cut short, is left out. The
-// views point into the text, and nothing is kept per line.
+// without its LF; empty lines, which no reader keeps, are passed over, and a
+// last line without its LF, cut short, is left out. The views point into the
+// text, and nothing is kept per line.
 struct DataLines {
     std::string_view rest;  // the text not yet walked
 

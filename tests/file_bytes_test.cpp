@@ -67,11 +67,12 @@ TEST(file_bytes_test, makes_the_text_that_the_readers_read)
     }
 }
 
-TEST(file_bytes_test, walks_lines_and_leaves_out_a_last_one_cut_short)
+TEST(file_bytes_test, walks_lines_passing_over_empty_ones_and_one_cut_short)
 {
     const struct { std::string text; std::vector<std::string> lines; } cases[] = {
-        {"a\n\nb\nc", {"a", "", "b"}},
-        {"\n\n\n", {"", "", ""}},
+        {"a\n\nb\nc", {"a", "b"}},
+        {"\n\n\n", {}},
+        {"\n\na\n\n", {"a"}},
         {"a\rb\n", {"a\rb"}},
         {"abc", {}},
         {"", {}},
