@@ -1,6 +1,7 @@
 // Benchmarks of the core: normalisation, composition, lookup, the load of a
 // municipality list of realistic size against the bare read of its bytes, and
-// the load and lookup of the shipped dated codes.
+// the load and lookup of the shipped dated codes, and the readers on
+// careless or hostile files at their bounds.
 // The list is the shipped data/comuni.txt when present, otherwise about 8,000
 // generated Italian-looking names.
 #include <benchmark/benchmark.h>
@@ -18,6 +19,7 @@
 #include "fiscal_code.hpp"
 #include "municipality_register.hpp"
 #include "name.hpp"
+#include "place_names.hpp"
 
 namespace {
 
@@ -261,6 +263,67 @@ void all_forms(benchmark::State &state)
     state.SetItemsProcessed(state.iterations() * 128);
 }
 BENCHMARK(all_forms);
+
+// A data file at its reader's bound, of what a careless or hostile file may
+// hold, and the reader that loads it.
+struct HostileFile {
+    const char *name;             // the file's name beside the program
+    size_t bound;                 // its reader's bound
+    const char *line;             // the line that fills it
+    int (*load)(const char *);    // the reader
+    void (*release)();            // what empties its register
+};
+
+int load_names(const char *path)
+{
+    std::vector<std::string> names;
+    return load_place_names(path, names) ? static_cast<int>(names.size()) : -1;
+}
+
+const HostileFile hostile_files[] = {
+    {"comuni.txt", municipality_file_max, "A\tA0\n", load_municipalities, reset_register},
+    {"comuni.txt", municipality_file_max, "\n", load_municipalities, reset_register},
+    {"comuni-periodi.txt", companion_file_max, "\n", load_dated_codes, free_dated_codes},
+    {"comuni-periodi.txt", companion_file_max, "A\tA001 1900-01-01 1999-12-31 RM\n", load_dated_codes, free_dated_codes},
+    {"comuni-codici.txt", companion_file_max, "\n", load_code_places, free_code_places},
+    {"comuni-codici.txt", companion_file_max, "A001\tA\tRM\t1900-01-01\t1999-12-31\n", load_code_places,
+     free_code_places},
+    {"comuni-nomi.txt", companion_file_max, "\n", load_names, [] {}},
+    {"comuni-nomi.txt", companion_file_max, "Citt\xC3\xA0\n", load_names, [] {}},
+};
+
+// One reader on one file of the table: the file is written once, as near
+// its bound as whole lines go, and loaded again and again.
+void load_hostile(benchmark::State &state, size_t index)
+{
+    const HostileFile &file = hostile_files[index];
+    const std::filesystem::path path = std::filesystem::temp_directory_path() / "velmaroc-bench-hostile.txt";
+    {
+        const std::string line = file.line;
+        std::string bytes;
+        bytes.reserve(file.bound);
+        while (bytes.size() + line.size() <= file.bound)
+            bytes += line;
+        std::ofstream(path, std::ios::binary) << bytes;
+    }
+    for (auto _ : state) {
+        benchmark::DoNotOptimize(file.load(path.string().c_str()));
+        state.PauseTiming();
+        file.release();
+        state.ResumeTiming();
+    }
+    state.SetBytesProcessed(state.iterations() * static_cast<int64_t>(std::filesystem::file_size(path)));
+    state.SetLabel(file.name);
+    std::filesystem::remove(path);
+}
+BENCHMARK_CAPTURE(load_hostile, list_of_shortest_records, 0)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(load_hostile, list_of_bare_line_ends, 1)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(load_hostile, dated_of_bare_line_ends, 2)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(load_hostile, dated_of_one_name, 3)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(load_hostile, codes_of_bare_line_ends, 4)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(load_hostile, codes_of_shortest_spans, 5)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(load_hostile, names_of_bare_line_ends, 6)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(load_hostile, names_in_utf8, 7)->Unit(benchmark::kMillisecond);
 
 } // namespace
 

@@ -9,13 +9,6 @@ namespace {
 // The most days each month can have; February's 29 is settled by the year.
 constexpr int most_days[12] = {31, 29, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
 
-// A space, a tab, or the no-break space (0xA0) that a year copied from a
-// web page or a document often carries.
-bool is_blank(char ch)
-{
-    return ch == ' ' || ch == '\t' || ch == '\xA0';
-}
-
 } // namespace
 
 int month_max_days(int month)
@@ -48,10 +41,10 @@ int date_number(CalendarDate date)
 int read_birth_year(std::string_view text)
 {
     size_t first = 0;
-    while (first < text.size() && is_blank(text[first]))
+    while (first < text.size() && is_typed_blank(text[first]))
         ++first;
     size_t end = text.size();
-    while (end > first && is_blank(text[end - 1]))
+    while (end > first && is_typed_blank(text[end - 1]))
         --end;
     if (end - first != 4)
         return -1;

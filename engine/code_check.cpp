@@ -310,7 +310,10 @@ std::vector<std::string> problem_sentences(const CodeCheck &c)
             return {format("Il giorno di nascita, nelle posizioni 10 e 11, vale %02d, ma dovrebbe essere tra 01 e 31 "
                            "per gli uomini o tra 41 e 71 per le donne.",
                            c.day + (c.sex == 'F' ? 40 : 0))};
-        return {format("Il mese di %s non ha %d giorni.", month_words[c.month - 1], c.day)};
+        if (c.day > month_max_days(c.month))
+            return {format("Il mese di %s non ha %d giorni.", month_words[c.month - 1], c.day)};
+        return {format("Il %d %s non esiste n\xE9 nel %d n\xE9 nel %d.", c.day, month_words[c.month - 1],
+                       1900 + c.year_digits, 2000 + c.year_digits)};
     case CodeProblem::check_character:
         return {format("L'ultimo carattere \xE8 %s, ma dovrebbe essere %c: il codice contiene un errore. "
                        "Confrontarlo carattere per carattere con l'originale.",
@@ -328,7 +331,7 @@ CodeCheck check(std::string_view text, CalendarDate today)
     CodeCheck result{};
     size_t length = 0;
     for (const char typed : text) {
-        if (typed == ' ' || typed == '\t')
+        if (is_typed_blank(typed))
             continue;
         if (length < 16)
             result.code[length] = typed >= 'a' && typed <= 'z' ? static_cast<char>(typed - 'a' + 'A') : typed;
@@ -369,11 +372,15 @@ CodeCheck check(std::string_view text, CalendarDate today)
     const int day_value = two_digits(restored + 9);
     result.sex = day_value > 40 ? 'F' : 'M';
     result.day = day_value > 40 ? day_value - 40 : day_value;
-    if (result.day < 1 || result.day > month_max_days(result.month)) {
+    result.year_digits = two_digits(restored + 6);
+    // 29 February of a year that ends in 01, say, is a day of neither 1901
+    // nor 2001: no birth can have been on it.
+    if (result.day < 1 || result.day > month_max_days(result.month) ||
+        (!is_real_date(CalendarDate{1900 + result.year_digits, result.month, result.day}) &&
+         !is_real_date(CalendarDate{2000 + result.year_digits, result.month, result.day}))) {
         result.problem = CodeProblem::day;
         return result;
     }
-    result.year_digits = two_digits(restored + 6);
     std::memcpy(result.cadastral, restored + 11, 4);
     std::memcpy(result.base, restored, 15);
     result.expected = check_character_of(code);

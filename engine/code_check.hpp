@@ -25,10 +25,10 @@ inline constexpr char omocode_letters[10] = {'L', 'M', 'N', 'P', 'Q', 'R', 'S', 
 // The first problem that a code has, in the order in which they are sought.
 enum class CodeProblem {
     none,             // the code is valid
-    length,           // not 16 characters, spaces and tabs left out
+    length,           // not 16 characters, blanks (is_typed_blank) left out
     character,        // a character that cannot stand at its position
     month,            // position 9 is not a month letter
-    day,              // positions 10 and 11 are no day of that month
+    day,              // positions 10 and 11 are no day of that month, in 19yy and 20yy alike
     check_character,  // position 16 is not the check character
 };
 
@@ -41,7 +41,7 @@ struct PlaceOnDay {
 // What the check of a code found.
 struct CodeCheck {
     CodeProblem problem;   // none when the code is valid
-    int length;            // the number of characters, spaces and tabs left out
+    int length;            // the number of characters, blanks (is_typed_blank) left out
     char code[17];         // the first 16 of them, upper-cased, NUL-terminated
     int position;          // character: the position (1 to 16) of the character
     char found;            // character, month: that character; check_character: the one found
@@ -54,7 +54,7 @@ struct CodeCheck {
     char sex;              // 'M' or 'F'
     int day;               // 1 to 31
     int month;             // 1 to 12
-    int year_digits;       // the year's two digits, 0 to 99
+    int year_digits;       // the year's two digits, 0 to 99 (for day, too)
     int years[2];          // the full years that the digits can mean, the later first
     int year_count;        // how many of years hold one: 0, 1 or 2
     bool place_decided;    // 19yy and 20yy were both possible, and the place's code decided
@@ -67,7 +67,7 @@ struct CodeCheck {
 };
 
 // Checks a typed or pasted code against `today`, the day no birth comes
-// after. Spaces and tabs anywhere are left out and lower case counts as upper
+// after. Spaces, no-break spaces and tabs anywhere are left out and lower case counts as upper
 // case; any other byte counts as typed. The place comes from the code
 // register (find_code_place); when the register holds nothing, the check
 // says so (no_places). Any bytes of any length are taken.

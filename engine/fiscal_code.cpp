@@ -210,7 +210,7 @@ char check_character()
 ComposedCode compose_fiscal_code(const char *surname, const char *first_name, int day, int month,
                                  int year, char sex_char, const MunicipalityRecord *record)
 {
-    if (!municipalities_loaded && load_municipalities(municipality_file_name) == 0)
+    if (!municipalities_loaded && load_municipalities(municipality_file_name) != 1)
         return failure("ERRORE FILE");
     if (build_code_prefix(surname, first_name, day, month, year, sex_char) != 1)
         return failure("ERRORE DATI");

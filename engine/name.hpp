@@ -95,3 +95,20 @@ constexpr bool is_digit(char ch)
 {
     return ch >= '0' && ch <= '9';
 }
+
+// The no-break space (0xA0), which text copied from a web page or a document
+// often carries: wherever the program takes a space, it takes this one too.
+constexpr char no_break_space = '\xA0';
+
+// True for a space or a no-break space.
+constexpr bool is_space(char ch)
+{
+    return ch == ' ' || ch == no_break_space;
+}
+
+// True for the blanks that a typed year or code may hold anywhere they are
+// left out: a space, a no-break space or a tab.
+constexpr bool is_typed_blank(char ch)
+{
+    return is_space(ch) || ch == '\t';
+}

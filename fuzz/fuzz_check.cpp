@@ -33,6 +33,13 @@ void load_places_once()
     load_code_place_data(places, sizeof places - 1);
 }
 
+// True when the day `day` of month `month` is a day of 19yy or of 20yy, `yy`
+// being the year's two digits.
+bool is_day_of_a_century(int yy, int month, int day)
+{
+    return is_real_date(CalendarDate{1900 + yy, month, day}) || is_real_date(CalendarDate{2000 + yy, month, day});
+}
+
 // Text that must check without harm, and whose sentences stay whole.
 void check_any(std::string_view text, CalendarDate today)
 {
@@ -43,6 +50,8 @@ void check_any(std::string_view text, CalendarDate today)
         if (sentence.empty())
             std::abort();
     if (checked.problem == CodeProblem::none) {
+        if (!is_day_of_a_century(checked.year_digits, checked.month, checked.day))
+            std::abort();
         if (checked.length != 16 || checked.year_count < 0 || checked.year_count > 2 || checked.base[15] < 'A' ||
             checked.base[15] > 'Z' || check(checked.base, today).problem != CodeProblem::none)
             std::abort();
@@ -71,9 +80,10 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
     const MunicipalityRecord record{nullptr, letter, number, nullptr};
     const std::string code =
         compose_fiscal_code(surname.c_str(), first_name.c_str(), day, month, year, sex, &record).text;
-    // The composition takes days that the month has not (31 February); the
-    // check refuses them as it should, and the oracle stops there.
-    if (day > month_max_days(month)) {
+    // The composition takes days that the month has not (31 February), and
+    // 29 February of any year; the check refuses a day that neither 19yy
+    // nor 20yy has, as it should, and the oracle stops there.
+    if (day > month_max_days(month) || !is_day_of_a_century(year % 100, month, day)) {
         if (check(code, today).problem != CodeProblem::day)
             std::abort();
         return 0;

@@ -6,20 +6,15 @@
 #include <cstring>
 
 #include "code_places.hpp"
+#include "fuzz_input.hpp"
 
 namespace {
-
-bool is_day(int yyyymmdd)
-{
-    const int year = yyyymmdd / 10000, month = yyyymmdd / 100 % 100, day = yyyymmdd % 100;
-    return year >= 1 && year <= 9999 && month >= 1 && month <= 12 && day >= 1 && day <= 31;
-}
 
 void check_span(const CodePlace &span)
 {
     if (span.code_letter < 'A' || span.code_letter > 'Z' || span.code_number < 0 || span.code_number > 999 ||
-        span.name.empty() || span.name.size() > data_name_max || span.name.find('\0') != std::string::npos ||
-        std::strlen(span.province) != 2 || !is_day(span.first_day) || !is_day(span.last_day) ||
+        span.name.empty() || span.name.size() > data_name_max || has_control_byte(span.name) ||
+        std::strlen(span.province) != 2 || !is_calendar_day(span.first_day) || !is_calendar_day(span.last_day) ||
         span.first_day > span.last_day)
         std::abort();
     for (const int day : {span.first_day, span.last_day}) {

@@ -9,21 +9,16 @@
 #include <string>
 
 #include "dated_register.hpp"
+#include "fuzz_input.hpp"
 
 namespace {
-
-bool is_day(int yyyymmdd)
-{
-    const int year = yyyymmdd / 10000, month = yyyymmdd / 100 % 100, day = yyyymmdd % 100;
-    return year >= 1 && year <= 9999 && month >= 1 && month <= 12 && day >= 1 && day <= 31;
-}
 
 // Every span read is one that the file format allows.
 void check_span(const DatedSpan &span)
 {
     const MunicipalityRecord &record = span.record;
     if (record.code_letter < 'A' || record.code_letter > 'Z' || record.code_number < 0 ||
-        record.code_number > 999 || !is_day(span.first_day) || !is_day(span.last_day) ||
+        record.code_number > 999 || !is_calendar_day(span.first_day) || !is_calendar_day(span.last_day) ||
         span.first_day > span.last_day || std::strlen(span.province) != 2 || record.next != nullptr ||
         record.name == nullptr || std::strlen(record.name.get()) != 4 || record.name[0] != record.code_letter)
         std::abort();
@@ -56,7 +51,7 @@ void check_ceased_codes()
     for (size_t i = 0; i < codes.size(); ++i) {
         const CeasedCode &ceased = codes[i];
         if (ceased.code < 0 || ceased.code > 25999 || (i > 0 && codes[i - 1].code >= ceased.code) ||
-            !is_day(ceased.last_day))
+            !is_calendar_day(ceased.last_day))
             std::abort();
         if (!ceased.has_successor)
             continue;
@@ -122,7 +117,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
         std::abort();
     for (size_t i = 0; i < names.size(); ++i) {
         const DatedName &name = names[i];
-        if (name.name.empty() || name.name.size() > data_name_max || (i > 0 && !(names[i - 1].name < name.name)))
+        if (name.name.empty() || name.name.size() > data_name_max || has_control_byte(name.name) ||
+            (i > 0 && !(names[i - 1].name < name.name)))
             std::abort();
         if (name.spans.empty() || name.spans.size() > static_cast<size_t>(dated_spans_max))
             std::abort();
@@ -131,7 +127,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
             // The days where the answer can change, and the day of the span's
             // middle.
             for (int day : {span.first_day, span.last_day, (span.first_day / 10000 + span.last_day / 10000) / 2 * 10000 + 101})
-                if (is_day(day)) {
+                if (is_calendar_day(day)) {
                     check_answer(name.name, day);
                     check_place_answer(name.name, day);
                 }
@@ -142,7 +138,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
     for (const CeasedCode &ceased : ceased_codes())
         for (size_t i = 0; i < names.size() && i < 64; ++i)
             for (int day : {ceased.last_day, ceased.last_day + 1, ceased.last_day / 10000 * 10000 + 10101})
-                if (is_day(day))
+                if (is_calendar_day(day))
                     check_place_answer(names[i].name, day);
     free_dated_codes();
     if (!dated_names().empty() || !ceased_codes().empty())

@@ -2,13 +2,15 @@
 // name read must be one the reader keeps, and the names sorted for the
 // suggestions are narrowed to starts taken from the input: what is given is
 // exactly the names with the typed start's letters, and every name that a
-// case-blind comparison finds is among them.
+// case-blind comparison finds is among them; the names offered are the
+// first of them, no more than the bound.
 #include <algorithm>
 #include <cstdint>
 #include <cstdlib>
 #include <string>
 #include <vector>
 
+#include "fuzz_input.hpp"
 #include "place_names.hpp"
 
 namespace {
@@ -49,6 +51,10 @@ void check_narrowing(const std::vector<std::string> &names, const std::string &t
     const auto [first, last] = place_names_starting(names, typed);
     if (first > last || last > names.size())
         std::abort();
+    // The names offered are the first of those, as many as the bound lets.
+    const auto offered = place_names_offered(names, typed);
+    if (offered.first != first || offered.second - offered.first != std::min(last - first, place_suggestions_max))
+        std::abort();
     for (size_t i = 0; i < names.size(); ++i) {
         const bool given = i >= first && i < last;
         if (given != starts_by_letters(names[i], typed))
@@ -65,11 +71,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
     const char *bytes = reinterpret_cast<const char *>(data);
     std::vector<std::string> names = place_names_of(bytes, size);
     for (const std::string &name : names) {
-        if (name.empty() || name.size() > data_name_max)
+        if (name.empty() || name.size() > data_name_max || has_control_byte(name))
             std::abort();
-        for (const char byte : name)
-            if (static_cast<unsigned char>(byte) < 0x20 || byte == 0x7F)
-                std::abort();
     }
     sort_place_names(names);
     // Starts of the input itself, and of the names read: short and long.

@@ -1,10 +1,12 @@
 // Fuzz target: the input is loaded as the content of comuni.txt, each of its
-// lines is then looked up as a typed place, and the register is released.
+// lines is then looked up as a typed place (with spaces around, plain and
+// no-break), and the register is released.
 #include <cstdint>
 #include <cstdlib>
 #include <cstring>
 #include <string>
 
+#include "fuzz_input.hpp"
 #include "municipality_register.hpp"
 
 namespace {
@@ -14,7 +16,8 @@ void check_record(const MunicipalityRecord *record)
 {
     if (record == nullptr)
         return;
-    if (std::strlen(record->name.get()) > data_name_max || record->code_letter < 'A' ||
+    if (std::strlen(record->name.get()) > data_name_max || has_control_byte(record->name.get()) ||
+        record->code_letter < 'A' ||
         record->code_letter > 'Z' || record->code_number < 0 || record->code_number > 999)
         std::abort();
 }
@@ -24,8 +27,8 @@ void check_record(const MunicipalityRecord *record)
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
 {
     municipalities_loaded = false;
-    load_municipality_data(reinterpret_cast<const char *>(data), size);
-    if (!municipalities_loaded)
+    const int kept = load_municipality_data(reinterpret_cast<const char *>(data), size);
+    if (kept < 0 || municipalities_loaded != (kept > 0))
         std::abort();
     const std::string text(reinterpret_cast<const char *>(data), size);
     size_t start = 0;
@@ -38,10 +41,11 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
         for (const std::string &typed : {line, place}) {
             const MunicipalityRecord *record = find_municipality(typed.c_str());
             check_record(record);
-            // Spaces typed before, after or doubled never change the answer.
-            const std::string spaced = "  " + typed + " ";
-            if (find_municipality(spaced.c_str()) != record)
-                std::abort();
+            // Spaces typed before, after or doubled, plain or no-break, never
+            // change the answer.
+            for (const std::string &spaced : {"  " + typed + " ", "\xA0" + typed + " \xA0"})
+                if (find_municipality(spaced.c_str()) != record)
+                    std::abort();
         }
         start = end + 1;
     }

@@ -42,7 +42,7 @@ bool read_line(std::string_view line, CodePlace &place)
     const std::string_view code = fields[0], name = fields[1], province = fields[2];
     if (code.size() != 4 || !is_capital(code[0]) || !read_digits(code.data() + 1, 3, place.code_number))
         return false;
-    if (name.empty() || name.size() > data_name_max || name.find('\0') != std::string_view::npos)
+    if (name.empty() || name.size() > data_name_max || holds_control_byte(name))
         return false;
     if (province.size() != 2 || !is_capital(province[0]) || !is_capital(province[1]))
         return false;
@@ -85,10 +85,14 @@ bool is_foreign_state(const CodePlace &place)
     return std::strcmp(place.province, "EE") == 0;
 }
 
-int load_code_place_data(const char *bytes, size_t size)
+namespace {
+
+// Adds the spans of a companion file's text; returns the lines read.
+int add_code_places(std::string_view text)
 {
     int lines = 0;
-    for (const std::string_view line : text_lines(bytes, std::min(size, companion_file_max))) {
+    DataLines lines_left{text};
+    for (std::string_view line; lines_left.next(line);) {
         CodePlace place{};
         if (read_line(line, place)) {
             spans_by_code.push_back(std::move(place));
@@ -99,12 +103,19 @@ int load_code_place_data(const char *bytes, size_t size)
     return lines;
 }
 
+} // namespace
+
+int load_code_place_data(const char *bytes, size_t size)
+{
+    return add_code_places(companion_text(bytes, size));
+}
+
 int load_code_places(const char *path)
 {
-    std::string bytes;
-    if (!read_file_bytes(path, bytes, companion_file_max))
+    std::string text;
+    if (!read_companion_file(path, text))
         return -1;
-    return load_code_place_data(bytes.data(), bytes.size());
+    return add_code_places(text);
 }
 
 std::span<const CodePlace> code_place_spans(char code_letter, int code_number)

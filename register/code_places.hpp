@@ -26,16 +26,18 @@ constexpr char code_places_file_name[] = "comuni-codici.txt";
 // True when `place` is a foreign state's span ("EE").
 bool is_foreign_state(const CodePlace &place);
 
-// Reads the file at `path` and adds its spans. Returns the number of lines
-// read, or -1 when the file cannot be opened (and then nothing changes). A
-// damaged line (not "A123 TAB name TAB PR TAB YYYY-MM-DD TAB YYYY-MM-DD" with
-// a name of 1 to data_name_max bytes without a NUL and its first day no
-// later than its last, or without a line end) is dropped, and reading goes on
+// Reads the file at `path` (its text as make_data_text makes it) and adds
+// its spans. Returns the number of lines read, or -1 when the file cannot be
+// opened or holds more than companion_file_max bytes (and then nothing
+// changes). A damaged line (not "A123 TAB name TAB PR TAB YYYY-MM-DD TAB
+// YYYY-MM-DD" with a name of 1 to data_name_max bytes without a control
+// byte, days that the calendar has, the first no later than the last; or
+// without a line end) is dropped, and reading goes on
 // with the next line.
 int load_code_places(const char *path);
 
-// Adds the spans of `size` bytes of file content (of which at most
-// companion_file_max), read by the same rules; returns the lines read.
+// Adds the spans of `size` bytes of file content (none when they are more
+// than companion_file_max), read by the same rules; returns the lines read.
 int load_code_place_data(const char *bytes, size_t size);
 
 // The spans of the code `code_letter` `code_number`, by first day; empty

@@ -45,7 +45,7 @@ bool read_line(const char *line, size_t length, DatedName &name)
     if (tab == nullptr || tab == line)
         return false;
     const size_t name_length = static_cast<size_t>(tab - line);
-    if (name_length > data_name_max || std::memchr(line, '\0', name_length) != nullptr)
+    if (name_length > data_name_max || holds_control_byte(std::string_view(line, name_length)))
         return false;
     name.name.assign(line, name_length);
     for (size_t at = name_length; at < length;) {
@@ -179,7 +179,11 @@ bool is_possible_day(int year, int month, int day)
 
 } // namespace
 
-int load_dated_code_data(const char *bytes, size_t size)
+namespace {
+
+// Adds the names and ceased codes of a companion file's text; returns the
+// number of lines kept.
+int add_dated_codes(std::string_view text)
 {
     // Each name's entry, those of earlier loads included, so that the lines
     // of one name are joined as they are read and its spans stay bounded.
@@ -192,7 +196,8 @@ int load_dated_code_data(const char *bytes, size_t size)
     for (size_t i = 0; i < names_by_name.size(); ++i)
         joined.emplace(names_by_name[i].name, Joined{i, 0, false});
     int code_lines = 0;
-    for (const std::string_view line : text_lines(bytes, std::min(size, companion_file_max))) {
+    DataLines lines_left{text};
+    for (std::string_view line; lines_left.next(line);) {
         char letter = 0;
         int number = 0;
         if (line.size() > 4 && line[4] == '\t' && read_code(line.data(), 4, letter, number)) {
@@ -238,12 +243,19 @@ int load_dated_code_data(const char *bytes, size_t size)
     return lines;
 }
 
+} // namespace
+
+int load_dated_code_data(const char *bytes, size_t size)
+{
+    return add_dated_codes(companion_text(bytes, size));
+}
+
 int load_dated_codes(const char *path)
 {
-    std::string bytes;
-    if (!read_file_bytes(path, bytes, companion_file_max))
+    std::string text;
+    if (!read_companion_file(path, text))
         return 0;
-    return load_dated_code_data(bytes.data(), bytes.size());
+    return add_dated_codes(text);
 }
 
 const MunicipalityRecord *find_municipality_on(const char *place, int year, int month, int day)

@@ -59,15 +59,17 @@ constexpr int dated_spans_max = 64;
 // The most successors followed from one code to the next.
 constexpr int successor_steps_max = 16;
 
-// Reads the file at `path` and adds its names and ceased codes. Returns the
-// number of lines kept, 0 when the file cannot be opened (and then nothing
-// changes). A name's line is the name, then a TAB before each span "A123
+// Reads the file at `path` (its text as make_data_text makes it) and adds
+// its names and ceased codes. Returns the number of lines kept, 0 when the
+// file cannot be opened or holds more than companion_file_max bytes (and then
+// nothing changes). A name's line is the name, then a TAB before each span "A123
 // YYYY-MM-DD YYYY-MM-DD PR"; a ceased code's line is the code "A123", a TAB
 // and its last day "YYYY-MM-DD", then optionally a TAB and its successor's
 // code "B456" (no canonical name is a letter and three digits). A line that
 // is damaged (no TAB, a name longer than data_name_max or with a
-// NUL, a span or a ceased code's item not in its form, a span's first day
-// after its last, too many spans, or no line end) is dropped whole, and
+// control byte, a span or a ceased code's item not in its form, a day that
+// the calendar has not, a span's first day after its last, too many spans,
+// or no line end) is dropped whole, and
 // reading goes on with the next line: its name is then answered by the
 // municipality register alone, as without the file. A name whose lines hold
 // more than dated_spans_max spans in all is dropped whole too, with all its
@@ -75,8 +77,8 @@ constexpr int successor_steps_max = 16;
 int load_dated_codes(const char *path);
 
 // Adds the names and ceased codes of `size` bytes of file content, read by
-// the same rules (of which at most companion_file_max bytes); returns the number
-// of lines kept.
+// the same rules (more than companion_file_max bytes are not read at all);
+// returns the number of lines kept.
 int load_dated_code_data(const char *bytes, size_t size);
 
 // Returns the record of the code that the typed `place` (looked up as

@@ -1,67 +1,185 @@
-// Reading a data file whole, and into lines.
+// Reading a data file whole, its text as the readers take it, and its lines.
 #include "file_bytes.hpp"
 
+#include "calendar.hpp"
 #include "name.hpp"
 
-#include <algorithm>
 #include <cstdio>
 #include <cstring>
 
-bool read_file_bytes(const char *path, std::string &bytes, size_t limit)
+FileRead read_file_bytes(const char *path, std::string &bytes, size_t limit)
 {
     bytes.clear();
     std::FILE *file = std::fopen(path, "rb");
     if (file == nullptr)
-        return false;
+        return FileRead::missing;
+    // The size, where the platform tells it, lets a file over the bound go
+    // unread and the bytes take one allocation; the reading below decides
+    // in any case.
+    if (std::fseek(file, 0, SEEK_END) == 0) {
+        const long size = std::ftell(file);
+        if (size > 0 && static_cast<unsigned long>(size) > limit) {
+            std::fclose(file);
+            return FileRead::too_large;
+        }
+        if (size > 0)
+            bytes.reserve(static_cast<size_t>(size));
+        std::rewind(file);
+    }
     char chunk[64 * 1024];
-    while (bytes.size() < limit) {
-        const size_t got = std::fread(chunk, 1, std::min(sizeof chunk, limit - bytes.size()), file);
+    for (;;) {
+        const size_t got = std::fread(chunk, 1, sizeof chunk, file);
         if (got == 0)
             break;
+        if (got > limit - bytes.size()) {
+            std::fclose(file);
+            std::string().swap(bytes);
+            return FileRead::too_large;
+        }
         bytes.append(chunk, got);
     }
     std::fclose(file);
-    return true;
+    return FileRead::read;
 }
 
 namespace {
 
-// The number of bytes before the Ctrl-Z that ends the data, or `size`.
-size_t text_mode_size(const char *bytes, size_t size)
+// The Windows-1252 bytes 0x80 to 0x9F and the characters they write; the
+// bytes 0xA0 to 0xFF write the characters of the same number.
+constexpr struct { unsigned short character; unsigned char byte; } cp1252_high[] = {
+    {0x20AC, 0x80}, {0x201A, 0x82}, {0x0192, 0x83}, {0x201E, 0x84}, {0x2026, 0x85}, {0x2020, 0x86},
+    {0x2021, 0x87}, {0x02C6, 0x88}, {0x2030, 0x89}, {0x0160, 0x8A}, {0x2039, 0x8B}, {0x0152, 0x8C},
+    {0x017D, 0x8E}, {0x2018, 0x91}, {0x2019, 0x92}, {0x201C, 0x93}, {0x201D, 0x94}, {0x2022, 0x95},
+    {0x2013, 0x96}, {0x2014, 0x97}, {0x02DC, 0x98}, {0x2122, 0x99}, {0x0161, 0x9A}, {0x203A, 0x9B},
+    {0x0153, 0x9C}, {0x017E, 0x9E}, {0x0178, 0x9F},
+};
+
+// The byte that cannot be written stands in for a character that
+// Windows-1252 has not.
+constexpr char unwritable = 0x7F;
+
+// The Windows-1252 byte of the character `character`, or `unwritable`.
+char cp1252_byte(unsigned long character)
 {
-    const void *ctrl_z = std::memchr(bytes, 0x1A, size);
-    return ctrl_z == nullptr ? size : static_cast<size_t>(static_cast<const char *>(ctrl_z) - bytes);
+    if (character < 0x80 || (character >= 0xA0 && character <= 0xFF))
+        return static_cast<char>(character);
+    for (const auto &high : cp1252_high)
+        if (high.character == character)
+            return static_cast<char>(high.byte);
+    return unwritable;
 }
+
+// The length of the well-formed UTF-8 sequence at `text` (of `size` bytes,
+// the first not ASCII), with its character; 0 when there is none there.
+size_t utf8_sequence(const unsigned char *text, size_t size, unsigned long &character)
+{
+    const unsigned char lead = text[0];
+    size_t length = 0;
+    unsigned long least = 0;
+    if (lead >= 0xC2 && lead <= 0xDF)
+        length = 2, least = 0x80, character = lead & 0x1Fu;
+    else if (lead >= 0xE0 && lead <= 0xEF)
+        length = 3, least = 0x800, character = lead & 0x0Fu;
+    else if (lead >= 0xF0 && lead <= 0xF4)
+        length = 4, least = 0x10000, character = lead & 0x07u;
+    else
+        return 0;
+    if (length > size)
+        return 0;
+    for (size_t i = 1; i < length; ++i) {
+        if ((text[i] & 0xC0u) != 0x80)
+            return 0;
+        character = character << 6 | (text[i] & 0x3Fu);
+    }
+    // Overlong forms, surrogates and code points beyond U+10FFFF are not
+    // UTF-8.
+    if (character < least || (character >= 0xD800 && character <= 0xDFFF) || character > 0x10FFFF)
+        return 0;
+    return length;
+}
+
+// True when the `size` bytes at `text` are all well-formed UTF-8 with at
+// least one character beyond ASCII: a Windows-1252 text with a letter
+// beyond ASCII is hardly ever that.
+bool reads_as_utf8(const unsigned char *text, size_t size)
+{
+    bool beyond_ascii = false;
+    for (size_t at = 0; at < size;) {
+        if (text[at] < 0x80) {
+            ++at;
+            continue;
+        }
+        unsigned long character = 0;
+        const size_t length = utf8_sequence(text + at, size - at, character);
+        if (length == 0)
+            return false;
+        beyond_ascii = true;
+        at += length;
+    }
+    return beyond_ascii;
+}
+
+constexpr char byte_order_mark[] = "\xEF\xBB\xBF";
 
 } // namespace
 
-std::string text_mode_bytes(const char *bytes, size_t size)
+void make_data_text(std::string &bytes)
 {
-    size = text_mode_size(bytes, size);
-    std::string text;
-    text.reserve(size);
-    for (size_t i = 0; i < size; ++i)
-        if (!(bytes[i] == '\r' && i + 1 < size && bytes[i + 1] == '\n'))
-            text += bytes[i];
-    return text;
+    const size_t ctrl_z = bytes.find('\x1A');
+    if (ctrl_z != std::string::npos)
+        bytes.resize(ctrl_z);
+    size_t in = 0;
+    const bool marked = bytes.compare(0, 3, byte_order_mark) == 0;
+    if (marked)
+        in = 3;
+    const auto *text = reinterpret_cast<const unsigned char *>(bytes.data());
+    const bool utf8 = marked || reads_as_utf8(text + in, bytes.size() - in);
+    if (!utf8 && bytes.find('\r') == std::string::npos)
+        return;  // Windows-1252 without a CR: the text is the bytes
+    // Each character is written at or before where it was read.
+    size_t out = 0;
+    while (in < bytes.size()) {
+        if (bytes[in] == '\r' && in + 1 < bytes.size() && bytes[in + 1] == '\n') {
+            ++in;
+            continue;
+        }
+        unsigned long character = 0;
+        const size_t length = utf8 && text[in] >= 0x80 ? utf8_sequence(text + in, bytes.size() - in, character) : 0;
+        if (length > 0) {
+            bytes[out++] = cp1252_byte(character);
+            in += length;
+        } else {
+            // A byte that is no UTF-8 in a UTF-8 file cannot be read either.
+            bytes[out++] = utf8 && text[in] >= 0x80 ? unwritable : bytes[in];
+            ++in;
+        }
+    }
+    bytes.resize(out);
 }
 
-std::vector<std::string_view> text_lines(const char *bytes, size_t size)
+bool DataLines::next(std::string_view &line)
 {
-    size = text_mode_size(bytes, size);
-    std::vector<std::string_view> lines;
-    for (size_t at = 0; at < size;) {
-        const char *line = bytes + at;
-        const char *end = static_cast<const char *>(std::memchr(line, '\n', size - at));
-        if (end == nullptr)
-            break;
-        size_t length = static_cast<size_t>(end - line);
-        if (length > 0 && line[length - 1] == '\r')
-            --length;
-        lines.emplace_back(line, length);
-        at = static_cast<size_t>(end - bytes) + 1;
+    // No reader keeps an empty line: a run of them is passed over at once.
+    size_t start = 0;
+    while (start < rest.size() && rest[start] == '\n')
+        ++start;
+    rest.remove_prefix(start);
+    const size_t end = rest.find('\n');
+    if (end == std::string_view::npos) {
+        rest = {};
+        return false;
     }
-    return lines;
+    line = rest.substr(0, end);
+    rest.remove_prefix(end + 1);
+    return true;
+}
+
+bool holds_control_byte(std::string_view name)
+{
+    for (const char byte : name)
+        if (is_control_byte(byte))
+            return true;
+    return false;
 }
 
 bool read_digits(const char *text, int count, int &value)
@@ -77,12 +195,29 @@ bool read_digits(const char *text, int count, int &value)
 
 bool read_day(const char *text, int &yyyymmdd)
 {
-    int year = 0, month = 0, day = 0;
-    if (!read_digits(text, 4, year) || text[4] != '-' || !read_digits(text + 5, 2, month) || text[7] != '-' ||
-        !read_digits(text + 8, 2, day))
+    CalendarDate day{};
+    if (!read_digits(text, 4, day.year) || text[4] != '-' || !read_digits(text + 5, 2, day.month) ||
+        text[7] != '-' || !read_digits(text + 8, 2, day.day))
         return false;
-    if (year < 1 || month < 1 || month > 12 || day < 1 || day > 31)
+    if (day.year < 1 || !is_real_date(day))
         return false;
-    yyyymmdd = year * 10000 + month * 100 + day;
+    yyyymmdd = date_number(day);
     return true;
+}
+
+bool read_companion_file(const char *path, std::string &text)
+{
+    if (read_file_bytes(path, text, companion_file_max) != FileRead::read)
+        return false;
+    make_data_text(text);
+    return true;
+}
+
+std::string companion_text(const char *bytes, size_t size)
+{
+    if (size > companion_file_max)
+        return std::string();
+    std::string text(bytes, size);
+    make_data_text(text);
+    return text;
 }

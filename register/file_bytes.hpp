@@ -1,35 +1,63 @@
-// Reading a data file whole, and its bytes as the platform's text mode gives
-// them on Windows: whole, for the municipality list, or as lines.
+// Reading a data file whole, within its bound, and its bytes as the program
+// reads them: the platform's text mode on Windows, and UTF-8 made into
+// Windows-1252; then its lines one at a time.
 #pragma once
 
 #include <cstddef>
 #include <cstdint>
 #include <string>
 #include <string_view>
-#include <vector>
 
 // The longest name that the data files' readers keep, in bytes: a longer
 // name makes its record or line damaged.
 constexpr size_t data_name_max = 255;
 
 // The most bytes of a companion file of the list (the dated codes, the
-// suggested names, the codes' places) that are read: a longer file is read
-// up to there, and the line cut there is dropped.
+// suggested names, the codes' places): a longer file is not read at all,
+// as if it were missing.
 constexpr size_t companion_file_max = 16 * 1024 * 1024;
 
-// Reads the file at `path` into `bytes`, at most `limit` bytes of it; false
-// when it cannot be opened (and then `bytes` is left empty).
-bool read_file_bytes(const char *path, std::string &bytes, size_t limit = SIZE_MAX);
+// What read_file_bytes found.
+enum class FileRead {
+    read,       // the whole file is in the bytes
+    missing,    // it cannot be opened
+    too_large,  // it holds more bytes than the bound: none are kept
+};
 
-// The `size` bytes of a data file as the platform's text mode reads them on
-// Windows, on every platform alike: a Ctrl-Z byte (0x1A) ends the data, and
-// CR LF reads as LF. A lone CR stays.
-std::string text_mode_bytes(const char *bytes, size_t size);
+// Reads the whole file at `path` into `bytes`, when it holds at most `limit`
+// bytes; otherwise (and when it cannot be opened) `bytes` is left empty.
+FileRead read_file_bytes(const char *path, std::string &bytes, size_t limit);
 
-// The lines of `size` bytes of a data file, by the same text mode: each line
-// is without its line end, and a last line without one, cut short, is left
-// out. The views point into `bytes`.
-std::vector<std::string_view> text_lines(const char *bytes, size_t size);
+// Makes the bytes of a data file, in place, what its readers read: as the
+// platform's text mode reads on Windows, on every platform alike, a Ctrl-Z
+// byte (0x1A) ends the data and CR LF reads as LF (a lone CR stays); a UTF-8
+// byte-order mark at the start is dropped; and a file in UTF-8 (one with the
+// mark, or one whose bytes are all well-formed UTF-8 with some beyond ASCII)
+// is written in Windows-1252, a character that Windows-1252 cannot write as
+// the control byte DEL (0x7F), so that a name holding it is refused. Any
+// other file is taken as Windows-1252 already. The text never grows.
+void make_data_text(std::string &bytes);
+
+// The lines of a data file's text (make_data_text), one at a time, each
+// without its LF; empty lines, which no reader keeps, are passed over, and a
+// last line without its LF, cut short, is left out. The views point into the
+// text, and nothing is kept per line.
+struct DataLines {
+    std::string_view rest;  // the text not yet walked
+
+    // Sets `line` to the next line; false when there is none.
+    bool next(std::string_view &line);
+};
+
+// True for the control bytes, 0x00 to 0x1F and 0x7F, which no name holds:
+// a line end, a TAB, a NUL among them.
+constexpr bool is_control_byte(char ch)
+{
+    return static_cast<unsigned char>(ch) < 0x20 || ch == 0x7F;
+}
+
+// True when `name` holds a control byte.
+bool holds_control_byte(std::string_view name);
 
 // True for the capital letters A to Z, whatever the locale.
 constexpr bool is_capital(char ch)
@@ -41,5 +69,15 @@ constexpr bool is_capital(char ch)
 bool read_digits(const char *text, int count, int &value);
 
 // Reads the day "YYYY-MM-DD" at `text` (10 bytes) as YYYYMMDD; false unless
-// the year is 1 to 9999, the month 1 to 12 and the day 1 to 31.
+// the year is 1 to 9999 and the day exists in the calendar (is_real_date).
 bool read_day(const char *text, int &yyyymmdd);
+
+// Reads the companion file at `path` into `text`, made as make_data_text
+// makes it; false, with `text` empty, when it cannot be opened or holds more
+// than companion_file_max bytes: such a file counts as missing.
+bool read_companion_file(const char *path, std::string &text);
+
+// The text of `size` bytes of a companion file's content, as
+// read_companion_file makes it: empty when they are more than
+// companion_file_max.
+std::string companion_text(const char *bytes, size_t size);

@@ -6,6 +6,7 @@
 #include <limits>
 #include <new>
 #include <string>
+#include <string_view>
 
 #include "file_bytes.hpp"
 #include "name.hpp"
@@ -25,7 +26,7 @@ bool is_blank(char byte)
 // optional sign, digits up to the first other byte, where `at` is left.
 // Returns false when no digit follows. A number beyond the range of int is
 // kept at the limit.
-bool read_number(const std::string &text, size_t &at, int &number)
+bool read_number(std::string_view text, size_t &at, int &number)
 {
     while (at < text.size() && is_blank(text[at]))
         ++at;
@@ -46,11 +47,10 @@ bool read_number(const std::string &text, size_t &at, int &number)
 }
 
 // A record can make a code only with a letter A to Z, a number 0 to 999 and a
-// name that a typed text can equal (no NUL inside).
-bool can_make_a_code(const std::string &text, size_t name_start, size_t name_length, char letter, int number)
+// name that a typed text can equal (no control byte inside, no line end).
+bool can_make_a_code(std::string_view name, char letter, int number)
 {
-    return letter >= 'A' && letter <= 'Z' && number >= 0 && number <= 999 &&
-           std::memchr(text.data() + name_start, '\0', name_length) == nullptr;
+    return letter >= 'A' && letter <= 'Z' && number >= 0 && number <= 999 && !holds_control_byte(name);
 }
 
 int bucket_of(const char *name)
@@ -60,14 +60,17 @@ int bucket_of(const char *name)
 }
 
 // Puts a new record at the head of its name's bucket; the register takes
-// ownership of `name`. A record that cannot be allocated is not added.
-void add_municipality(std::unique_ptr<char[]> name, char code_letter, int code_number)
+// ownership of `name`. A record that cannot be allocated is not added, and
+// false returned.
+bool add_municipality(std::unique_ptr<char[]> name, char code_letter, int code_number)
 {
     const int bucket = bucket_of(name.get());
     MunicipalityRecord *record = new (std::nothrow)
         MunicipalityRecord{std::move(name), code_letter, code_number, municipality_table[bucket]};
-    if (record != nullptr)
-        municipality_table[bucket] = record;
+    if (record == nullptr)
+        return false;
+    municipality_table[bucket] = record;
+    return true;
 }
 
 } // namespace
@@ -89,17 +92,20 @@ int code_key(char code_letter, int code_number)
     return (code_letter - 'A') * 1000 + code_number;
 }
 
-void load_municipality_data(const char *bytes, size_t size)
+namespace {
+
+// Adds the records of a data file's text; returns the number kept.
+int add_municipalities(std::string_view text)
 {
-    const std::string text = text_mode_bytes(bytes, size);
+    int kept = 0;
     size_t at = 0;
     while (at < text.size()) {
         // The first byte always belongs to the name, even a TAB or a line end.
         const size_t name_start = at++;
         const size_t tab = text.find('\t', at);
-        if (tab == std::string::npos)
+        if (tab == std::string_view::npos)
             break;  // a record cut short before its TAB
-        const size_t name_length = tab - name_start;
+        const std::string_view name = text.substr(name_start, tab - name_start);
         at = tab + 1;
         if (at == text.size())
             break;
@@ -109,26 +115,41 @@ void load_municipality_data(const char *bytes, size_t size)
             continue;  // no digits after the letter: the record is dropped
         while (at < text.size() && is_blank(text[at]))
             ++at;
-        if (name_length > data_name_max || !can_make_a_code(text, name_start, name_length, letter, number))
+        if (name.size() > data_name_max || !can_make_a_code(name, letter, number))
             continue;
 
-        std::unique_ptr<char[]> copy(new (std::nothrow) char[name_length + 1]);
+        std::unique_ptr<char[]> copy(new (std::nothrow) char[name.size() + 1]);
         if (copy == nullptr)
             continue;
-        std::memcpy(copy.get(), text.data() + name_start, name_length);
-        copy[name_length] = '\0';
-        add_municipality(std::move(copy), letter, number);
+        std::memcpy(copy.get(), name.data(), name.size());
+        copy[name.size()] = '\0';
+        if (add_municipality(std::move(copy), letter, number))
+            ++kept;
     }
-    municipalities_loaded = true;
+    if (kept > 0)
+        municipalities_loaded = true;
+    return kept;
+}
+
+} // namespace
+
+int load_municipality_data(const char *bytes, size_t size)
+{
+    std::string text(bytes, size);
+    make_data_text(text);
+    return add_municipalities(text);
 }
 
 int load_municipalities(const char *path)
 {
     std::string bytes;
-    if (!read_file_bytes(path, bytes))
-        return 0;
-    load_municipality_data(bytes.data(), bytes.size());
-    return 1;
+    switch (read_file_bytes(path, bytes, municipality_file_max)) {
+    case FileRead::missing:   return list_missing;
+    case FileRead::too_large: return list_too_large;
+    case FileRead::read:      break;
+    }
+    make_data_text(bytes);
+    return add_municipalities(bytes) > 0 ? 1 : list_unusable;
 }
 
 namespace {
@@ -154,6 +175,15 @@ void place_key(const char *place, std::string &key)
     // `key` takes it without being filled first.
     char canonical[512];
     const size_t length = name_length(place);
+    // A no-break space is a space, here as before the normalisation.
+    std::string spaced;
+    if (std::memchr(place, no_break_space, length) != nullptr) {
+        spaced.assign(place, length);
+        for (char &ch : spaced)
+            if (is_space(ch))
+                ch = ' ';
+        place = spaced.c_str();
+    }
     if (2 * length <= sizeof canonical) {
         key.assign(canonical, tidy_spaces(canonical, normalize_into(place, length, canonical)));
         return;

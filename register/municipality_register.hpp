@@ -22,22 +22,38 @@ constexpr char municipality_file_name[] = "comuni.txt";
 
 constexpr int municipality_bucket_count = 2126;
 
-extern bool municipalities_loaded;  // set by the first load that succeeds, never cleared
+extern bool municipalities_loaded;  // set by the first load that keeps a record, never cleared
 
-// Reads the data file at `path` and adds its records to the register. Returns 1
-// when the file was opened and read to its end, 0 when it cannot be opened (and
-// then nothing changes). A record whose letter is not A to Z, whose number is
-// not 0 to 999 or whose name holds a NUL could only make a wrong code: it is
-// dropped, and reading goes on with the next record.
+// The most bytes of comuni.txt that the program reads: ten times the shipped
+// list, room for every municipality and foreign state there ever was with
+// their spellings, while a list at the bound still loads in a fraction of a
+// second. A longer list is not read at all.
+constexpr size_t municipality_file_max = 4 * 1024 * 1024;
+
+// What load_municipalities returns: 1 when the list was read and kept at
+// least one record, or why it was not.
+constexpr int list_missing = 0;     // the file cannot be opened
+constexpr int list_too_large = -1;  // it holds more than municipality_file_max bytes: nothing is read
+constexpr int list_unusable = -2;   // it holds no record that can make a code
+
+// Reads the data file at `path` (its text as make_data_text makes it) and
+// adds its records to the register. Returns 1 when it was read to its end
+// and kept a record, otherwise list_missing, list_too_large or
+// list_unusable (and then the register holds nothing new). A record whose
+// letter is not A to Z, whose number is not 0 to 999 or whose name holds a
+// control byte could only make a wrong code: it is dropped, and reading
+// goes on with the next record.
 int load_municipalities(const char *path);
 
 // Adds the records of `size` bytes of data-file content, read by the same
-// rules as the file, and sets municipalities_loaded.
-void load_municipality_data(const char *bytes, size_t size);
+// rules as the file (of any size); returns the number of records kept, and
+// sets municipalities_loaded when there is one.
+int load_municipality_data(const char *bytes, size_t size);
 
 // Writes into `key` what a typed place is looked up by: its canonical form
 // (normalize_name) without leading or trailing spaces and with each run of
-// spaces as one, since no place name has such spaces and users type them.
+// spaces as one, since no place name has such spaces and users type them; a
+// no-break space counts as a space.
 void place_key(const char *place, std::string &key);
 
 // Returns the record whose name equals the canonical form of the typed `place`,

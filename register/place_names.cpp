@@ -7,27 +7,35 @@
 
 #include "file_bytes.hpp"
 
-std::vector<std::string> place_names_of(const char *bytes, size_t size)
+namespace {
+
+// The names of a companion file's text.
+std::vector<std::string> names_of(std::string_view text)
 {
     std::vector<std::string> names;
-    for (const std::string_view line : text_lines(bytes, std::min(size, companion_file_max))) {
+    DataLines lines{text};
+    for (std::string_view line; lines.next(line);) {
         const std::string_view name = line.substr(0, line.find('\t'));
-        bool readable = !name.empty() && name.size() <= data_name_max;
-        for (size_t i = 0; readable && i < name.size(); ++i)
-            readable = static_cast<unsigned char>(name[i]) >= 0x20 && name[i] != 0x7F;
-        if (readable)
+        if (!name.empty() && name.size() <= data_name_max && !holds_control_byte(name))
             names.emplace_back(name);
     }
     return names;
 }
 
+} // namespace
+
+std::vector<std::string> place_names_of(const char *bytes, size_t size)
+{
+    return names_of(companion_text(bytes, size));
+}
+
 bool load_place_names(const char *path, std::vector<std::string> &names)
 {
     names.clear();
-    std::string bytes;
-    if (!read_file_bytes(path, bytes, companion_file_max))
+    std::string text;
+    if (!read_companion_file(path, text))
         return false;
-    names = place_names_of(bytes.data(), bytes.size());
+    names = names_of(text);
     return true;
 }
 
@@ -58,6 +66,7 @@ std::array<unsigned char, 256> make_letters()
     letters[0x8E] = letters[0x9E] = 'Z';  // Ž ž
     letters[0x9F] = letters[0xFF] = 'Y';  // Ÿ ÿ
     letters[0x9C] = 0x8C;                 // œ as Œ
+    letters[0xA0] = ' ';                  // the no-break space as a space
     return letters;
 }
 
@@ -102,4 +111,10 @@ std::pair<size_t, size_t> place_names_starting(const std::vector<std::string> &n
         return compare_letters(start, name, length) < 0;
     });
     return {static_cast<size_t>(first - names.begin()), static_cast<size_t>(last - names.begin())};
+}
+
+std::pair<size_t, size_t> place_names_offered(const std::vector<std::string> &names, std::string_view typed)
+{
+    const auto [first, last] = place_names_starting(names, typed);
+    return {first, std::min(last, first + place_suggestions_max)};
 }

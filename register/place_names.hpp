@@ -12,15 +12,15 @@
 #include "file_bytes.hpp"
 
 // The names of `size` bytes of file content, in the file's order: each
-// line's bytes up to its first TAB (or its end). As the platform's text mode
-// reads on Windows, Ctrl-Z ends the data and CR LF is a line end. A line
-// whose name is empty, longer than data_name_max bytes or holds a NUL or a
-// control byte is left out; so is a last line without a line end, cut short.
-// At most companion_file_max bytes are read.
+// line's bytes up to its first TAB (or its end), of the text as
+// make_data_text makes it (Ctrl-Z ends the data, CR LF is a line end, UTF-8
+// is read as such). A line whose name is empty, longer than data_name_max
+// bytes or holds a control byte is left out; so is a last line without a
+// line end, cut short. More than companion_file_max bytes give no names.
 std::vector<std::string> place_names_of(const char *bytes, size_t size);
 
-// Reads the names of the file at `path` into `names`, of which at most
-// companion_file_max bytes; false when the file cannot be opened (and then
+// Reads the names of the file at `path` into `names`; false when the file
+// cannot be opened or holds more than companion_file_max bytes (and then
 // `names` is left empty).
 bool load_place_names(const char *path, std::vector<std::string> &names);
 
@@ -30,7 +30,8 @@ constexpr char place_names_file_name[] = "comuni-nomi.txt";
 // The letter that `byte` counts as when the suggestions are narrowed to what
 // the user has typed: a small letter as its capital, an accented letter as
 // its plain capital (à and À as A, š as S), a ligature or a letter without
-// a plain form as its own capital (æ as Æ, þ as Þ); any other byte as itself.
+// a plain form as its own capital (æ as Æ, þ as Þ), the no-break space as a
+// space; any other byte as itself.
 // Coarser than any case-blind comparison of letters, so that a name that
 // such a comparison finds has the same letters.
 char place_name_letter(char byte);
@@ -44,3 +45,13 @@ void sort_place_names(std::vector<std::string> &names);
 // that starts with `typed` whatever the case or the accents of either, and
 // only those. An empty `typed` gives all the names.
 std::pair<size_t, size_t> place_names_starting(const std::vector<std::string> &names, std::string_view typed);
+
+// The most names offered for a typed text: more than any start of a real
+// name has (of the shipped names, "C" starts 1,828 and "Cast" 297), and few
+// enough that the shell lists and sorts them within a key, however large
+// the names file.
+constexpr size_t place_suggestions_max = 2048;
+
+// The names offered for `typed`: those of place_names_starting, the first
+// place_suggestions_max of them when there are more.
+std::pair<size_t, size_t> place_names_offered(const std::vector<std::string> &names, std::string_view typed);

@@ -69,15 +69,17 @@ const ValidCase valid_cases[] = {
     {"RSSMRAU5TM0AR6NK", "M 10/12 85 1985 A562 85 RSSMRA85T10A562S"},
     {"MRTMTT25D09F20RU", "M 9/4 25 2025,1925 F205 1 MRTMTT25D09F205Z"},
     {"MRTMTTNRD09F205A", "M 9/4 25 2025,1925 F205 96 MRTMTT25D09F205Z"},
-    // Lower case counts as upper case; spaces and tabs anywhere are left out.
+    // Lower case counts as upper case; spaces, no-break spaces (of a code
+    // copied from a web page) and tabs anywhere are left out.
     {"rssmra80a01h501u", "M 1/1 80 1980 H501 0 RSSMRA80A01H501U"},
     {"  RSS MRA 80A01 H501 U  ", "M 1/1 80 1980 H501 0 RSSMRA80A01H501U"},
     {"RSS\tMRA\t80 A 01\tH501U", "M 1/1 80 1980 H501 0 RSSMRA80A01H501U"},
     {"rssmra85t10a56nh", "M 10/12 85 1985 A562 1 RSSMRA85T10A562S"},
+    {"\xA0RSSMRA80A01H501U\xA0", "M 1/1 80 1980 H501 0 RSSMRA80A01H501U"},
+    {"RSS\xA0MRA\xA0\xA0" "80A01 H501U", "M 1/1 80 1980 H501 0 RSSMRA80A01H501U"},
     // 29 February is a day of February; of the years, only the leap ones.
     {"RSSMRA80B29H501Q", "M 29/2 80 1980 H501 0 RSSMRA80B29H501Q"},
     {"RSSMRA00B29H501Y", "M 29/2 0 2000 H501 0 RSSMRA00B29H501Y"},
-    {"RSSMRA01B29H501Z", "M 29/2 1  H501 0 RSSMRA01B29H501Z"},
     {"RSSMRA80A71H501B", "F 31/1 80 1980 H501 0 RSSMRA80A71H501B"},
     {"XXXXXX80A01H501C", "M 1/1 80 1980 H501 0 XXXXXX80A01H501C"},
 };
@@ -151,6 +153,13 @@ const ProblemCase problem_cases[] = {
     {"RSSMRA80D31H501D", CodeProblem::day, "Il mese di aprile non ha 31 giorni."},
     {"RSSMRA80D71H501H", CodeProblem::day, "Il mese di aprile non ha 31 giorni."},
     {"RSSMRA80B30H501U", CodeProblem::day, "Il mese di febbraio non ha 30 giorni."},
+    // 29 February of a year that is a leap year in neither century, for men
+    // and women, with the year's digits as omocode letters too; whatever the
+    // check character.
+    {"RSSMRA01B29H501Z", CodeProblem::day, "Il 29 febbraio non esiste n\xE9 nel 1901 n\xE9 nel 2001."},
+    {"RSSMRA97B69H501D", CodeProblem::day, "Il 29 febbraio non esiste n\xE9 nel 1997 n\xE9 nel 2097."},
+    {"RSSMRALMB29H501N", CodeProblem::day, "Il 29 febbraio non esiste n\xE9 nel 1901 n\xE9 nel 2001."},
+    {"RSSMRA01B29H501A", CodeProblem::day, "Il 29 febbraio non esiste n\xE9 nel 1901 n\xE9 nel 2001."},
     {"RSSMRA80A01H501X", CodeProblem::check_character, "L'ultimo carattere \xE8 \"X\", ma dovrebbe essere U:"s + check_wanted},
     {"rssmra80a01h501x", CodeProblem::check_character, "L'ultimo carattere \xE8 \"X\", ma dovrebbe essere U:"s + check_wanted},
     {"RSSMRA85T10A56NS", CodeProblem::check_character, "L'ultimo carattere \xE8 \"S\", ma dovrebbe essere H:"s + check_wanted},
@@ -215,7 +224,7 @@ const CenturyCase century_cases[] = {
     {"RSSMRA10A01A001I", today, "2010,1910", false},       // in use on both days, under two names
     {"RSSMRA80A01H999G", today, "1980", false},            // not in the list
     {"RSSMRA00B29H501Y", today, "2000", false},            // 1900 was no leap year
-    {"RSSMRA01B29H501Z", today, "", false},
+    {"RSSMRA60A01H501Q", CalendarDate{1950, 1, 1}, "", false},  // a day after today in both centuries
 };
 
 TEST_F(code_check_test, gives_the_years_that_the_digits_can_mean)
@@ -264,9 +273,6 @@ const SentenceCase sentence_cases[] = {
      "Luogo di nascita: Bellagio (CO), codice catastale M335; il codice catastale \xE8 in uso dal 4 febbraio 2014, "
      "dopo la data di nascita.",
      "Non \xE8 un omocodice."},
-    {"RSSMRA01B29H501Z",
-     "Data di nascita: 29 febbraio, di un anno che finisce con 01; n\xE9 il 1901 n\xE9 il 2001 \xE8 una data possibile.",
-     "Luogo di nascita: Roma (RM), codice catastale H501.", "Non \xE8 un omocodice."},
     {"RSSMRA85T10A56NH", "Data di nascita: 10 dicembre 1985.",
      "Luogo di nascita: il codice catastale A562 non \xE8 nell'elenco dei comuni e degli stati esteri.",
      "\xC8 un omocodice, con lettere al posto delle cifre nella posizione 15; il codice base \xE8 RSSMRA85T10A562S."},

@@ -26,6 +26,10 @@ TEST(place_names_test, reads_each_line_up_to_its_tab)
         {"a NUL", "Ro\0ma\tH501\r\nMilano\tF205\r\n"s, {"Milano"}},
         {"a control byte", "Ro\x01ma\tH501\r\nMilano\tF205\r\n", {"Milano"}},
         {"a lone CR", "Ro\rma\tH501\r\nMilano\tF205\r\n", {"Milano"}},
+        {"DEL", "Ro\x7Fma\tH501\r\nMilano\tF205\r\n", {"Milano"}},
+        {"UTF-8 with its mark", "\xEF\xBB\xBF" "Forl\xC3\xAC\tD704\r\nRoma\tH501\r\n", {"Forl\xEC", "Roma"}},
+        {"UTF-8 without it", "Roma\tH501\nCant\xC3\xB9\tB639\n", {"Roma", "Cant\xF9"}},
+        {"a character that Windows-1252 has not", "\xC5\x81" "odz\tZ999\nRoma\n", {"Roma"}},
         {"the longest name and one more",
          std::string(data_name_max, 'A') + "\r\n" + std::string(data_name_max + 1, 'B') + "\r\nRoma\r\n",
          {std::string(data_name_max, 'A'), "Roma"}},
@@ -46,25 +50,23 @@ TEST(place_names_test, reads_the_file_as_its_bytes_and_a_missing_one_as_none)
     EXPECT_EQ(place_names_of(data.data(), data.size()), names);
 }
 
-// A names file is read no further than its bound, in memory as from a file:
-// a name whose line ends at the bound is kept, the line that the bound cuts
-// is dropped, and nothing after it is read.
-TEST(place_names_test, reads_no_further_than_its_limit)
+// A names file at its bound is read whole; one byte more and it is not read
+// at all, in memory as from a file, where it counts as missing.
+TEST(place_names_test, reads_nothing_of_a_file_over_its_bound)
 {
     const std::string last = "Roma\tH501\n";
     std::string data(companion_file_max - last.size(), '\n');
-    data += last;                               // ends at the bound
-    data += "Milano\tF205\nTorino\tL219\n";  // crosses it, then lies beyond
+    data += last;  // ends at the bound
     EXPECT_EQ(Names{"Roma"}, place_names_of(data.data(), data.size()));
-
-    std::string cut(companion_file_max - 4, '\n');
-    cut += "Milano\tF205\nTorino\tL219\n";
-    EXPECT_EQ(Names{}, place_names_of(cut.data(), cut.size()));
-
     ScratchFolder folder;
     Names names;
     EXPECT_TRUE(load_place_names(folder.write("comuni-nomi.txt", data).c_str(), names));
     EXPECT_EQ(Names{"Roma"}, names);
+
+    data += "\n";
+    EXPECT_EQ(Names{}, place_names_of(data.data(), data.size()));
+    EXPECT_FALSE(load_place_names(folder.write("comuni-nomi.txt", data).c_str(), names));
+    EXPECT_EQ(Names{}, names);
 }
 
 // The small letters of Windows-1252 as their capitals, as a case-blind
@@ -112,6 +114,8 @@ TEST(place_names_test, narrows_to_the_names_that_start_with_the_typed_text)
         {"FORL\xCC", {"Forl\xEC", "Forlimpopoli"}},             // and a capital accented letter
         {"citta", {"Citt\xE0 di Castello", "Cittadella"}},
         {"castro (", {"Castro (BG)", "Castro (LE)"}},
+        {"castro\xA0(", {"Castro (BG)", "Castro (LE)"}},          // a no-break space is a space
+        {"citt\xE0 di\xA0" "c", {"Citt\xE0 di Castello"}},
         {"Sant'", {"Sant'Elia"}},                                 // the two apostrophes differ
         {"Sant\x92", {"Sant\x92" "Antioco"}},
         {"sk", {"\x8Akofja Loka"}},                              // and a letter with a caron
@@ -144,6 +148,31 @@ TEST(place_names_test, narrowing_keeps_every_name_a_case_blind_comparison_finds)
                     }
                 }
             }
+}
+
+// However many names start with a typed text, at most a bounded number are
+// offered, the first in order; fewer are offered whole.
+TEST(place_names_test, offers_a_bounded_number_of_names)
+{
+    Names names;
+    for (size_t i = 0; i < 3 * place_suggestions_max; ++i)
+        names.push_back("A" + std::to_string(100000 + i));
+    names.push_back("Roma");
+    sort_place_names(names);
+    const struct { const char *typed; size_t first, count; } cases[] = {
+        {"", 0, place_suggestions_max},
+        {"a", 0, place_suggestions_max},
+        {"a100", 0, 1000},
+        {"a102", 2000, 1000},
+        {"a10204", 2040, 10},
+        {"r", 3 * place_suggestions_max, 1},
+        {"x", 3 * place_suggestions_max + 1, 0},
+    };
+    for (const auto &c : cases) {
+        const auto [first, last] = place_names_offered(names, c.typed);
+        EXPECT_EQ(c.first, first) << c.typed;
+        EXPECT_EQ(c.count, last - first) << c.typed;
+    }
 }
 
 } // namespace

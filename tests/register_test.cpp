@@ -83,6 +83,8 @@ TEST(place_key_test, ignores_spaces_around_and_repeated)
         {" Roma", "ROMA"}, {"Roma ", "ROMA"}, {"  Roma  ", "ROMA"}, {"San  Marino", "SAN MARINO"},
         {" San   Marino ", "SAN MARINO"}, {"   ", ""}, {"", ""}, {"Sant' Elia", "SANT'' ELIA"},
         {"Roma \r\n", "ROMA"}, {"\tRoma", "\t'ROMA"},  // only the space is a space
+        // and the no-break space of a text copied from a web page
+        {"\xA0Roma\xA0", "ROMA"}, {"San\xA0 \xA0Marino", "SAN MARINO"}, {"Citt\xE0\xA0Nuova", "CITTA' NUOVA"},
     };
     std::string key;
     for (const auto &c : cases) {
@@ -135,6 +137,8 @@ TEST_F(register_test, drops_records_that_cannot_make_a_code_and_reads_on)
         {"number above 999", "RIETI\tH1234\n", "Rieti"},
         {"negative number", "RIETI\tH-1\n", "Rieti"},
         {"NUL inside the name", std::string("RO\0MA\tH501\n", 11), "Ro"},
+        {"control byte inside the name", "RO\x01MA\tH501\n", "Ro\x01ma"},
+        {"DEL inside the name", "RO\x7FMA\tH501\n", "Ro\x7Fma"},
     };
     for (const auto &c : cases) {
         reset();
@@ -239,7 +243,8 @@ TEST_F(register_test, keeps_long_names_and_drops_overlong_runs)
 
 TEST_F(register_test, file_without_tabs_loads_nothing)
 {
-    load(std::string(10000, 'A') + "\n" + std::string(10000, 'B'));
+    const std::string path = folder.write("comuni.txt", std::string(10000, 'A') + "\n" + std::string(10000, 'B'));
+    EXPECT_EQ(list_unusable, load_municipalities(path.c_str()));
     EXPECT_EQ("none", code_of(std::string(10000, 'B').c_str()));
 }
 
@@ -252,11 +257,39 @@ TEST_F(register_test, finds_names_whose_sums_lie_outside_the_bucket_range)
     EXPECT_EQ("Z40", code_of(std::string(40, 'z').c_str()));  // sum 3600
 }
 
-TEST_F(register_test, empty_file_loads_an_empty_register)
+// A list that gives no code at all is no list: the program cannot start
+// with it.
+TEST_F(register_test, empty_file_is_no_list)
 {
-    load("");
-    EXPECT_TRUE(municipalities_loaded);
+    EXPECT_EQ(list_unusable, load_municipalities(folder.write("comuni.txt", "").c_str()));
+    EXPECT_FALSE(municipalities_loaded);
     EXPECT_EQ("none", code_of("Roma"));
+}
+
+// A list over its bound is not read at all, however good its records; one
+// at the bound is read whole.
+TEST_F(register_test, reads_nothing_of_a_list_over_its_bound)
+{
+    const std::string last = "ROMA\tH501\n";
+    std::string bytes(municipality_file_max - last.size(), '\n');
+    bytes = "MILANO\tF205\n" + bytes.substr(12) + last;
+    ASSERT_EQ(municipality_file_max, bytes.size());
+    load(bytes);
+    EXPECT_EQ("H501", code_of("Roma"));
+    EXPECT_EQ("F205", code_of("Milano"));
+    reset();
+    EXPECT_EQ(list_too_large, load_municipalities(folder.write("comuni.txt", bytes + "\n").c_str()));
+    EXPECT_FALSE(municipalities_loaded);
+    EXPECT_EQ("none", code_of("Milano"));
+}
+
+// A list saved by a text editor as UTF-8 keeps its first record after the
+// byte-order mark.
+TEST_F(register_test, reads_a_list_saved_as_utf8)
+{
+    load("\xEF\xBB\xBFROMA\tH501\r\nMILANO\tF205\r\n");
+    EXPECT_EQ("H501", code_of("Roma"));
+    EXPECT_EQ("F205", code_of("Milano"));
 }
 
 TEST_F(register_test, missing_file_changes_nothing_and_a_later_load_succeeds)

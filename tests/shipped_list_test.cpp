@@ -4,9 +4,11 @@
 // code, and every typed name that the generator wrote beside each file.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <fstream>
 #include <string>
+#include <string_view>
 #include <utility>
 #include <vector>
 
@@ -563,6 +565,24 @@ TEST_F(shipped_list_test, finds_every_suggested_name_with_its_code)
     EXPECT_EQ(0, wrong);
     EXPECT_EQ(lines.size(), read.size());
     EXPECT_GT(lines.size(), 10000u);
+}
+
+// Every start of every suggested name is offered all the names that start
+// with it: the bound of the suggestions leaves out no real name.
+TEST_F(shipped_list_test, offers_every_suggested_name_for_every_start_of_it)
+{
+    std::vector<std::string> names;
+    ASSERT_TRUE(load_place_names(VELMAROC_DATA_DIR "/comuni-nomi.txt", names));
+    sort_place_names(names);
+    size_t most = 0;
+    for (const std::string &name : names)
+        for (size_t length = 1; length <= name.size(); ++length) {
+            const std::string_view typed(name.data(), length);
+            const auto starting = place_names_starting(names, typed);
+            ASSERT_EQ(starting, place_names_offered(names, typed)) << typed;
+            most = std::max(most, starting.second - starting.first);
+        }
+    EXPECT_GT(most, 1000u);  // a letter starts that many
 }
 
 } // namespace

@@ -1,7 +1,8 @@
 // The check window "Verifica codice fiscale": a modal dialog over the main
 // window in which a code typed or pasted is checked by the core, with the
-// result in sentences and, when the form shows a computed code, how the two
-// stand. The places of the codes are read on the first check.
+// result in sentences and, when the form shows a code computed from what it
+// holds now, how the two stand. The places of the codes are read on the
+// first check. There is one such window at a time.
 #include <string>
 #include <vector>
 
@@ -17,6 +18,7 @@ constexpr char check_menu_text[] = "&Verifica codice fiscale\x85\tCtrl+K";
 constexpr char line_end[] = "\r\n";
 
 bool code_places_read = false;  // comuni-codici.txt has been read, or found missing, once
+HWND check_dialog = nullptr;     // the check window while it is open
 
 // Checks the code of the dialog's field and shows the result, with the
 // comparison when the main window's form shows a computed code.
@@ -32,8 +34,8 @@ void verify(HWND dialog)
     std::string result;
     for (const std::string &sentence : check_sentences(checked))
         result += sentence + line_end;
-    // The result field holds a code after "CALCOLA", a failure text or nothing otherwise.
-    const std::string computed = field_text(form_control(IDC_CODE));
+    // A code that the form no longer holds the data of is not compared.
+    const std::string computed = current_form_code(GetWindow(dialog, GW_OWNER));
     if (computed.size() == 16)
         result += line_end + comparison_sentence(compare_codes(checked, computed), computed) + line_end;
     SetDlgItemTextA(dialog, IDC_CHECK_RESULT, result.c_str());
@@ -46,6 +48,7 @@ INT_PTR CALLBACK check_dialog_proc(HWND dialog, UINT message, WPARAM wparam, LPA
 {
     switch (message) {
     case WM_INITDIALOG:
+        check_dialog = dialog;
         SetFocus(GetDlgItem(dialog, IDC_CHECK_INPUT));
         return FALSE;  // the focus is set: the caret is in the code field
     case WM_COMMAND:
@@ -60,6 +63,9 @@ INT_PTR CALLBACK check_dialog_proc(HWND dialog, UINT message, WPARAM wparam, LPA
             EndDialog(dialog, 0);
             return TRUE;
         }
+        break;
+    case WM_DESTROY:
+        check_dialog = nullptr;
         break;
     }
     return FALSE;
@@ -78,6 +84,13 @@ void add_check_menu_item(HWND main_window)
 
 void check_code_command(HWND main_window)
 {
+    // The command comes while the window is open too (another program can
+    // post it): it brings that window forward rather than open one inside it.
+    if (check_dialog != nullptr) {
+        SetForegroundWindow(check_dialog);
+        BringWindowToTop(check_dialog);
+        return;
+    }
     DialogBoxParamA(GetModuleHandleA(nullptr), MAKEINTRESOURCEA(IDD_CHECK_CODE), main_window, check_dialog_proc, 0);
 }
 

@@ -67,7 +67,34 @@ std::string ceased_place_warning(const std::string &place, int last_day, bool ab
            "Scrivere il comune di cui fa parte oggi il luogo di nascita.";
 }
 
+// The form's inputs when "CALCOLA" last gave a code, and that code: the
+// check window compares a code with it only while the form still holds them.
+std::string computed_inputs;
+std::string computed_code;
+
+// What the form holds for "CALCOLA", in one text: each field's text and the
+// lists' and buttons' states, apart.
+std::string form_inputs(HWND main_window)
+{
+    std::string inputs;
+    for (const int id : {IDC_SURNAME, IDC_NAME, IDC_YEAR, IDC_PLACE})
+        inputs += field_text(form_control(id)) + '\0';
+    for (const int id : {IDC_DAY, IDC_MONTH})
+        inputs += std::to_string(SendMessageA(form_control(id), CB_GETCURSEL, 0, 0)) + '\0';
+    inputs += is_checked(main_window, IDC_MALE) ? 'm' : '-';
+    inputs += is_checked(main_window, IDC_FEMALE) ? 'f' : '-';
+    return inputs;
+}
+
 } // namespace
+
+std::string current_form_code(HWND main_window)
+{
+    if (computed_code.empty() || field_text(form_control(IDC_CODE)) != computed_code ||
+        form_inputs(main_window) != computed_inputs)
+        return std::string();
+    return computed_code;
+}
 
 std::string field_text(HWND field)
 {
@@ -164,6 +191,8 @@ void calculate_command(HWND main_window)
         compose_fiscal_code(surname.c_str(), first_name.c_str(), day, month, year, sex, record);
     SetDlgItemTextA(main_window, IDC_CODE, code.text);
     copy_to_clipboard(code.text);
+    computed_inputs = form_inputs(main_window);
+    computed_code = code.text;
 }
 
 void reset_command(HWND main_window)

@@ -11,18 +11,39 @@
 #include "place_names.hpp"
 #include "velmaroc.hpp"
 
+#include <cstdio>
+#include <string>
+
 namespace {
 
 constexpr int icon_resource = 101;
 
-bool data_file_missing = false;  // the load in WM_CREATE found no comuni.txt
+bool data_file_refused = false;  // the load in WM_CREATE found no comuni.txt that it can use
 bool dated_codes_read = false;   // comuni-periodi.txt has been read, or its reading tried
+
+// The message for a list that the program cannot start with, by what
+// load_municipalities returned.
+std::string refused_list_message(int loaded)
+{
+    if (loaded == list_too_large) {
+        char text[128];
+        std::snprintf(text, sizeof text, "Il file 'comuni.txt' \xE8 troppo grande (pi\xF9 di %zu MB): non \xE8 un "
+                      "elenco dei comuni.", municipality_file_max / (1024 * 1024));
+        return text;
+    }
+    if (loaded == list_unusable)
+        return "Il file 'comuni.txt' non contiene nessun comune con il suo codice catastale.";
+    return "File 'comuni.txt' non trovato!";
+}
 
 LRESULT on_create(HWND window)
 {
-    if (load_municipalities(municipality_file_name) == 0) {
-        MessageBoxA(window, "File 'comuni.txt' non trovato!", "Errore", MB_OK | MB_ICONERROR);
-        data_file_missing = true;
+    // A list that is missing, over its bound or without one usable record
+    // stops the start alike: the form could find no place.
+    const int loaded = load_municipalities(municipality_file_name);
+    if (loaded != 1) {
+        MessageBoxA(window, refused_list_message(loaded).c_str(), "Errore", MB_OK | MB_ICONERROR);
+        data_file_refused = true;
         return -1;  // creation fails: the window is never shown
     }
     // The other two files are optional and read when first needed, so that
@@ -157,8 +178,8 @@ int WINAPI WinMain(HINSTANCE instance, HINSTANCE, LPSTR, int)
                                   CW_USEDEFAULT, CW_USEDEFAULT, scaled(330), scaled(280), nullptr, nullptr, instance,
                                   nullptr);
     if (window == nullptr) {
-        // A missing data file has been reported already; it is the only message.
-        if (!data_file_missing)
+        // A data file refused has been reported already; it is the only message.
+        if (!data_file_refused)
             startup_failure("Window Creation Failed!");
         return 1;
     }

@@ -164,7 +164,7 @@ IEnumString *new_name_enumerator(std::vector<std::string> names)
 bool narrow_name_enumerator(IEnumString *enumerator, std::string_view typed)
 {
     SharedNames &shared = *static_cast<NameEnumerator *>(enumerator)->shared;
-    const auto [first, last] = place_names_starting(shared.names, typed);
+    const auto [first, last] = place_names_offered(shared.names, typed);
     shared.narrowed.store(range_of(first, last));
     const uint64_t handed = shared.handed.load();
     return first < last && (first < first_of(handed) || last > last_of(handed));

@@ -19,7 +19,7 @@ IEnumString *new_name_enumerator(std::vector<std::string> names);
 // Narrows what `enumerator` (one that new_name_enumerator made, over names
 // sorted by sort_place_names) and its clones hand out, from their next Reset
 // on, to the names that can start with `typed` (Windows-1252), as
-// place_names_starting finds them. Returns true when the names handed out
+// place_names_offered offers them. Returns true when the names handed out
 // since the last Reset leave out some of those: a list of suggestions made
 // from them must then be made again. Called on one thread at a time.
 bool narrow_name_enumerator(IEnumString *enumerator, std::string_view typed);

@@ -63,6 +63,11 @@ bool is_checked(HWND main_window, int id);
 // Today's date by the computer's clock, which no birth comes after.
 CalendarDate local_today();
 
+// The code that the result field shows when "CALCOLA" computed it from
+// what the form holds now; empty when the field shows none, or the form has
+// changed since (a failed "CALCOLA" keeps the earlier code in the field).
+std::string current_form_code(HWND main_window);
+
 // The form's commands.
 void calculate_command(HWND main_window);
 void reset_command(HWND main_window);
@@ -95,7 +100,8 @@ bool keep_focus_on_activate(HWND window, WPARAM wparam);
 // the system menu of `main_window`.
 void add_check_menu_item(HWND main_window);
 // Opens the modal window "Verifica codice fiscale" over `main_window`, whose
-// form it reads (the computed code) and never changes.
+// form it reads (the computed code) and never changes; while it is open,
+// brings it forward instead.
 void check_code_command(HWND main_window);
 // True for the key press of the check window's shortcut, Ctrl+K, in the
 // main window or one of its controls.

@@ -10,6 +10,10 @@
 //   with the place suggestions on, against the same key in a plain field;
 //   then a second key;
 // - click to code: "CALCOLA" clicked with BM_CLICK, and the code read back.
+// Beside the shipped files, a names file at its bound (16 MiB) whose names
+// all start with the two keys typed: the focus reads and sorts them all, and
+// each key must still hand the shell no more names than the bound of the
+// suggestions.
 // The programs are started in turn, round after round, so that a change in
 // the machine's load reaches them all alike; medians and ratios are printed,
 // nothing is checked but that each wait did what it waits for. Run by
@@ -197,6 +201,10 @@ int main(int argc, char **argv)
         return 1;
     }
     const char key = argc > 2 ? argv[2][0] : busiest_first_letter(names);
+    // Names that all start with the key and 'a', the two keys typed.
+    std::string crowded_names;
+    for (int i = 0; crowded_names.size() < 16 * 1024 * 1024 - 32; ++i)
+        crowded_names += std::string(1, static_cast<char>(key - 'a' + 'A')) + "a" + std::to_string(1000000 + i) + "\tA000\r\n";
     const std::vector<Subject> subjects = {
         {"empty window (floor)", "floor_empty.exe", {}, false, false, false, nullptr},
         {"form alone (floor)", "floor_form.exe", {}, true, false, false, nullptr},
@@ -207,6 +215,9 @@ int main(int argc, char **argv)
         {"all three, suggestions on", "Velmaroc.exe",
          {{"comuni.txt", comuni}, {"comuni-periodi.txt", periods}, {"comuni-nomi.txt", names}}, true, true, true,
          "Bellagio"},
+        {"names at their bound, one start", "Velmaroc.exe",
+         {{"comuni.txt", comuni}, {"comuni-periodi.txt", periods}, {"comuni-nomi.txt", crowded_names}}, true, true,
+         true, "Bellagio"},
     };
     std::vector<Samples> samples(subjects.size());
     for (int round = 0; round < rounds; ++round)

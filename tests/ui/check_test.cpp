@@ -203,6 +203,105 @@ TEST_F(check_test, compares_with_the_code_that_the_form_computed)
     EXPECT_EQ("RSSMRA80A01H501U", clipboard_text());
 }
 
+// A failed "CALCOLA" leaves the earlier code in the result field, and an
+// edit leaves it there too: the check window compares only with a code
+// computed from what the form holds now, and says nothing of the form
+// otherwise. Put back as it was, the form has its code again.
+TEST_F(check_test, compares_only_with_a_code_from_what_the_form_holds_now)
+{
+    start({{"comuni.txt", fixture_comuni}, {"comuni-codici.txt", fixture_codes}});
+    fill_form(*program, {"Rossi", "Mario", 1, 1, "1980", 'm', "Roma"});
+    ASSERT_FALSE(program->press(IDC_CALCULATE).has_value());
+    const char same[] = "\r\n\r\n\xC8 il codice calcolato nel modulo.\r\n";
+    struct Edit {
+        int id;            // the field set
+        const char *text;  // its text
+    };
+    const struct {
+        const char *why;
+        std::vector<Edit> edits;  // made one after the other, from the form of the case before
+        bool calculate;           // "CALCOLA" is pressed after
+        bool warns;               // and shows a warning
+        bool compared;            // the check window compares with the form's code
+    } cases[] = {
+        {"a place not in the list", {{IDC_PLACE, "Atlantide"}}, true, true, false},
+        {"the place put back", {{IDC_PLACE, "Roma"}}, false, false, true},
+        {"another surname, not calculated", {{IDC_SURNAME, "Bianchi"}}, false, false, false},
+        {"an empty year", {{IDC_YEAR, ""}}, true, true, false},
+        {"all put back and calculated", {{IDC_SURNAME, "Rossi"}, {IDC_YEAR, "1980"}}, true, false, true},
+    };
+    for (const auto &c : cases) {
+        for (const Edit &edit : c.edits)
+            program->set_text(edit.id, edit.text);
+        if (c.calculate) {
+            EXPECT_EQ(c.warns, program->press(IDC_CALCULATE).has_value()) << c.why;
+        }
+        ASSERT_EQ("RSSMRA80A01H501U", program->text(IDC_CODE)) << c.why;
+        open_by_command();
+        const std::string result = verify("RSSMRA80A01H501U");
+        EXPECT_EQ(c.compared, result.find(same) != std::string::npos) << c.why << ":\n" << result;
+        EXPECT_EQ(c.compared, result.find("modulo") != std::string::npos) << c.why << ":\n" << result;
+        SendMessageA(window, WM_COMMAND, IDCANCEL, 0);
+        ASSERT_TRUE(wait_until([&] { return find_check_window(*program) == nullptr; }));
+    }
+}
+
+// A day that neither century has makes the code invalid, in one sentence,
+// whatever the form computed.
+TEST_F(check_test, calls_a_day_of_no_century_invalid)
+{
+    start({{"comuni.txt", fixture_comuni}, {"comuni-codici.txt", fixture_codes}});
+    open_by_command();
+    EXPECT_EQ("Il 29 febbraio non esiste n\xE9 nel 1901 n\xE9 nel 2001.\r\n", verify("RSSMRA01B29H501Z"));
+    EXPECT_EQ("Il 29 febbraio non esiste n\xE9 nel 1997 n\xE9 nel 2097.\r\n", verify("rss mra 97b69 h501d"));
+}
+
+// The top-level check windows of the program, visible or not.
+std::vector<HWND> check_windows(const Program &program)
+{
+    struct Search {
+        DWORD process;
+        std::vector<HWND> found;
+    } search{program.process.dwProcessId, {}};
+    EnumWindows(
+        [](HWND candidate, LPARAM lparam) -> BOOL {
+            auto &s = *reinterpret_cast<Search *>(lparam);
+            DWORD owner = 0;
+            GetWindowThreadProcessId(candidate, &owner);
+            char kind[16] = "", title[64] = "";
+            GetClassNameA(candidate, kind, sizeof kind);
+            GetWindowTextA(candidate, title, sizeof title);
+            if (owner == s.process && std::string(kind) == "#32770" && std::string(title) == caption)
+                s.found.push_back(candidate);
+            return TRUE;
+        },
+        reinterpret_cast<LPARAM>(&search));
+    return search.found;
+}
+
+// The system menu's command posted again and again while the window is open
+// (another program can post it) brings that window forward, and never opens
+// a second one inside it.
+TEST_F(check_test, posted_commands_leave_one_window)
+{
+    start({{"comuni.txt", fixture_comuni}});
+    open_by_command();
+    SendMessageA(field(IDC_CHECK_INPUT), WM_SETTEXT, 0, reinterpret_cast<LPARAM>("RSSMRA80A01H501U"));
+    for (int i = 0; i < 100; ++i)
+        PostMessageA(program->window, WM_SYSCOMMAND, IDM_CHECK_CODE, 0);
+    // Posted messages are handled in order: once the check posted after
+    // them has run, so have they.
+    PostMessageA(window, WM_COMMAND, MAKEWPARAM(IDC_CHECK_VERIFY, BN_CLICKED),
+                 reinterpret_cast<LPARAM>(field(IDC_CHECK_VERIFY)));
+    EXPECT_NE(std::string::npos, wait_for_result("Codice valido.").find("Codice valido."));
+    EXPECT_EQ(std::vector<HWND>{window}, check_windows(*program));
+    // Closed, the window opens again on the next command.
+    SendMessageA(window, WM_COMMAND, IDCANCEL, 0);
+    ASSERT_TRUE(wait_until([&] { return check_windows(*program).empty(); }));
+    open_by_command();
+    EXPECT_EQ(1u, check_windows(*program).size());
+}
+
 // The program starts without reading comuni-codici.txt: a file put beside it
 // afterwards is read by the first check; without one, the check says which
 // file is missing and where it belongs, and the rest is checked all the same.

@@ -537,8 +537,10 @@ ResourceCounts resource_counts(const PROCESS_INFORMATION &program)
     counts.user_objects = GetGuiResources(process, GR_USEROBJECTS);
     PROCESS_MEMORY_COUNTERS memory{};
     memory.cb = sizeof memory;
-    if (GetProcessMemoryInfo(process, &memory, sizeof memory))
+    if (GetProcessMemoryInfo(process, &memory, sizeof memory)) {
         counts.committed = memory.PagefileUsage;
+        counts.peak_resident = memory.PeakWorkingSetSize;
+    }
     return counts;
 }
 

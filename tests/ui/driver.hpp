@@ -173,7 +173,8 @@ std::string centre_of(const Program &program, int id);
 // What a running program holds.
 struct ResourceCounts {
     DWORD handles, gdi_objects, user_objects;
-    SIZE_T committed;  // the process's committed memory, in bytes
+    SIZE_T committed;      // the process's committed memory, in bytes
+    SIZE_T peak_resident;  // the most it has held in memory so far, in bytes (Wine keeps no peak of the committed)
 };
 ResourceCounts resource_counts(const PROCESS_INFORMATION &program);
 // Records both counts and checks that `late` holds no more than `early`, and
