@@ -21,6 +21,10 @@ constexpr int icon_resource = 101;
 bool data_file_refused = false;  // the load in WM_CREATE found no comuni.txt that it can use
 bool dated_codes_read = false;   // comuni-periodi.txt has been read, or its reading tried
 
+// What to do about a list that is there but cannot be used.
+constexpr char list_next_step[] =
+    "\nRimettere accanto a Velmaroc.exe il file comuni.txt di Velmaroc, oppure reinstallare Velmaroc.";
+
 // The message for a list that the program cannot start with, by what
 // load_municipalities returned.
 std::string refused_list_message(int loaded)
@@ -29,10 +33,11 @@ std::string refused_list_message(int loaded)
         char text[128];
         std::snprintf(text, sizeof text, "Il file 'comuni.txt' \xE8 troppo grande (pi\xF9 di %zu MB): non \xE8 un "
                       "elenco dei comuni.", municipality_file_max / (1024 * 1024));
-        return text;
+        return text + std::string(list_next_step);
     }
     if (loaded == list_unusable)
-        return "Il file 'comuni.txt' non contiene nessun comune con il suo codice catastale.";
+        return std::string("Il file 'comuni.txt' non contiene nessun comune con il suo codice catastale.") +
+               list_next_step;
     return "File 'comuni.txt' non trovato!";
 }
 

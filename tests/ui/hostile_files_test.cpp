@@ -53,8 +53,10 @@ struct HostileCase {
 
 std::vector<HostileCase> hostile_cases()
 {
-    const char *const too_large = "Il file 'comuni.txt' \xE8 troppo grande (pi\xF9 di 4 MB): non \xE8 un elenco dei comuni.";
-    const char *const unusable = "Il file 'comuni.txt' non contiene nessun comune con il suo codice catastale.";
+    const char *const too_large = "Il file 'comuni.txt' \xE8 troppo grande (pi\xF9 di 4 MB): non \xE8 un elenco dei comuni."
+                                 "\nRimettere accanto a Velmaroc.exe il file comuni.txt di Velmaroc, oppure reinstallare Velmaroc.";
+    const char *const unusable = "Il file 'comuni.txt' non contiene nessun comune con il suo codice catastale."
+                                "\nRimettere accanto a Velmaroc.exe il file comuni.txt di Velmaroc, oppure reinstallare Velmaroc.";
     return {
         {"a list over its bound", {{"comuni.txt", repeated("ROMA\tH501\r\n", list_bound)}}, too_large},
         {"an empty list", {{"comuni.txt", ""}}, unusable},
