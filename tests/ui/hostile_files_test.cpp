@@ -40,7 +40,8 @@ constexpr SIZE_T memory_margin = 64 * mib;
 
 const char roma_code[] = "RSSMRA80A01H501U";  // Rossi Mario, 1 January 1980, Roma
 const char roma_span[] = "H501\tRoma\tRM\t1884-09-11\t9999-12-31\r\n";
-const char no_place[] = "Luogo di nascita: il codice catastale H501 non \xE8 nell'elenco.";
+// What the check says of a place when no span of comuni-codici.txt could be used.
+const char no_place[] = "Luogo di nascita: codice catastale H501. Il nome del luogo non \xE8 disponibile";
 
 struct HostileCase {
     const char *why;
