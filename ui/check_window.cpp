@@ -22,11 +22,7 @@ bool code_places_read = false;  // comuni-codici.txt has been read, or found mis
 // comparison when the main window's form shows a computed code.
 void verify(HWND dialog)
 {
-    if (!code_places_read) {
-        // Without the file every place is "not in the list"; nothing else changes.
-        load_code_places(code_places_file_name);
-        code_places_read = true;
-    }
+    read_code_places();
     const CodeCheck checked = check(field_text(GetDlgItem(dialog, IDC_CHECK_INPUT)), local_today());
     std::string result;
     for (const std::string &sentence : check_sentences(checked))
@@ -65,6 +61,15 @@ INT_PTR CALLBACK check_dialog_proc(HWND dialog, UINT message, WPARAM wparam, LPA
 }
 
 } // namespace
+
+void read_code_places()
+{
+    if (code_places_read)
+        return;
+    // Without the file every place is "not in the list"; nothing else changes.
+    load_code_places(code_places_file_name);
+    code_places_read = true;
+}
 
 void add_check_menu_item(HWND main_window)
 {

@@ -96,6 +96,11 @@ void restore_focus();
 // the focus itself.
 bool keep_focus_on_activate(HWND window, WPARAM wparam);
 
+// Reads comuni-codici.txt, the places and days of the cadastral codes, the
+// first time it is needed: at the first check of a code, or at the first
+// "CALCOLA" with a code typed as the place. Later calls do nothing.
+void read_code_places();
+
 // The check window: adds "Verifica codice fiscale..." with its shortcut to
 // the system menu of `main_window`.
 void add_check_menu_item(HWND main_window);

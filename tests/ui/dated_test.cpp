@@ -98,6 +98,48 @@ TEST(dated_test, gives_a_birth_after_its_place_ceased_the_successor_or_a_warning
     }
 }
 
+// A cadastral code typed as the place, with all the shipped files beside the
+// program: the code of a place in use on the day of birth, in either case
+// and with spaces around it; a ceased place's code after the birth and
+// before it; a merged place's new code before the merger; a foreign
+// state's; a code that no list knows and a number alone.
+TEST(dated_test, takes_a_cadastral_code_typed_as_the_place)
+{
+    Program program({{"comuni.txt", shipped_file("comuni.txt")}, {"comuni-periodi.txt", shipped_file("comuni-periodi.txt")},
+                     {"comuni-codici.txt", shipped_file("comuni-codici.txt")}});
+    ASSERT_TRUE(program.wait_for_window());
+    const struct { const char *place; int day, month; const char *year, *code, *warning; } births[] = {
+        {"H501", 1, 1, "1980", "RSSMRA80A01H501U", nullptr},
+        {"h501", 1, 1, "1980", "RSSMRA80A01H501U", nullptr},
+        {" Z404 ", 1, 1, "1980", "RSSMRA80A01Z404R", nullptr},            // the United States
+        {"H579", 1, 6, "2017", "RSSMRA17H01H579A", nullptr},              // Rossano, still in use
+        {"h579", 1, 6, "2019", "RSSMRA19H01M403I", nullptr},              // ceased: Corigliano-Rossano
+        {"M335", 1, 1, "1970", "RSSMRA70A01A744C", nullptr},              // Bellagio's code then
+        {"A031", 1, 1, "2018", nullptr,
+         "Il luogo di nascita \"A031\" \xE8 cessato il 31/12/2016: indicare il comune o lo stato a cui "
+         "appartiene oggi."},
+        {"z135", 1, 6, "1995", nullptr,
+         "Il luogo di nascita \"z135\" \xE8 cessato il 31/12/1991: indicare il comune o lo stato a cui "
+         "appartiene oggi."},
+        {"X999", 1, 1, "1980", nullptr, "Luogo di nascita non trovato!"},
+        {"1234", 1, 1, "1980", nullptr, "Luogo di nascita non trovato!"},
+    };
+    for (const auto &birth : births) {
+        SCOPED_TRACE(std::string("\"") + birth.place + "\" " + birth.year);
+        program.press(IDC_RESET);
+        fill_form(program, {"Rossi", "Mario", birth.day, birth.month, birth.year, 'm', birth.place});
+        const auto warning = program.press(IDC_CALCULATE);
+        if (birth.warning == nullptr) {
+            EXPECT_FALSE(warning.has_value()) << warning->text;
+            EXPECT_EQ(birth.code, program.text(IDC_CODE));
+        } else {
+            ASSERT_TRUE(warning.has_value());
+            EXPECT_EQ(birth.warning, warning->text);
+            EXPECT_EQ("", program.text(IDC_CODE));
+        }
+    }
+}
+
 // The places typed key by key with real input, the suggestions dropping down
 // as they are typed, as a user types them.
 TEST(dated_test, gives_a_ceased_place_typed_key_by_key_its_successor_or_the_warning)
