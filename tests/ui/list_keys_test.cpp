@@ -4,12 +4,15 @@
 // display.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <cstring>
+#include <functional>
 #include <string>
 #include <vector>
 
 #include "driver.hpp"
+#include "form_probe.hpp"
 
 namespace {
 
@@ -92,6 +95,101 @@ TEST_F(list_keys_test, typed_day_and_month_make_the_code)
         const std::string code = program.text(IDC_CODE);
         ASSERT_EQ(16u, code.size()) << code;
         EXPECT_EQ(c.code_part, code.substr(8, 3)) << code;
+    }
+}
+
+// The notifications that the main window receives from its controls while
+// the test runs, as the form probe's hook in the program records them.
+class NotificationRecorder {
+public:
+    explicit NotificationRecorder(const Program &program)
+    {
+        const std::string name = form_notifications_memory_name(program.process.dwProcessId);
+        memory_ = CreateFileMappingA(INVALID_HANDLE_VALUE, nullptr, PAGE_READWRITE, 0, sizeof(FormNotifications),
+                                     name.c_str());
+        if (memory_ != nullptr)
+            shared_ = static_cast<FormNotifications *>(
+                MapViewOfFile(memory_, FILE_MAP_WRITE, 0, 0, sizeof(FormNotifications)));
+        module_ = LoadLibraryA((program_folder() + "\\form_probe.dll").c_str());
+        const auto procedure = module_ != nullptr ? reinterpret_cast<HOOKPROC>(reinterpret_cast<void *>(
+                                                        GetProcAddress(module_, "list_notification_hook")))
+                                                  : nullptr;
+        if (procedure != nullptr && shared_ != nullptr)
+            hook_ = SetWindowsHookExA(WH_CALLWNDPROC, procedure, module_, program.process.dwThreadId);
+    }
+    ~NotificationRecorder()
+    {
+        if (hook_ != nullptr)
+            UnhookWindowsHookEx(hook_);
+        if (module_ != nullptr)
+            FreeLibrary(module_);
+        if (shared_ != nullptr)
+            UnmapViewOfFile(shared_);
+        if (memory_ != nullptr)
+            CloseHandle(memory_);
+    }
+    NotificationRecorder(const NotificationRecorder &) = delete;
+    NotificationRecorder &operator=(const NotificationRecorder &) = delete;
+
+    bool recording() const { return hook_ != nullptr; }
+    void clear() { InterlockedExchange(&shared_->count, 0); }
+    // The notifications of control `id` recorded since the last clear, as
+    // their codes in the order sent.
+    std::vector<int> of(int id) const
+    {
+        std::vector<int> codes;
+        for (LONG i = 0; i < shared_->count; ++i)
+            if (shared_->seen[i].id == id)
+                codes.push_back(shared_->seen[i].code);
+        return codes;
+    }
+
+private:
+    HANDLE memory_ = nullptr;
+    FormNotifications *shared_ = nullptr;
+    HMODULE module_ = nullptr;
+    HHOOK hook_ = nullptr;
+};
+
+// A choice typed into a list notifies the main window as a choice made with
+// an arrow key does, closed and dropped down: the same notifications, in
+// the same order, CBN_SELCHANGE among them.
+TEST_F(list_keys_test, typed_choice_notifies_as_an_arrow_does)
+{
+    NotificationRecorder recorder(program);
+    ASSERT_TRUE(recorder.recording());
+    ASSERT_TRUE(tab_through(program, {IDC_NAME, IDC_DAY})) << program.focused_id();
+    // Each typed case makes one choice, from the second entry, where the
+    // arrow has just moved: "2" "3" chooses 23 only with the "3".
+    const struct { int id; bool drop; const char *typed; int typed_index; } cases[] = {
+        {IDC_DAY, false, "key 5", 4},
+        {IDC_DAY, true, "key --delay 80 2 3", 22},
+        {IDC_MONTH, false, "key o", 9},
+        {IDC_MONTH, true, "key d", 11},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(std::string(c.typed) + (c.drop ? " (dropped down)" : ""));
+        if (program.focused_id() != c.id) {
+            ASSERT_TRUE(tab_through(program, {c.id})) << program.focused_id();
+        }
+        program.select(c.id, 0);
+        if (c.drop) {
+            ASSERT_TRUE(input_until(program, "key alt+Down", [&] { return dropped(c.id); }));
+        }
+        recorder.clear();
+        ASSERT_TRUE(input_until(program, "key Down", [&] { return program.selection(c.id) == 1; }));
+        const std::vector<int> by_arrow = recorder.of(c.id);
+        recorder.clear();
+        ASSERT_TRUE(input_until(program, c.typed, [&] { return program.selection(c.id) == c.typed_index; }))
+            << program.selection(c.id);
+        // The list answers the selection asked from outside once the key's
+        // handling, and the notifications sent in it, are over.
+        const std::vector<int> by_typing = recorder.of(c.id);
+        EXPECT_EQ(by_arrow, by_typing);
+        EXPECT_NE(by_arrow.end(), std::find(by_arrow.begin(), by_arrow.end(), CBN_SELCHANGE));
+        if (c.drop) {
+            ASSERT_TRUE(input_until(program, "key Return", [&] { return !dropped(c.id); }));
+        }
     }
 }
 
