@@ -3,10 +3,13 @@
 
 #include "name.hpp"
 
-namespace {
+char list_search_fold(char byte)
+{
+    const char letter = canonical_letter(byte);
+    return letter != 0 ? letter : byte;
+}
 
-// True when `entry`, folded, begins with `typed`, which is folded already.
-bool begins_with(const std::string &entry, const std::string &typed)
+bool list_entry_begins_with(const std::string &entry, const std::string &typed)
 {
     if (entry.size() < typed.size())
         return false;
@@ -14,14 +17,6 @@ bool begins_with(const std::string &entry, const std::string &typed)
         if (list_search_fold(entry[i]) != typed[i])
             return false;
     return true;
-}
-
-} // namespace
-
-char list_search_fold(char byte)
-{
-    const char letter = canonical_letter(byte);
-    return letter != 0 ? letter : byte;
 }
 
 int list_search_choice(std::span<const std::string> entries, ListSearch &search, char key, unsigned pause_ms,
@@ -36,7 +31,7 @@ int list_search_choice(std::span<const std::string> entries, ListSearch &search,
 
     const int count = static_cast<int>(entries.size());
     for (int i = 0; i < count; ++i)
-        if (begins_with(entries[static_cast<size_t>(i)], search.typed))
+        if (list_entry_begins_with(entries[static_cast<size_t>(i)], search.typed))
             return i;
     if (!search.repeated || count == 0)
         return current;
@@ -44,7 +39,7 @@ int list_search_choice(std::span<const std::string> entries, ListSearch &search,
     const int from = current >= 0 && current < count ? current : -1;
     for (int step = 1; step <= count; ++step) {
         const int i = (from + step) % count;
-        if (begins_with(entries[static_cast<size_t>(i)], first))
+        if (list_entry_begins_with(entries[static_cast<size_t>(i)], first))
             return i;
     }
     return current;

@@ -26,6 +26,9 @@ struct ListSearch {
 // ignored), any other byte as itself.
 char list_search_fold(char byte);
 
+// True when `entry`, folded, begins with `typed`, characters folded already.
+bool list_entry_begins_with(const std::string &entry, const std::string &typed);
+
 // The entry that the character `key`, typed `pause_ms` after the character
 // before it, chooses in `entries` while `current` is chosen (-1 for none),
 // with `search` the list's search so far, which it updates. The characters

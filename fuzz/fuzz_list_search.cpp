@@ -9,20 +9,6 @@
 
 #include "list_search.hpp"
 
-namespace {
-
-bool begins_with(const std::string &entry, const std::string &typed)
-{
-    if (entry.size() < typed.size())
-        return false;
-    for (size_t i = 0; i < typed.size(); ++i)
-        if (list_search_fold(entry[i]) != typed[i])
-            return false;
-    return true;
-}
-
-} // namespace
-
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
 {
     const std::string input(reinterpret_cast<const char *>(data), size);
@@ -53,11 +39,11 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
         // A new choice begins with the whole search, and is the first that
         // does; or, for a repeated character, with that character.
         const std::string &entry = entries[static_cast<size_t>(chosen)];
-        if (begins_with(entry, search.typed)) {
+        if (list_entry_begins_with(entry, search.typed)) {
             for (int earlier = 0; earlier < chosen; ++earlier)
-                if (begins_with(entries[static_cast<size_t>(earlier)], search.typed))
+                if (list_entry_begins_with(entries[static_cast<size_t>(earlier)], search.typed))
                     std::abort();
-        } else if (!search.repeated || !begins_with(entry, search.typed.substr(0, 1))) {
+        } else if (!search.repeated || !list_entry_begins_with(entry, search.typed.substr(0, 1))) {
             std::abort();
         }
         current = chosen;

@@ -32,6 +32,20 @@ void expect_codes(const Program &program, const std::vector<Birth> &births)
     }
 }
 
+// Presses "CALCOLA" and expects `code` in the result field without a
+// warning, or else (`code` null) the warning `warning`.
+void expect_code_or_warning(const Program &program, const char *code, const char *warning)
+{
+    const auto seen = program.press(IDC_CALCULATE);
+    if (code != nullptr) {
+        EXPECT_FALSE(seen.has_value()) << seen->text;
+        EXPECT_EQ(code, program.text(IDC_CODE));
+    } else {
+        ASSERT_TRUE(seen.has_value());
+        EXPECT_EQ(warning, seen->text);
+    }
+}
+
 TEST(dated_test, gives_the_code_of_the_day_of_birth_with_the_shipped_files)
 {
     const std::string comuni = shipped_file("comuni.txt"), periods = shipped_file("comuni-periodi.txt");
@@ -128,13 +142,8 @@ TEST(dated_test, takes_a_cadastral_code_typed_as_the_place)
         SCOPED_TRACE(std::string("\"") + birth.place + "\" " + birth.year);
         program.press(IDC_RESET);
         fill_form(program, {"Rossi", "Mario", birth.day, birth.month, birth.year, 'm', birth.place});
-        const auto warning = program.press(IDC_CALCULATE);
-        if (birth.warning == nullptr) {
-            EXPECT_FALSE(warning.has_value()) << warning->text;
-            EXPECT_EQ(birth.code, program.text(IDC_CODE));
-        } else {
-            ASSERT_TRUE(warning.has_value());
-            EXPECT_EQ(birth.warning, warning->text);
+        expect_code_or_warning(program, birth.code, birth.warning);
+        if (birth.code == nullptr) {
             EXPECT_EQ("", program.text(IDC_CODE));
         }
     }
@@ -166,14 +175,7 @@ TEST(dated_test, gives_a_ceased_place_typed_key_by_key_its_successor_or_the_warn
         EXPECT_TRUE(input_until(program, std::string("type --delay 40 '") + birth.place + "'",
                                 [&] { return program.text(IDC_PLACE) == birth.place; }))
             << program.text(IDC_PLACE);
-        const auto warning = program.press(IDC_CALCULATE);
-        if (birth.warning == nullptr) {
-            EXPECT_FALSE(warning.has_value()) << warning->text;
-            EXPECT_EQ(birth.code, program.text(IDC_CODE));
-        } else {
-            ASSERT_TRUE(warning.has_value());
-            EXPECT_EQ(birth.warning, warning->text);
-        }
+        expect_code_or_warning(program, birth.code, birth.warning);
     }
 }
 
