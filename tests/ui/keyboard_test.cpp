@@ -287,8 +287,8 @@ TEST_F(keyboard_test, typed_day_and_month_make_the_code)
 }
 
 // A choice typed into a list notifies the main window as a choice made with
-// an arrow key does, closed and dropped down: the same notifications, in
-// the same order, CBN_SELCHANGE among them.
+// an arrow key does, closed and dropped down (with F4): the same
+// notifications, in the same order, CBN_SELCHANGE among them.
 TEST_F(keyboard_test, typed_choice_notifies_as_an_arrow_does)
 {
     fill_form(program, {"Rossi", "Mario", 0, 0, "1980", 'm', "Roma"});
@@ -310,10 +310,10 @@ TEST_F(keyboard_test, typed_choice_notifies_as_an_arrow_does)
         }
         program.select(c.id, 0);
         if (c.drop) {
-            ASSERT_TRUE(input_until(program, "key alt+Down", [&] { return dropped(c.id); }));
+            ASSERT_TRUE(input_until(program, "key F4", [&] { return dropped(c.id); }));
         }
         recorder.clear();
-        ASSERT_TRUE(input_until(program, "key Down", [&] { return program.selection(c.id) == 1; }));
+        ASSERT_TRUE(input_until(program, "key Down", [&] { return program.selection(c.id) == 1; })) << program.selection(c.id);
         const std::vector<int> by_arrow = recorder.of(c.id);
         recorder.clear();
         ASSERT_TRUE(input_until(program, c.typed, [&] { return program.selection(c.id) == c.typed_index; }))
