@@ -8,9 +8,18 @@ FUZZ_SECONDS ?= 20
 # make fuzz-long runs each fuzzer this long unless FUZZ_SECONDS is given.
 FUZZ_LONG_SECONDS := $(if $(filter command line environment,$(origin FUZZ_SECONDS)),$(FUZZ_SECONDS),600)
 WERROR := $(if $(CI),ON,OFF)
+# make dist signs the release when both are named: the certificate with its
+# key (PKCS#12) and the file that holds its password. SIGN_URL is the
+# project's address in the signature (by default the help page's, when the
+# release build names its host), SIGN_TIMESTAMP an RFC 3161 time-stamp
+# server (none by default: signing needs no network).
+SIGN_PKCS12 ?=
+SIGN_PASSWORD_FILE ?=
+SIGN_URL ?=
+SIGN_TIMESTAMP ?=
 CONFIGURE_FLAGS := -DVELMAROC_WERROR=$(WERROR)
 
-.PHONY: help run dist help-page screenshot comuni comuni-sources test deps-run deps-core deps-windows deps-dist test-native test-asan test-fuzz test-windows test-dist fuzz-long bench bench-ui
+.PHONY: help run dist help-page screenshot comuni comuni-sources test deps-run deps-core deps-windows deps-dist deps-help test-native test-asan test-fuzz test-help test-windows test-dist fuzz-long bench bench-ui
 
 help:
 	@echo "make run             build Velmaroc.exe and start it under Wine on your display"
@@ -18,9 +27,12 @@ help:
 	@echo "make test-native     the fast loop: the core's suites, natively (seconds)"
 	@echo "make test-asan       the core's suites under AddressSanitizer and UBSan"
 	@echo "make test-fuzz       each fuzzer for FUZZ_SECONDS (20) seconds"
+	@echo "make test-help       the built help page in headless Chromium: axe-core, pictures, links, a phone's width"
 	@echo "make test-windows    the Windows build's suites and the UI suite under Wine"
-	@echo "make test-dist       the release, built twice and compared, installed and removed"
-	@echo "make dist            the release under dist/: the zip and the installer"
+	@echo "make test-dist       the release, signed and built twice and compared, installed and removed"
+	@echo "make dist            the release under dist/: the zip, the installer and SHA256SUMS"
+	@echo "                     signed with SIGN_PKCS12=cert.p12 SIGN_PASSWORD_FILE=file [SIGN_URL=address]"
+	@echo "                     [SIGN_TIMESTAMP=RFC 3161 server]; unsigned without them"
 	@echo "make bench           Google Benchmark of the core"
 	@echo "make bench-ui        the real program's waits under Wine against the bare window and the form alone"
 	@echo "make fuzz-long       each fuzzer for 10 minutes (or FUZZ_SECONDS)"
@@ -39,7 +51,7 @@ run: deps-run
 deps-run:
 	@tools/install-deps.sh run
 
-test: test-native test-asan test-fuzz test-windows test-dist
+test: test-native test-asan test-fuzz test-help test-windows test-dist
 
 deps-core:
 	@tools/install-deps.sh core
@@ -62,6 +74,17 @@ test-fuzz: deps-core
 	cmake --build --preset fuzz
 	tools/run-fuzzers.sh $(FUZZ_SECONDS)
 
+# The help page, built afresh and opened in the system's headless Chromium
+# (never a downloaded browser): axe-core finds no violation, every picture
+# loads, every link leads somewhere, no sideways scrolling at a phone's width.
+test-help: deps-help
+	tools/make-help.sh build/help-check/LEGGIMI.txt build/help-check/page
+	cd tests/help && VELMAROC_HELP_PAGE=../../build/help-check/page VELMAROC_HELP_SHOTS=../../build/help-check \
+	    CHROMIUM=/usr/bin/chromium node --test help_page_test.mjs
+
+deps-help:
+	@tools/install-deps.sh help
+
 # The Windows build: the core's suites and the UI suite, under Wine.
 test-windows: deps-core deps-windows
 	cmake --preset windows $(CONFIGURE_FLAGS)
@@ -76,9 +99,11 @@ test-dist: test-windows deps-dist
 deps-dist:
 	@tools/install-deps.sh dist
 
-# The release under dist/: the portable zip and the installer.
+# The release under dist/: the portable zip, the installer and their
+# checksums, signed when a certificate is named.
 dist: deps-core deps-windows deps-dist
-	tools/make-dist.sh build/release dist
+	SIGN_PKCS12="$(SIGN_PKCS12)" SIGN_PASSWORD_FILE="$(SIGN_PASSWORD_FILE)" SIGN_URL="$(SIGN_URL)" \
+	    SIGN_TIMESTAMP="$(SIGN_TIMESTAMP)" tools/make-dist.sh build/release dist
 
 # The help page that "Aiuto" opens, made again from packaging/leggimi.txt.
 help-page:

@@ -150,6 +150,7 @@ void settle_years(CodeCheck &result, CalendarDate today)
     }
     if (result.year_count == 2 && result.places[0].in_use != result.places[1].in_use) {
         const int kept = result.places[0].in_use ? 0 : 1;
+        result.other_century = result.places[1 - kept];
         result.years[0] = result.years[kept];
         result.places[0] = result.places[kept];
         result.year_count = 1;
@@ -191,6 +192,18 @@ std::string place_text(const CodePlace &place)
     return place.name + (is_foreign_state(place) ? " (stato estero)" : std::string(" (") + place.province + ")");
 }
 
+// The year of the century that the place's code ruled out, when it decided.
+int other_century_year(const CodeCheck &c)
+{
+    return c.years[0] == 1900 + c.year_digits ? 2000 + c.year_digits : 1900 + c.year_digits;
+}
+
+// The clause that says until when a code was in use.
+std::string in_use_until(const CodePlace &place)
+{
+    return "; il codice \xE8 stato in uso fino al " + day_text(place.last_day);
+}
+
 std::string date_sentence(const CodeCheck &c)
 {
     const char *month = month_words[c.month - 1];
@@ -202,9 +215,7 @@ std::string date_sentence(const CodeCheck &c)
         return format("Data di nascita: %d %s %d o %d %s %d.", c.day, month, c.years[0], c.day, month, c.years[1]);
     std::string text = format("Data di nascita: %d %s %d", c.day, month, c.years[0]);
     if (c.place_decided)
-        text += format(" (nel %d il codice del luogo non era in uso)", c.years[0] == 1900 + c.year_digits
-                                                                          ? 2000 + c.year_digits
-                                                                          : 1900 + c.year_digits);
+        text += format(" (nel %d il codice del luogo non era in uso)", other_century_year(c));
     return text + ".";
 }
 
@@ -223,10 +234,13 @@ std::string place_sentence(const CodeCheck &c)
         if (birth < first.place->first_day)
             text += "; il codice \xE8 in uso dal " + day_text(first.place->first_day) + ", dopo la data di nascita";
         else
-            text += "; il codice \xE8 stato in uso fino al " + day_text(first.place->last_day) +
-                    ", prima della data di nascita";
+            text += in_use_until(*first.place) + ", prima della data di nascita";
     } else if (c.year_count == 2 && !first.in_use && !c.places[1].in_use) {
         text += format("; il codice non era in uso n\xE9 nel %d n\xE9 nel %d", c.years[1], c.years[0]);
+    } else if (c.place_decided && c.other_century.place != nullptr) {
+        // The other century's day came after the code ceased: say when.
+        if (date_number(CalendarDate{other_century_year(c), c.month, c.day}) > c.other_century.place->last_day)
+            text += in_use_until(*c.other_century.place);
     }
     return text + ".";
 }

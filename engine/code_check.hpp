@@ -59,6 +59,7 @@ struct CodeCheck {
     int year_count;        // how many of years hold one: 0, 1 or 2
     bool place_decided;    // 19yy and 20yy were both possible, and the place's code decided
     PlaceOnDay places[2];  // the place of birth for each of years
+    PlaceOnDay other_century;  // place_decided: the code's span nearest to the other century's day
     char cadastral[5];     // the cadastral code with its digits restored, NUL-terminated
     int substituted;       // the substitution mask: the digit positions that hold letters
     char base[17];         // the base code: digits restored, check character recomputed

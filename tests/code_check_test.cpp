@@ -228,7 +228,9 @@ const SentenceCase sentence_cases[] = {
     {"RSSMRA15A01M335V", "Data di nascita: 1 gennaio 2015 (nel 1915 il codice del luogo non era in uso).",
      "Luogo di nascita: Bellagio (CO), codice catastale M335.", "Non \xE8 un omocodice."},
     {"RSSMRA05A01Z105Z", "Data di nascita: 1 gennaio 1905 (nel 2005 il codice del luogo non era in uso).",
-     "Luogo di nascita: Cecoslovacchia (stato estero), codice catastale Z105.", "Non \xE8 un omocodice."},
+     "Luogo di nascita: Cecoslovacchia (stato estero), codice catastale Z105; il codice \xE8 stato in uso fino al "
+     "31 dicembre 1992.",
+     "Non \xE8 un omocodice."},
     {"RSSMRA10A01A001I", "Data di nascita: 1 gennaio 2010 o 1 gennaio 1910.",
      "Luogo di nascita: Abano Terme (PD) se nati nel 2010, Abano (PD) se nati nel 1910, codice catastale A001.",
      "Non \xE8 un omocodice."},

@@ -62,7 +62,7 @@ TEST_F(shipped_codes_test, has_the_places_of_the_dated_codes_on_their_days)
     free_dated_codes();
 }
 
-constexpr CalendarDate today{2026, 1, 1};
+constexpr CalendarDate today{2026, 12, 1};
 
 struct RealCase {
     const char *code;
@@ -87,6 +87,33 @@ const RealCase real_cases[] = {
      "Luogo di nascita: Cortaccia/Kurtatsch (BZ), codice catastale D048."},
     {"RSSMRA80A01Z110B", "Data di nascita: 1 gennaio 1980.",
      "Luogo di nascita: Francia (stato estero), codice catastale Z110."},
+    // Castegnero Nanto, formed on 21 February 2026 from Castegnero and Nanto:
+    // its code tells 2026 from 1926 from that day on.
+    {"RSSMRA26B20M439N", "Data di nascita: 20 febbraio 2026 o 20 febbraio 1926.",
+     "Luogo di nascita: Castegnero Nanto (VI), codice catastale M439; il codice non era in uso n\xE9 nel 1926 "
+     "n\xE9 nel 2026."},
+    {"RSSMRA26B21M439M", "Data di nascita: 21 febbraio 2026 (nel 1926 il codice del luogo non era in uso).",
+     "Luogo di nascita: Castegnero Nanto (VI), codice catastale M439."},
+    {"RSSMRA26B20C056R", "Data di nascita: 20 febbraio 2026 o 20 febbraio 1926.",
+     "Luogo di nascita: Castegnero (VI), codice catastale C056."},
+    {"RSSMRA26B21C056Q", "Data di nascita: 21 febbraio 1926 (nel 2026 il codice del luogo non era in uso).",
+     "Luogo di nascita: Castegnero (VI), codice catastale C056; il codice \xE8 stato in uso fino al 20 febbraio "
+     "2026."},
+    {"RSSMRA26B60F838S", "Data di nascita: 20 febbraio 2026 o 20 febbraio 1926.",
+     "Luogo di nascita: Nanto (VI), codice catastale F838."},
+    {"RSSMRA26C41F838U", "Data di nascita: 1 marzo 1926 (nel 2026 il codice del luogo non era in uso).",
+     "Luogo di nascita: Nanto (VI), codice catastale F838; il codice \xE8 stato in uso fino al 20 febbraio 2026."},
+    // Lirio, part of Montalto Pavese from 31 January 2026.
+    {"RSSMRA26A30E608I", "Data di nascita: 30 gennaio 2026 o 30 gennaio 1926.",
+     "Luogo di nascita: Lirio (PV), codice catastale E608."},
+    {"RSSMRA26A31E608H", "Data di nascita: 31 gennaio 1926 (nel 2026 il codice del luogo non era in uso).",
+     "Luogo di nascita: Lirio (PV), codice catastale E608; il codice \xE8 stato in uso fino al 30 gennaio 2026."},
+    {"RSSMRA26A31F417B", "Data di nascita: 31 gennaio 2026 o 31 gennaio 1926.",
+     "Luogo di nascita: Montalto Pavese (PV), codice catastale F417."},
+    // A territory with a code of its own; a municipality known also by another name.
+    {"RSSMRA80A01Z231H", "Data di nascita: 1 gennaio 1980.",
+     "Luogo di nascita: Macao (stato estero), codice catastale Z231."},
+    {"RSSMRA95A01E321U", "Data di nascita: 1 gennaio 1995.", "Luogo di nascita: Ionadi (VV), codice catastale E321."},
 };
 
 TEST_F(shipped_codes_test, reads_real_codes_back_to_their_places)

@@ -183,6 +183,25 @@ TEST_F(shipped_list_test, finds_the_spellings_people_type)
         {"colloquial name", "Montecatini Terme", "A561"},
         {"colloquial name", "Giardini Naxos", "E014"},
         {"spaces", " Roma", "H501"},
+        // A municipality created after the archive and the registry, with
+        // the spellings of its name, and the names that places use beside
+        // their official ones, with theirs.
+        {"created", "Castegnero Nanto", "M439"},
+        {"created", "castegnero nanto", "M439"},
+        {"created", "CASTEGNERO NANTO", "M439"},
+        {"spaces", "  Castegnero   Nanto ", "M439"},
+        {"merged_names_with_hyphen", "Castegnero-Nanto", "M439"},
+        {"merged_names_with_hyphen", "castegnero-nanto", "M439"},
+        {"name in use", "Jonadi", "E321"},
+        {"name in use", "Tripi - Abakainon", "L431"},
+        {"name in use", "Murisengo Monferrato", "F814"},
+        {"hyphen_without_spaces", "Tripi-Abakainon", "L431"},
+        {"hyphen_without_spaces", "Tripi -Abakainon", "L431"},
+        {"hyphen_without_spaces", "tripi- abakainon", "L431"},
+        {"hyphen_as_space", "Tripi Abakainon", "L431"},
+        {"official name", "Ionadi", "E321"},
+        {"official name", "Tripi", "L431"},
+        {"official name", "Murisengo", "F814"},
         {"spaces", "San  Marino", "Z130"},
         // No spelling takes another place's own name.
         {"safety", "Paterno", "M269"},
@@ -310,6 +329,23 @@ TEST_F(shipped_list_test, gives_a_birth_after_its_place_ceased_the_successor_or_
         {"Solbiate con Cagno", "1980-01-01", "M412"},
         {"Fiastra", "2017-01-01", "D564"},
         {"Roma", "2026-01-01", "H501"},
+        // Newer than the archive and the registry: Lirio incorporated into
+        // Montalto Pavese, which already existed; Castegnero and Nanto merged
+        // into Castegnero Nanto, a new municipality, which a birth before it
+        // existed gets as other places formed after a birth do.
+        {"Lirio", "2026-01-30", "E608"},
+        {"Lirio", "2026-01-31", "F417"},
+        {"Montalto Pavese", "2026-01-31", "F417"},
+        {"Castegnero", "2026-02-20", "C056"},
+        {"Castegnero", "2026-02-21", "M439"},
+        {"Nanto", "2026-02-20", "F838"},
+        {"Nanto", "2026-02-21", "M439"},
+        {"nanto", "2026-06-01", "M439"},
+        {"Castegnero Nanto", "2026-02-21", "M439"},
+        {"Castegnero-Nanto", "2026-02-21", "M439"},
+        {"Castegnero Nanto", "2026-02-20", "M439"},
+        {"Castegnero Nanto", "1970-01-01", "M439"},
+        {"Castegnero", "1970-01-01", "C056"},
     };
     for (const auto &birth : births)
         EXPECT_EQ(birth.code, code_on(birth.typed, birth.born)) << birth.typed << " born " << birth.born;
@@ -404,6 +440,80 @@ TEST_F(shipped_list_test, finds_the_forms_people_write_states_in)
     };
     for (const auto &state : states)
         EXPECT_EQ(state.code, code_of(state.typed)) << state.typed;
+}
+
+// Common forms of the names of states and territories, as people type them:
+// the official names, the short and the long ones, without "Isole", English
+// spellings, and the territories with codes of their own.
+TEST_F(shipped_list_test, finds_the_common_forms_of_states_and_territories)
+{
+    const struct { const char *typed, *code; } forms[] = {
+        {"Afghanistan", "Z200"}, {"Albania", "Z100"}, {"Algeria", "Z301"}, {"Andorra", "Z101"}, {"Angola", "Z302"},
+        {"Arabia Saudita", "Z203"}, {"Argentina", "Z600"}, {"Armenia", "Z252"}, {"Australia", "Z700"},
+        {"Austria", "Z102"}, {"Azerbaigian", "Z253"}, {"Azerbaijan", "Z253"}, {"Bahamas", "Z502"},
+        {"Bahrein", "Z204"}, {"Bahrain", "Z204"}, {"Bangladesh", "Z249"}, {"Barbados", "Z522"}, {"Belgio", "Z103"},
+        {"Belize", "Z512"}, {"Benin", "Z314"}, {"Bermuda", "Z400"}, {"Bhutan", "Z205"}, {"Bielorussia", "Z139"},
+        {"Belarus", "Z139"}, {"Bolivia", "Z601"}, {"Bosnia-Erzegovina", "Z153"}, {"Bosnia Erzegovina", "Z153"},
+        {"Bosnia ed Erzegovina", "Z153"}, {"Bosnia", "Z153"}, {"Botswana", "Z358"}, {"Brasile", "Z602"},
+        {"Brunei", "Z207"}, {"Bulgaria", "Z104"}, {"Burkina Faso", "Z354"}, {"Burundi", "Z305"},
+        {"Cambogia", "Z208"}, {"Camerun", "Z306"}, {"Canada", "Z401"}, {"Capo Verde", "Z307"}, {"Ciad", "Z309"},
+        {"Cile", "Z603"}, {"Cina", "Z210"}, {"Repubblica Popolare Cinese", "Z210"}, {"Cipro", "Z211"},
+        {"Colombia", "Z604"}, {"Comore", "Z310"}, {"Congo", "Z311"}, {"Repubblica Democratica del Congo", "Z312"},
+        {"Corea del Nord", "Z214"}, {"Corea del Sud", "Z213"}, {"Costa d'Avorio", "Z313"}, {"Costa Rica", "Z503"},
+        {"Croazia", "Z149"}, {"Cuba", "Z504"}, {"Danimarca", "Z107"}, {"Dominica", "Z526"}, {"Ecuador", "Z605"},
+        {"Egitto", "Z336"}, {"El Salvador", "Z506"}, {"Emirati Arabi Uniti", "Z215"}, {"Eritrea", "Z368"},
+        {"Estonia", "Z144"}, {"Eswatini", "Z349"}, {"Swaziland", "Z349"}, {"Etiopia", "Z315"}, {"Figi", "Z704"},
+        {"Fiji", "Z704"}, {"Filippine", "Z216"}, {"Finlandia", "Z109"}, {"Francia", "Z110"}, {"Gabon", "Z316"},
+        {"Gambia", "Z317"}, {"Georgia", "Z254"}, {"Germania", "Z112"}, {"Ghana", "Z318"}, {"Giamaica", "Z507"},
+        {"Giappone", "Z219"}, {"Gibilterra", "Z113"}, {"Gibuti", "Z361"}, {"Giordania", "Z220"},
+        {"Grecia", "Z115"}, {"Grenada", "Z524"}, {"Groenlandia", "Z402"}, {"Guatemala", "Z509"},
+        {"Guinea", "Z319"}, {"Guinea Equatoriale", "Z321"}, {"Guinea-Bissau", "Z320"}, {"Guinea Bissau", "Z320"},
+        {"Guyana", "Z606"}, {"Haiti", "Z510"}, {"Honduras", "Z511"}, {"Hong Kong", "Z221"}, {"India", "Z222"},
+        {"Indonesia", "Z223"}, {"Iran", "Z224"}, {"Iraq", "Z225"}, {"Irlanda", "Z116"}, {"Islanda", "Z117"},
+        {"Isola di Man", "Z122"}, {"Isole Cayman", "Z530"}, {"Cayman", "Z530"}, {"Isole Cook", "Z703"},
+        {"Isole Falkland", "Z609"}, {"Falkland", "Z609"}, {"Isole Malvine", "Z609"}, {"Isole Faer Oer", "Z108"},
+        {"Isole Faroe", "Z108"}, {"Faroe", "Z108"}, {"Isole Marshall", "Z711"}, {"Marshall", "Z711"},
+        {"Isole Salomone", "Z724"}, {"Isole Turks e Caicos", "Z519"}, {"Turks e Caicos", "Z519"},
+        {"Isole Vergini Americane", "Z520"}, {"Isole Vergini Britanniche", "Z525"}, {"Israele", "Z226"},
+        {"Kazakhstan", "Z255"}, {"Kazakistan", "Z255"}, {"Kenya", "Z322"}, {"Kirghizistan", "Z256"},
+        {"Kiribati", "Z731"}, {"Kosovo", "Z160"}, {"Kuwait", "Z227"}, {"Laos", "Z228"}, {"Lesotho", "Z359"},
+        {"Lettonia", "Z145"}, {"Libano", "Z229"}, {"Liberia", "Z325"}, {"Libia", "Z326"},
+        {"Liechtenstein", "Z119"}, {"Lituania", "Z146"}, {"Lussemburgo", "Z120"}, {"Macedonia del Nord", "Z148"},
+        {"Macedonia", "Z148"}, {"Madagascar", "Z327"}, {"Malawi", "Z328"}, {"Malaysia", "Z247"},
+        {"Malesia", "Z247"}, {"Maldive", "Z232"}, {"Mali", "Z329"}, {"Malta", "Z121"}, {"Marocco", "Z330"},
+        {"Martinica", "Z513"}, {"Mauritania", "Z331"}, {"Maurizio", "Z332"}, {"Mauritius", "Z332"},
+        {"Messico", "Z514"}, {"Micronesia", "Z735"}, {"Moldova", "Z140"}, {"Moldavia", "Z140"},
+        {"Repubblica di Moldova", "Z140"}, {"Monaco", "Z123"}, {"Principato di Monaco", "Z123"},
+        {"Mongolia", "Z233"}, {"Montenegro", "Z159"}, {"Mozambico", "Z333"}, {"Myanmar", "Z206"},
+        {"Birmania", "Z206"}, {"Namibia", "Z300"}, {"Nauru", "Z713"}, {"Nepal", "Z234"}, {"Nicaragua", "Z515"},
+        {"Niger", "Z334"}, {"Nigeria", "Z335"}, {"Norvegia", "Z125"}, {"Nuova Caledonia", "Z716"},
+        {"Nuova Zelanda", "Z719"}, {"Olanda", "Z126"}, {"Oman", "Z235"}, {"Paesi Bassi", "Z126"},
+        {"Pakistan", "Z236"}, {"Palestina", "Z161"}, {"Panama", "Z516"}, {"Papua Nuova Guinea", "Z730"},
+        {"Paraguay", "Z610"}, {"Per\xF9", "Z611"}, {"Peru", "Z611"}, {"Polinesia Francese", "Z723"},
+        {"Polonia", "Z127"}, {"Porto Rico", "Z518"}, {"Portogallo", "Z128"}, {"Qatar", "Z237"},
+        {"Regno Unito", "Z114"}, {"Gran Bretagna", "Z114"}, {"Inghilterra", "Z114"}, {"Repubblica Ceca", "Z156"},
+        {"Repubblica Centrafricana", "Z308"}, {"Repubblica Dominicana", "Z505"}, {"Romania", "Z129"},
+        {"Ruanda", "Z338"}, {"Rwanda", "Z338"}, {"Russia", "Z154"}, {"Federazione Russa", "Z154"},
+        {"Samoa", "Z726"}, {"San Marino", "Z130"}, {"Repubblica di San Marino", "Z130"}, {"Santa Lucia", "Z527"},
+        {"Sao Tome e Principe", "Z341"}, {"Senegal", "Z343"}, {"Serbia", "Z158"}, {"Seychelles", "Z342"},
+        {"Sierra Leone", "Z344"}, {"Singapore", "Z248"}, {"Siria", "Z240"}, {"Slovacchia", "Z155"},
+        {"Slovenia", "Z150"}, {"Somalia", "Z345"}, {"Spagna", "Z131"}, {"Sri Lanka", "Z209"},
+        {"Stati Uniti", "Z404"}, {"Stati Uniti d'America", "Z404"}, {"USA", "Z404"}, {"Sudafrica", "Z347"},
+        {"Sud Africa", "Z347"}, {"Sudan", "Z348"}, {"Sud Sudan", "Z907"}, {"Suriname", "Z608"}, {"Svezia", "Z132"},
+        {"Svizzera", "Z133"}, {"Tagikistan", "Z257"}, {"Taiwan", "Z217"}, {"Tanzania", "Z357"},
+        {"Thailandia", "Z241"}, {"Timor Est", "Z242"}, {"Timor Leste", "Z242"}, {"Togo", "Z351"},
+        {"Tonga", "Z728"}, {"Trinidad e Tobago", "Z612"}, {"Tunisia", "Z352"}, {"Turchia", "Z243"},
+        {"Turkmenistan", "Z258"}, {"Tuvalu", "Z732"}, {"Ucraina", "Z138"}, {"Uganda", "Z353"},
+        {"Ungheria", "Z134"}, {"Uruguay", "Z613"}, {"Uzbekistan", "Z259"}, {"Vanuatu", "Z733"},
+        {"Vaticano", "Z106"}, {"Citt\xE0" " del Vaticano", "Z106"}, {"Venezuela", "Z614"}, {"Vietnam", "Z251"},
+        {"Viet Nam", "Z251"}, {"Yemen", "Z246"}, {"Zambia", "Z355"}, {"Zimbabwe", "Z337"}, {"Macao", "Z231"},
+        {"Macau", "Z231"}, {"Guadalupa", "Z508"}, {"Guyana Francese", "Z607"}, {"Riunione", "Z324"},
+        {"Isole del Canale", "Z124"}, {"Jersey", "Z124"}, {"Samoa Americane", "Z725"}, {"Guam", "Z706"},
+        {"Isole Marianne Settentrionali", "Z710"}, {"Isole Cocos", "Z212"}, {"Isola Norfolk", "Z715"},
+        {"Niue", "Z714"},
+    };
+    for (const auto &form : forms)
+        EXPECT_EQ(form.code, code_of(form.typed)) << form.typed;
 }
 
 TEST_F(shipped_list_test, gives_every_dated_name_of_the_generator_its_code)

@@ -7,6 +7,9 @@
 # side), a blank line between paragraphs; @VERSION@ is the program's version,
 # @DATA_DAY@ the day the municipality list is current to (data_day,
 # YYYY-MM-DD), written as "22 gennaio 2024".
+# The page holds everything in its main landmark, and before the first
+# section a short table of contents that links to every section ("## "),
+# each of which takes an id made from its title.
 function escape(text) {
     gsub(/&/, "\\&amp;", text); gsub(/</, "\\&lt;", text); gsub(/>/, "\\&gt;", text)
     return text
@@ -22,8 +25,37 @@ function start(kind, text) {
     else { close_block(); if (kind == "ul" || kind == "ol") print "<" kind ">" }
     block = kind; buffer = text
 }
+# The id of a section's title: its letters and digits in lower case, accents
+# dropped, with a hyphen for every run of anything else.
+function anchor(title,    id) {
+    id = tolower(title)
+    gsub(/à|á/, "a", id); gsub(/è|é/, "e", id); gsub(/ì|í/, "i", id); gsub(/ò|ó/, "o", id); gsub(/ù|ú/, "u", id)
+    gsub(/[^a-z0-9]+/, "-", id); gsub(/^-|-$/, "", id)
+    return id == "" ? "sezione" : id
+}
+# Reads the sections' titles from the text before the page is written, and
+# gives each an id that no other section has.
+function read_sections(file,    line, id, count) {
+    while ((getline line < file) > 0) {
+        if (line !~ /^## /) continue
+        id = anchor(substr(line, 4))
+        count = ++used[id]
+        section_title[++sections] = substr(line, 4)
+        section_id[sections] = count > 1 ? id "-" count : id
+    }
+    close(file)
+}
+function print_contents(    i) {
+    print "<nav aria-labelledby=\"indice\">"
+    print "<p id=\"indice\">In questa pagina:</p>"
+    print "<ul>"
+    for (i = 1; i <= sections; i++) print "<li><a href=\"#" section_id[i] "\">" escape(section_title[i]) "</a></li>"
+    print "</ul>"
+    print "</nav>"
+}
 BEGIN {
     if (format == "html") {
+        read_sections(ARGV[1])
         print "<!DOCTYPE html>"
         print "<html lang=\"it\">"
         print "<head>"
@@ -33,6 +65,7 @@ BEGIN {
         print "<style>body{font-family:sans-serif;max-width:42em;margin:2em auto;padding:0 1em;line-height:1.5}img{max-width:100%;height:auto}.pictures{display:flex;gap:1em;align-items:flex-start}.pictures img{min-width:0}</style>"
         print "</head>"
         print "<body>"
+        print "<main>"
     }
 }
 function italian_day(day,    months, part) {
@@ -63,7 +96,12 @@ format == "html" {
         next
     }
     if (line ~ /^# /) { close_block(); print "<h1>" escape(substr(line, 3)) "</h1>"; next }
-    if (line ~ /^## /) { close_block(); print "<h2>" escape(substr(line, 4)) "</h2>"; next }
+    if (line ~ /^## /) {
+        close_block()
+        if (++section == 1) print_contents()
+        print "<h2 id=\"" section_id[section] "\">" escape(substr(line, 4)) "</h2>"
+        next
+    }
     if (line ~ /^- /) { start("ul", substr(line, 3)); next }
     if (line ~ /^[0-9]+\. /) { start("ol", substr(line, index(line, " ") + 1)); next }
     if (line ~ /^  / && (block == "ul" || block == "ol")) { sub(/^ +/, "", line); buffer = buffer " " line; next }
@@ -71,5 +109,5 @@ format == "html" {
     else start("p", line)
 }
 END {
-    if (format == "html") { close_block(); print "</body>"; print "</html>" }
+    if (format == "html") { close_block(); print "</main>"; print "</body>"; print "</html>" }
 }

@@ -3,21 +3,52 @@
 # tree, one Xvfb display, and a persistent wineserver, all ended afterwards.
 #   tools/with-wine.sh BUILD_DIR COMMAND [ARG...]
 # In the session WINEPREFIX, DISPLAY and WINEDEBUG are set for COMMAND.
+# Each step of the session's start-up keeps its output in BUILD_DIR/wine-session;
+# when one fails, the step, its exit status and that output are printed.
 set -euo pipefail
 build=$(cd "$1" && pwd)
 shift
 
 export WINEPREFIX="$build/wineprefix"
 export WINEARCH=win64
-export WINEDEBUG=-all
 export WINEDLLOVERRIDES="mscoree,mshtml="
 session="$build/wine-session"
+# The loader's errors only: a program that Wine cannot start, or a DLL that it
+# cannot load, says why instead of ending silently with status 53.
+startup_debug="-all,err+module"
+export WINEDEBUG=-all
+
+# A server still running for this prefix, from a session that was itself
+# stopped before its end, would serve the new prefix's first programs while
+# it goes: end it before the prefix goes.
+if [ -e "$WINEPREFIX" ]; then
+    wineserver -k >/dev/null 2>&1 || true
+    wineserver -w >/dev/null 2>&1 || true
+fi
 rm -rf "$WINEPREFIX" "$session"
 mkdir -p "$WINEPREFIX" "$session"
 
+# Runs one step of the start-up with its output in the session's NAME.log.
+step() {
+    local name=$1
+    shift
+    local status=0
+    WINEDEBUG=$startup_debug "$@" </dev/null >"$session/$name.log" 2>&1 || status=$?
+    [ "$status" -eq 0 ] && return 0
+    echo "with-wine: the session's start-up failed: '$*' ended with status $status" >&2
+    [ "$status" -eq 53 ] && echo "with-wine: (53: Wine could not find or load a program or one of its DLLs)" >&2
+    for log in "$session"/*.log; do
+        [ -s "$log" ] && { echo "with-wine: $(basename "$log"):" >&2; sed 's/^/    /' "$log" >&2; }
+    done
+    exit "$status"
+}
+
 xvfb_pid=""
 cleanup() {
+    # The server and every Wine program of the session end here, not later,
+    # so that nothing of this session runs on into the next one.
     wineserver -k >/dev/null 2>&1 || true
+    wineserver -w >/dev/null 2>&1 || true
     if [ -n "$xvfb_pid" ]; then
         kill "$xvfb_pid" 2>/dev/null || true
         wait "$xvfb_pid" 2>/dev/null || true
@@ -35,11 +66,22 @@ done
 [ -s "$session/display" ] || { echo "with-wine: Xvfb did not start" >&2; cat "$session/xvfb.log" >&2; exit 1; }
 export DISPLAY=":$(head -n 1 "$session/display")"
 
-wineboot -i </dev/null >"$session/wineboot.log" 2>&1
-wineserver -w
-wineserver -p
+step wineboot wineboot -i
+step wineboot-wait wineserver -w
+# The prefix as wineboot leaves it when it has run through.
+for file in .update-timestamp system.reg user.reg dosdevices/c: dosdevices/z: drive_c/windows/system32/kernel32.dll \
+    drive_c/windows/system32/reg.exe; do
+    [ -e "$WINEPREFIX/$file" ] || step prefix sh -c "echo 'the new prefix has no $file'; exit 1"
+done
+step wineserver wineserver -p
 # Without a window manager, Wine waits for each hidden top-level window unless
 # its windows are unmanaged.
-wine reg add 'HKCU\Software\Wine\X11 Driver' /v Managed /t REG_SZ /d N /f </dev/null >/dev/null 2>&1
+step registry wine reg add 'HKCU\Software\Wine\X11 Driver' /v Managed /t REG_SZ /d N /f
 
-"$@"
+status=0
+"$@" || status=$?
+if [ "$status" -ne 0 ]; then
+    echo "with-wine: '$*' ended with status $status" >&2
+    [ "$status" -eq 53 ] && echo "with-wine: (53: Wine could not find or load a program or one of its DLLs)" >&2
+fi
+exit "$status"

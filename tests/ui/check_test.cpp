@@ -227,4 +227,44 @@ TEST_F(check_test, reads_the_places_of_the_codes_only_when_first_needed)
                                            "uso).\r\nLuogo di nascita: Bellagio (CO), codice catastale M335."));
 }
 
+// The places of the codes that the changes of 2026 made, from the shipped
+// file: the new Castegnero Nanto decides for 2026 from its first day; the
+// ceased codes say until when they were in use; a territory with a code of
+// its own. The first code is typed key by key, as a user types it.
+TEST_F(check_test, reads_the_codes_of_the_changes_of_2026_back_to_their_places)
+{
+    start({{"comuni.txt", fixture_comuni}, {"comuni-codici.txt", shipped_file("comuni-codici.txt")}});
+    open_by_command();
+    const struct { const char *code, *date, *place; } cases[] = {
+        {"RSSMRA26B21M439M", "Data di nascita: 21 febbraio 2026 (nel 1926 il codice del luogo non era in uso).",
+         "Luogo di nascita: Castegnero Nanto (VI), codice catastale M439."},
+        {"RSSMRA26B20M439N", "Data di nascita: 20 febbraio 2026 o 20 febbraio 1926.",
+         "Luogo di nascita: Castegnero Nanto (VI), codice catastale M439; il codice non era in uso n\xE9 nel 1926 "
+         "n\xE9 nel 2026."},
+        {"RSSMRA26B20C056R", "Data di nascita: 20 febbraio 2026 o 20 febbraio 1926.",
+         "Luogo di nascita: Castegnero (VI), codice catastale C056."},
+        {"RSSMRA26B21C056Q", "Data di nascita: 21 febbraio 1926 (nel 2026 il codice del luogo non era in uso).",
+         "Luogo di nascita: Castegnero (VI), codice catastale C056; il codice \xE8 stato in uso fino al 20 febbraio "
+         "2026."},
+        {"RSSMRA26B21F838N", "Data di nascita: 21 febbraio 1926 (nel 2026 il codice del luogo non era in uso).",
+         "Luogo di nascita: Nanto (VI), codice catastale F838; il codice \xE8 stato in uso fino al 20 febbraio 2026."},
+        {"RSSMRA26A31E608H", "Data di nascita: 31 gennaio 1926 (nel 2026 il codice del luogo non era in uso).",
+         "Luogo di nascita: Lirio (PV), codice catastale E608; il codice \xE8 stato in uso fino al 30 gennaio 2026."},
+        {"RSSMRA80A01Z231H", "Data di nascita: 1 gennaio 1980.",
+         "Luogo di nascita: Macao (stato estero), codice catastale Z231."},
+    };
+    for (const auto &c : cases) {
+        const std::string expected = std::string("Codice valido.\r\nSesso: maschile.\r\n") + c.date + "\r\n" + c.place +
+                                     "\r\nNon \xE8 un omocodice.\r\n";
+        if (&c == cases && real_input_available()) {
+            ASSERT_TRUE(wait_until([&] { return program->focused() == field(IDC_CHECK_INPUT); }, 3000));
+            ASSERT_TRUE(xdotool(std::string("type --delay 30 ") + c.code));
+            ASSERT_TRUE(xdotool("key Return"));
+            EXPECT_EQ(expected, wait_for_result("Codice valido.")) << c.code;
+        } else {
+            EXPECT_EQ(expected, verify(c.code)) << c.code;
+        }
+    }
+}
+
 } // namespace

@@ -1,8 +1,10 @@
 // "CALCOLA" with the companion file comuni-periodi.txt beside comuni.txt: the
-// code of the place on the day of birth; the list alone without the file;
+// code of the place on the day of birth, the changes of 2026 on both sides,
+// and the forms people type for states; the list alone without the file;
 // and a damaged file read as far as it is sound.
 #include <gtest/gtest.h>
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -32,11 +34,11 @@ void expect_codes(const Program &program, const std::vector<Birth> &births)
     }
 }
 
-// Presses "CALCOLA" and expects `code` in the result field without a
-// warning, or else (`code` null) the warning `warning`.
-void expect_code_or_warning(const Program &program, const char *code, const char *warning)
+// Expects, after a press of "CALCOLA" that showed `seen`, `code` in the
+// result field without a warning, or else (`code` null) the warning `warning`.
+void expect_code_or_warning(const Program &program, const std::optional<MessageBoxSeen> &seen, const char *code,
+                            const char *warning)
 {
-    const auto seen = program.press(IDC_CALCULATE);
     if (code != nullptr) {
         EXPECT_FALSE(seen.has_value()) << seen->text;
         EXPECT_EQ(code, program.text(IDC_CODE));
@@ -142,21 +144,43 @@ TEST(dated_test, takes_a_cadastral_code_typed_as_the_place)
         SCOPED_TRACE(std::string("\"") + birth.place + "\" " + birth.year);
         program.press(IDC_RESET);
         fill_form(program, {"Rossi", "Mario", birth.day, birth.month, birth.year, 'm', birth.place});
-        expect_code_or_warning(program, birth.code, birth.warning);
+        expect_code_or_warning(program, program.press(IDC_CALCULATE), birth.code, birth.warning);
         if (birth.code == nullptr) {
             EXPECT_EQ("", program.text(IDC_CODE));
         }
     }
 }
 
-// The places typed key by key with real input, the suggestions dropping down
-// as they are typed, as a user types them.
+// The shipped list, dated codes and suggested names, for typing places.
+std::vector<DataFile> files_for_typing()
+{
+    return {{"comuni.txt", shipped_file("comuni.txt")}, {"comuni-periodi.txt", shipped_file("comuni-periodi.txt")},
+            {"comuni-nomi.txt", shipped_file("comuni-nomi.txt")}};
+}
+
+// Fills the form for Rossi Mario born on `day`/`month`/`year` with an empty
+// place, types `place` into the place field key by key with real input (the
+// suggestions dropping down as they are typed, as for a user), and presses
+// "CALCOLA"; returns its warning, if any.
+std::optional<MessageBoxSeen> type_place_and_calculate(const Program &program, int day, int month, const char *year,
+                                                       const char *place)
+{
+    program.press(IDC_RESET);
+    fill_form(program, {"Rossi", "Mario", day, month, year, 'm', ""});
+    EXPECT_TRUE(input_until(program, "mousemove " + centre_of(program, IDC_PLACE) + " click 1",
+                            [&] { return program.focused_id() == IDC_PLACE; }));
+    EXPECT_TRUE(input_until(program, std::string("type --delay 40 '") + place + "'",
+                            [&] { return program.text(IDC_PLACE) == place; }))
+        << program.text(IDC_PLACE);
+    return program.press(IDC_CALCULATE);
+}
+
+// The places typed key by key with real input, as a user types them.
 TEST(dated_test, gives_a_ceased_place_typed_key_by_key_its_successor_or_the_warning)
 {
     if (!real_input_available())
         GTEST_SKIP() << "real X input needs Wine's X display";
-    Program program({{"comuni.txt", shipped_file("comuni.txt")}, {"comuni-periodi.txt", shipped_file("comuni-periodi.txt")},
-                     {"comuni-nomi.txt", shipped_file("comuni-nomi.txt")}});
+    Program program(files_for_typing());
     ASSERT_TRUE(program.wait_for_window());
     ASSERT_TRUE(program.ready_for_keys(IDC_SURNAME)) << program.focused_id();
     const struct { const char *place, *year, *code, *warning; } births[] = {
@@ -168,15 +192,72 @@ TEST(dated_test, gives_a_ceased_place_typed_key_by_key_its_successor_or_the_warn
     };
     for (const auto &birth : births) {
         SCOPED_TRACE(birth.place);
-        program.press(IDC_RESET);
-        fill_form(program, {"Rossi", "Mario", 1, 6, birth.year, 'm', ""});
-        ASSERT_TRUE(input_until(program, "mousemove " + centre_of(program, IDC_PLACE) + " click 1",
-                                [&] { return program.focused_id() == IDC_PLACE; }));
-        EXPECT_TRUE(input_until(program, std::string("type --delay 40 '") + birth.place + "'",
-                                [&] { return program.text(IDC_PLACE) == birth.place; }))
-            << program.text(IDC_PLACE);
-        expect_code_or_warning(program, birth.code, birth.warning);
+        expect_code_or_warning(program, type_place_and_calculate(program, 1, 6, birth.year, birth.place), birth.code,
+                               birth.warning);
     }
+}
+
+// The changes of 2026, typed key by key on the day before and on the day of
+// each: Lirio into Montalto Pavese, which already existed; Castegnero and
+// Nanto into Castegnero Nanto, new, which a birth before it existed gets as
+// other places formed after a birth do; and names in use for unchanged codes.
+TEST(dated_test, gives_the_changes_of_2026_typed_key_by_key_on_both_sides)
+{
+    if (!real_input_available())
+        GTEST_SKIP() << "real X input needs Wine's X display";
+    Program program(files_for_typing());
+    ASSERT_TRUE(program.wait_for_window());
+    ASSERT_TRUE(program.ready_for_keys(IDC_SURNAME)) << program.focused_id();
+    const struct { const char *place; int day, month; const char *year, *code; } births[] = {
+        {"Lirio", 30, 1, "2026", "RSSMRA26A30E608I"},
+        {"Lirio", 31, 1, "2026", "RSSMRA26A31F417B"},
+        {"Castegnero", 20, 2, "2026", "RSSMRA26B20C056R"},
+        {"Castegnero", 21, 2, "2026", "RSSMRA26B21M439M"},
+        {"Nanto", 20, 2, "2026", "RSSMRA26B20F838O"},
+        {"Nanto", 21, 2, "2026", "RSSMRA26B21M439M"},
+        {"castegnero nanto", 21, 2, "2026", "RSSMRA26B21M439M"},
+        {"Castegnero-Nanto", 20, 2, "2026", "RSSMRA26B20M439N"},
+        {"Jonadi", 1, 1, "1995", "RSSMRA95A01E321U"},
+        {"Tripi-Abakainon", 1, 1, "1980", "RSSMRA80A01L431X"},
+        {"Murisengo Monferrato", 1, 1, "1980", "RSSMRA80A01F814I"},
+        {"Macao", 1, 1, "1980", "RSSMRA80A01Z231H"},
+    };
+    for (const auto &birth : births) {
+        SCOPED_TRACE(std::string(birth.place) + " " + std::to_string(birth.day) + "/" + std::to_string(birth.month) +
+                     "/" + birth.year);
+        const auto warning = type_place_and_calculate(program, birth.day, birth.month, birth.year, birth.place);
+        EXPECT_FALSE(warning.has_value()) << warning->text;
+        EXPECT_EQ(birth.code, program.text(IDC_CODE));
+    }
+}
+
+// Forms of states and territories that people type, each computed by the
+// real program: the territories with codes of their own and the short and
+// official forms of states that the list has.
+TEST(dated_test, computes_the_forms_people_type_for_states_and_territories)
+{
+    Program program({{"comuni.txt", shipped_file("comuni.txt")}});
+    ASSERT_TRUE(program.wait_for_window());
+    expect_codes(program, {
+        {"Falkland", 1, 1, "1980", 'm', "RSSMRA80A01Z609J"},
+        {"Isole Faroe", 1, 1, "1980", 'm', "RSSMRA80A01Z108S"},
+        {"Marshall", 1, 1, "1980", 'm', "RSSMRA80A01Z711R"},
+        {"Turks e Caicos", 1, 1, "1980", 'm', "RSSMRA80A01Z519I"},
+        {"Micronesia", 1, 1, "1980", 'm', "RSSMRA80A01Z735G"},
+        {"Repubblica di Moldova", 1, 1, "1980", 'm', "RSSMRA80A01Z140E"},
+        {"Repubblica di San Marino", 1, 1, "1980", 'm', "RSSMRA80A01Z130D"},
+        {"Macau", 1, 1, "1980", 'm', "RSSMRA80A01Z231H"},
+        {"Guadalupa", 1, 1, "1980", 'm', "RSSMRA80A01Z508F"},
+        {"Guyana francese", 1, 1, "1980", 'm', "RSSMRA80A01Z607F"},
+        {"La R\xE9union", 1, 1, "1980", 'm', "RSSMRA80A01Z324R"},
+        {"Jersey", 1, 1, "1980", 'm', "RSSMRA80A01Z124K"},
+        {"Samoa americane", 1, 1, "1980", 'm', "RSSMRA80A01Z725F"},
+        {"Guam", 1, 1, "1980", 'm', "RSSMRA80A01Z706F"},
+        {"Isole Marianne settentrionali", 1, 1, "1980", 'm', "RSSMRA80A01Z710S"},
+        {"Isole Cocos", 1, 1, "1980", 'm', "RSSMRA80A01Z212K"},
+        {"Norfolk", 1, 1, "1980", 'm', "RSSMRA80A01Z715E"},
+        {"Niue", 1, 1, "1980", 'm', "RSSMRA80A01Z714A"},
+    });
 }
 
 // The dated codes are read when "CALCOLA" first needs them: the first press

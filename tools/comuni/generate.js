@@ -26,6 +26,7 @@ const { reading_case, suggested_names } = require('./suggestions');
 const { day_after, name_spans, dated_names, code_lives, ceased_codes, code_on_day, newest_change } = require('./periods');
 const { ceased_summary, readme } = require('./readme');
 const { write_code_places } = require('./codes');
+const { apply_created_and_ceased, names_in_use, merged_names_with_hyphen, add_territories_to_state_table } = require('./changes');
 
 // --- The list -------------------------------------------------------------------
 
@@ -36,8 +37,13 @@ function new_list(writer) {
         writer,                     // comuni_writer: the program's normalisation
         registry: null,             // the historical registry: { licences, places }
         municipalities: null,       // the current municipalities of the national list
+        municipalities_2024: 0,     // how many the national list of 2024 holds, before the changes
         archive: null,              // the archive's rows that have a cadastral code
         state_rows: null,           // the table of foreign states and territories
+        changes: null,              // the changes newer than the archive and the registry
+        territories: null,          // the foreign territories that the table of states lacks
+        changes_applied: [],        // notes: each change, as it was applied
+        successors: new Map(),      // ceased code -> the code its place joined, where a change gives it
         current: [],                // every typed name of a current municipality
         states: [],                 // every name of a foreign state or territory
         entries: [],                // the lines of comuni.txt, in the order they were added
@@ -188,10 +194,14 @@ function add_states(list) {
             list.special.push(`${place.name} (${place.code}) stands also as "${alias}".`);
         }
     const registry_codes = new Set(states.map((place) => place.code));
-    for (const row of list.state_rows)
+    for (const row of list.state_rows) {
         for (const name of row.names)
             list.states.push({ typed: plain_cp1252(name), code: row.code, current: row.current, ended: row.ended,
                 kind: registry_codes.has(row.code) ? 'state, name of the state table' : 'territory' });
+        for (const name of row.also || [])
+            list.states.push({ typed: plain_cp1252(name), code: row.code, current: row.current, ended: row.ended,
+                kind: 'territory, other name' });
+    }
     list.states.sort((a, b) => Number(b.current) - Number(a.current));
     const qualified = [];
     for (const [canonical, named] of group(list, list.states)) {
@@ -272,9 +282,16 @@ function note_own_names(list) {
     const names = [...list.current, ...list.states,
         ...list.registry.places.map((place) => ({ typed: place.name, code: place.code })),
         ...list.archive.map((row) => ({ typed: row.name, code: row.code })),
-        ...list.archive.filter((row) => row.second).map((row) => ({ typed: row.second, code: row.code }))];
+        ...list.archive.filter((row) => row.second).map((row) => ({ typed: row.second, code: row.code })),
+        ...names_in_use(list)];
     for (const [canonical, named] of group(list, names.map((entry) => ({ typed: entry.typed, code: entry.code }))))
         list.own.set(canonical, codes_of(named));
+}
+
+// Adds the names that municipalities use beside their official ones, from
+// the table of changes ("Jonadi"), where the name is free.
+function add_names_in_use(list) {
+    add_unique(list, names_in_use(list));
 }
 
 // Adds the archive's second official names and the names used since 1900,
@@ -321,6 +338,12 @@ function add_table_names(list) {
     }
 }
 
+// Adds the hyphenated names of the municipalities created from a merger
+// ("Castegnero-Nanto"), before the spelling rules, which apply to them too.
+function add_merged_names_with_hyphen(list) {
+    add_unique(list, merged_names_with_hyphen(list));
+}
+
 // Adds the spellings that people type for every name of the list.
 function add_spellings(list) {
     add_unique(list, spellings_of(list.entries));
@@ -339,7 +362,7 @@ function find_dated_names(list) {
 // that a name of the list or a dated span gives, with the successors that
 // they lead to.
 function find_ceased_codes(list) {
-    const ceased = ceased_codes(code_lives(list.archive, list.registry, list.state_rows));
+    const ceased = ceased_codes(code_lives(list.archive, list.registry, list.state_rows), list.successors);
     list.ceased_by_code = new Map(ceased.map((entry) => [entry.code, entry]));
     const reached = new Set([...list.entries.map((entry) => entry.code), ...list.periods.codes]);
     for (const code of [...reached])
@@ -410,19 +433,25 @@ function write_readme(list, output) {
 
 // --- main -----------------------------------------------------------------------
 
-// Builds the list and writes its files. The steps run in order: the sources;
-// the names, where a name stays with the place that first took it; the dated
-// and ceased codes; the files.
+// Builds the list and writes its files. The steps run in order: the sources,
+// with the changes newer than the archive and the registry and the
+// territories that the table of states lacks; the names, where a name stays
+// with the place that first took it; the dated and ceased codes; the files.
 function main(sources, writer, output) {
     const list = new_list(writer);
     Object.assign(list, read_sources(sources, list.special));
+    list.municipalities_2024 = list.municipalities.length;
+    apply_created_and_ceased(list);
+    add_territories_to_state_table(list);
     give_codes_to_new_municipalities(list);
     add_current_municipalities(list);
     add_states(list);
     add_ceased_municipalities(list);
     note_own_names(list);
+    add_names_in_use(list);
     add_archive_names(list);
     add_table_names(list);
+    add_merged_names_with_hyphen(list);
     add_spellings(list);
     find_dated_names(list);
     find_ceased_codes(list);

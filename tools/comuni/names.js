@@ -136,6 +136,19 @@ const state_forms = [
     ['Cayman', 'Isole Cayman', 'without "Isole"'],
     ['Faer Oer', 'Isole Faer Oer', 'without "Isole"'],
     ['Far Oer', 'Isole Faer Oer', 'the spelling in use'],
+    ['Isole Faroe', 'Isole Faer Oer', 'the English spelling in use'],
+    ['Faroe', 'Isole Faer Oer', 'the English spelling, without "Isole"'],
+    ['Isole Falkland', 'Isole Falkland (Malvine)', 'without the Spanish name'],
+    ['Falkland', 'Isole Falkland (Malvine)', 'without "Isole"'],
+    ['Isole Malvine', 'Isole Falkland (Malvine)', 'the Spanish name'],
+    ['Malvine', 'Isole Falkland (Malvine)', 'the Spanish name, without "Isole"'],
+    ['Marshall', 'Isole Marshall', 'without "Isole"'],
+    ['Turks e Caicos', 'Isole Turks e Caicos', 'without "Isole"'],
+    ['Salomone', 'Isole Salomone', 'without "Isole"'],
+    ['Pitcairn', 'Isole Pitcairn', 'without "Isole"'],
+    ['Micronesia', 'Stati Federati di Micronesia', 'the short name'],
+    ['Repubblica di Moldova', 'Moldova', 'the official name'],
+    ['Repubblica di San Marino', 'San Marino', 'the official name'],
 ];
 
 module.exports = { extra_typed_names, state_aliases, colloquial_names, common_state_names, state_forms };

@@ -263,13 +263,14 @@ function shares_a_word(name, other) {
     return name_words(other).some((word) => words.has(word));
 }
 
-// The ceased codes, each with its successor where the sources show one: a
-// municipality created on the day after the ceased code's last, in the same
-// province, whose name keeps the ceased name whole or by its distinctive
-// word. Where another municipality created that day in the province shares
-// a word of the ceased name (Calvi San Nazzaro split into Calvi and San
-// Nazzaro), there is none. A state has no successor.
-function ceased_codes(lives) {
+// The ceased codes, each with its successor where the sources show one: the
+// code that `given` (ceased code -> successor, from the table of changes)
+// gives it, or else a municipality created on the day after the ceased
+// code's last, in the same province, whose name keeps the ceased name whole
+// or by its distinctive word. Where another municipality created that day in
+// the province shares a word of the ceased name (Calvi San Nazzaro split
+// into Calvi and San Nazzaro), there is none. A state has no successor.
+function ceased_codes(lives, given) {
     const created_on = new Map();  // first day -> the lives that began on it
     for (const life of lives.values())
         if (!life.state) {
@@ -279,7 +280,7 @@ function ceased_codes(lives) {
         }
     return [...lives.values()].filter((life) => life.last !== last_day)
         .sort((a, b) => a.code.localeCompare(b.code))
-        .map((life) => ({ ...life, successor: life.state ? null : successor_by_name(life, created_on) }));
+        .map((life) => ({ ...life, successor: life.state ? null : given.get(life.code) ?? successor_by_name(life, created_on) }));
 }
 
 // The successor of the ceased `life`, or null: the one municipality created

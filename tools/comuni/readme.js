@@ -13,12 +13,14 @@ const kind_descriptions = {
     'state': 'current foreign states',
     'state, qualified': 'current foreign states whose name a municipality has',
     'state, name of the state table': 'the other names of states in the table of foreign states (official, alternative and English names)',
-    'territory': 'territories with a code of their own that only the table of foreign states lists ("Porto Rico")',
+    'territory': 'territories with a code of their own that only the table of foreign states or `territori-esteri.tsv` lists ("Porto Rico", "Macao")',
+    'territory, other name': 'other names people type for the territories of `territori-esteri.tsv` ("Macau", "Jersey")',
     'ceased state': 'ceased foreign states, where the name is free',
     'ceased': 'ceased municipalities, where no current municipality or state has the name',
     'ceased, qualified': 'ceased municipalities whose name another ceased one shares, with the province',
     'ceased, qualified beside a current one': 'names of ceased municipalities that a current one of another province holds, with the province ("Calliano (AT)")',
     'old name': 'names used since 1900 that the place has no longer, with the code it had under them ("Capaccio")',
+    'name in use': 'names that municipalities use beside the official one, from `variazioni-2026.tsv` ("Jonadi")',
     'second name': 'second official names of the archive, in the other language ("Aoste", "Trst")',
     'colloquial name': 'colloquial names of cities, from a short table in the generator',
     'common name of a state': 'common names of states, from a short table in the generator ("Stati Uniti", "Russia")',
@@ -27,6 +29,8 @@ const kind_descriptions = {
     'spelling: accent_as_apostrophe': 'rule accent_as_apostrophe: the accent typed as an apostrophe ("Forli\'")',
     'spelling: apostrophe_as_accent': 'rule apostrophe_as_accent: a final vowel\'s apostrophe of the state table read as its accent ("Città")',
     'spelling: hyphen_as_space': 'rule hyphen_as_space: a hyphen typed as a space ("Corigliano Rossano")',
+    'spelling: hyphen_without_spaces': 'rule hyphen_without_spaces: a hyphen between spaces typed without them, or without one ("Tripi-Abakainon")',
+    'spelling: merged_names_with_hyphen': 'rule merged_names_with_hyphen: a municipality created from a merger whose name joins the merged names with a space, with a hyphen between them ("Castegnero-Nanto")',
     'spelling: slash_as_space_or_hyphen': 'rule slash_as_space_or_hyphen: the slash of a bilingual name as a space or a hyphen',
     'spelling: apostrophe_as_space': 'rule apostrophe_as_space: an apostrophe typed as a space ("Sant Antioco")',
     'spelling: typographic_apostrophes': 'rule typographic_apostrophes: the apostrophe as ’ ‘ or ´',
@@ -82,11 +86,12 @@ function readme(list, counts, summary, data_day) {
     const licence_lines = list.registry.licences.map((l) => `- ${l.name} (${l.url}): ${l.license}, ${l.licenseUrl}` +
         (l.termsAndConditions ? `; terms: ${l.termsAndConditions}` : '') + (l.authors ? `; authors: ${l.authors}` : ''));
     return fill_template(fs.readFileSync(path.join(__dirname, 'readme-template.md'), 'utf8'), {
-        municipalities: list.municipalities.length, entries: list.entries.length, kind_rows, merged_rows,
+        municipalities: list.municipalities.length, municipalities_2024: list.municipalities_2024, entries: list.entries.length, kind_rows, merged_rows,
         suggestions: list.suggestions, period_names: list.periods.names, period_spellings: list.periods.spellings,
         period_lines: list.periods.lines.length + list.ceased_written.length, data_day, ...summary,
         licences: licence_lines.join('\n'), qualified: lines(list.qualified), dropped: lines(list.dropped),
         left_out: lines(list.left_out), special: lines(list.special),
+        changes_applied: lines(list.changes_applied), territories: list.territories.length,
     });
 }
 

@@ -196,7 +196,91 @@ function state_table(folder) {
     }));
 }
 
-// Every source of `folder`: { registry, municipalities, archive, state_rows }.
+// A day YYYY-MM-DD that the calendar has.
+const is_day = (text) => /^\d{4}-\d\d-\d\d$/.test(text) && !Number.isNaN(Date.parse(`${text}T00:00:00Z`)) &&
+    new Date(`${text}T00:00:00Z`).toISOString().slice(0, 10) === text;
+
+// The rows of the TAB-separated table `file` of `folder`, UTF-8, whose first
+// line that is not a comment (#) names its columns, which must be `columns`:
+// each row an object of its fields with its `line` number. `refusal` gives,
+// for a row, why it does not fit its columns, or null. Throws, naming the
+// file and the line, where a line has not as many fields as the header or is
+// refused, so that make comuni stops there.
+function source_table(folder, file, columns, refusal) {
+    const rows = [];
+    let header = null;
+    source_text(folder, file).split(/\r?\n/).forEach((text, i) => {
+        if (text === '' || text.startsWith('#'))
+            return;
+        const fields = text.split('\t');
+        const where = `data/sources/${file} line ${i + 1}`;
+        if (header === null) {
+            if (fields.join('\t') !== columns.join('\t'))
+                throw new Error(`${where}: the header is not "${columns.join(' TAB ')}"`);
+            header = fields;
+            return;
+        }
+        if (fields.length !== columns.length)
+            throw new Error(`${where}: ${fields.length} fields where the header names ${columns.length} (${columns.join(', ')})`);
+        const row = Object.fromEntries(columns.map((column, at) => [column, fields[at]]));
+        const refused = refusal(row);
+        if (refused)
+            throw new Error(`${where}: ${refused}: "${text}"`);
+        rows.push({ ...row, line: where });
+    });
+    if (header === null)
+        throw new Error(`data/sources/${file}: no header line`);
+    return rows;
+}
+
+const is_municipality_code = (text) => /^[A-Y][0-9]{3}$/.test(text);
+const is_state_code = (text) => /^Z[0-9]{3}$/.test(text);
+const is_province = (text) => /^[A-Z]{2}$/.test(text);
+// A name as a source writes it: not empty, no spaces around it or twice.
+const is_name = (text) => text !== '' && text === text.trim() && !/\s\s/.test(text);
+
+// The changes after the other sources' newest, from variazioni-2026.tsv:
+// { from, change, code, name, prov, into, source, line }. A created or
+// ceased place has its first day; a name in use ("also-named") has "-"; only
+// a ceased one has the code of the municipality that its place joined.
+function change_rows(folder) {
+    return source_table(folder, 'variazioni-2026.tsv', ['from', 'change', 'code', 'name', 'prov', 'into', 'source'],
+        (row) => {
+            if (!['created', 'ceased', 'also-named'].includes(row.change))
+                return `the change "${row.change}" is none of created, ceased, also-named`;
+            if (row.change === 'also-named' ? row.from !== '-' : !is_day(row.from))
+                return row.change === 'also-named' ? 'a name in use has "-" as its day' : `"${row.from}" is no day YYYY-MM-DD`;
+            if (!is_municipality_code(row.code))
+                return `"${row.code}" is no municipality's cadastral code`;
+            if (!is_name(row.name))
+                return `"${row.name}" is no name`;
+            if (!is_province(row.prov))
+                return `"${row.prov}" is no province`;
+            if (row.change === 'ceased' ? !is_municipality_code(row.into) : row.into !== '-')
+                return row.change === 'ceased' ? `"${row.into}" is no municipality's cadastral code` : 'only a ceased place has "into"';
+            if (row.source === '')
+                return 'the source is missing';
+            return null;
+        });
+}
+
+// The foreign territories with a code of their own that the table of
+// foreign states lacks, from territori-esteri.tsv: { code, name, also, line },
+// `also` the other names people type.
+function territory_rows(folder) {
+    return source_table(folder, 'territori-esteri.tsv', ['code', 'name', 'also'], (row) => {
+        if (!is_state_code(row.code))
+            return `"${row.code}" is no foreign state's cadastral code`;
+        if (!is_name(row.name))
+            return `"${row.name}" is no name`;
+        if (row.also !== '' && !row.also.split('|').every(is_name))
+            return `"${row.also}" is not names separated by |`;
+        return null;
+    }).map((row) => ({ ...row, also: row.also === '' ? [] : row.also.split('|') }));
+}
+
+// Every source of `folder`: { registry, municipalities, archive, state_rows,
+// changes, territories }.
 // The readers note their repairs in `special`, the registry's first.
 function read_sources(folder, special) {
     return {
@@ -204,6 +288,8 @@ function read_sources(folder, special) {
         municipalities: current_municipalities(folder, special),
         archive: archive_rows(folder),
         state_rows: state_table(folder),
+        changes: change_rows(folder),
+        territories: territory_rows(folder),
     };
 }
 

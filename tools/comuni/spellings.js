@@ -21,6 +21,9 @@ const spelling_rules = {
         (all, vowel) => ({ a: 'à', e: 'è', i: 'ì', o: 'ò', u: 'ù', A: 'À', E: 'È', I: 'Ì', O: 'Ò', U: 'Ù' })[vowel])],
     // "Corigliano Rossano": the hyphen typed as a space.
     hyphen_as_space: (name) => [name.replace(/-/g, ' ')],
+    // "Tripi-Abakainon", "Tripi -Abakainon", "Tripi- Abakainon": a hyphen
+    // between spaces typed without them, or without the one after or before it.
+    hyphen_without_spaces: (name) => ['-', ' -', '- '].map((hyphen) => name.replace(/\s+-\s+/g, hyphen)),
     // "Bolzano Bozen", "Bolzano-Bozen": the slash of a bilingual name.
     slash_as_space_or_hyphen: (name) => [name.replace(/\s*\/\s*/g, ' '), name.replace(/\s*\/\s*/g, '-')],
     // "Sant Antioco": the apostrophe typed as a space.
