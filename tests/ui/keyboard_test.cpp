@@ -129,6 +129,11 @@ protected:
 
     bool dropped(int id) const { return SendMessageA(program.control(id), CB_GETDROPPEDSTATE, 0, 0) != 0; }
 
+    // Moves the pointer to the screen's far corner, away from the window: a
+    // list dropped down under the pointer highlights the entry under it, as
+    // for a user whose mouse rests there.
+    void pointer_away() const { ASSERT_TRUE(xdotool(program, "mousemove 1023 767")); }
+
     // Types `keys` into the list `id`, which has the focus, dropped down
     // first and closed with Enter after when `drop` holds, and waits until
     // the list shows the entry `index`.
@@ -262,6 +267,7 @@ TEST_F(keyboard_test, enter_in_a_field_computes)
 TEST_F(keyboard_test, typed_day_and_month_make_the_code)
 {
     fill_form(program, {"Rossi", "Mario", 0, 0, "1980", 'm', "Roma"});
+    ASSERT_NO_FATAL_FAILURE(pointer_away());
     // From the surname to the day list; each case after the first comes
     // back from the month list.
     ASSERT_TRUE(tab_through(program, {IDC_NAME, IDC_DAY})) << program.focused_id();
@@ -292,6 +298,7 @@ TEST_F(keyboard_test, typed_day_and_month_make_the_code)
 TEST_F(keyboard_test, typed_choice_notifies_as_an_arrow_does)
 {
     fill_form(program, {"Rossi", "Mario", 0, 0, "1980", 'm', "Roma"});
+    ASSERT_NO_FATAL_FAILURE(pointer_away());
     NotificationRecorder recorder(program);
     ASSERT_TRUE(recorder.recording());
     ASSERT_TRUE(tab_through(program, {IDC_NAME, IDC_DAY})) << program.focused_id();
