@@ -3,6 +3,7 @@
 // by itself and as "CALCOLA" asks it, with the ceased codes' successors; and
 // the dated register is released.
 #include <cstdint>
+#include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <set>
@@ -71,23 +72,41 @@ const CeasedCode *ceased_entry(int code)
     return nullptr;
 }
 
+// True when a span or a ceased code of the file has the code.
+bool code_in_file(char letter, int number)
+{
+    const int code = code_key(letter, number);
+    if (ceased_entry(code) != nullptr)
+        return true;
+    for (const DatedName &name : dated_names())
+        for (const DatedSpan &span : name.spans)
+            if (code_key(span.record.code_letter, span.record.code_number) == code)
+                return true;
+    return false;
+}
+
 // The answer of "CALCOLA" for the name typed as `typed` on `day`, with no
-// list loaded: the dated answer's code, then each successor's while the
-// code had ceased before the day, up to successor_steps_max of them;
-// ceased, with the last day of the code where that ends, when a code on the
-// way has no successor or the steps run out; not found without a dated
-// answer.
+// list loaded: the dated answer's code (or the code typed, when the file
+// has it), then each successor's while the code had ceased before the day,
+// up to successor_steps_max of them; ceased, with the last day of the code
+// where that ends, when a code on the way has no successor or the steps run
+// out; not found without a dated answer or a code of the file.
 void check_place_answer(const std::string &typed, int day)
 {
     const MunicipalityRecord *dated = find_municipality_on(typed.c_str(), day / 10000, day / 100 % 100, day % 100);
     const PlaceAnswer answer = find_place_on(typed.c_str(), day / 10000, day / 100 % 100, day % 100);
-    if (dated == nullptr) {
+    char letter = 0;
+    int number = 0;
+    const bool typed_code = read_typed_code(typed.c_str(), letter, number);
+    if (typed_code ? !code_in_file(letter, number) : dated == nullptr) {
         if (answer.found != PlaceFound::not_found || answer.record != nullptr)
             std::abort();
         return;
     }
-    char letter = dated->code_letter;
-    int number = dated->code_number;
+    if (!typed_code) {
+        letter = dated->code_letter;
+        number = dated->code_number;
+    }
     for (int step = 0;; ++step) {
         const CeasedCode *ceased = ceased_entry(code_key(letter, number));
         if (ceased == nullptr || day <= ceased->last_day) {
@@ -134,6 +153,14 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
         }
     }
     check_ceased_codes();
+    // Each ceased code typed as the place, in small letters, around its end.
+    for (const CeasedCode &ceased : ceased_codes()) {
+        char typed[8];
+        std::snprintf(typed, sizeof typed, " %c%03d", ceased.code / 1000 + 'a', ceased.code % 1000);
+        for (int day : {ceased.last_day, ceased.last_day + 1})
+            if (is_day(day))
+                check_place_answer(typed, day);
+    }
     // The days around each ceased code's end, for every name.
     for (const CeasedCode &ceased : ceased_codes())
         for (size_t i = 0; i < names.size() && i < 64; ++i)

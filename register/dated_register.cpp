@@ -2,10 +2,12 @@
 // place on a day, and the rule for a code that had ceased before it.
 #include "dated_register.hpp"
 
+#include "code_places.hpp"
 #include "file_bytes.hpp"
 #include "name.hpp"
 
 #include <algorithm>
+#include <cstdio>
 #include <cstring>
 #include <new>
 #include <unordered_map>
@@ -269,22 +271,14 @@ const MunicipalityRecord *find_municipality_on(const char *place, int year, int 
     return dated_record(key, year * 10000 + month * 100 + day);
 }
 
-PlaceAnswer find_place_on(const char *place, int year, int month, int day)
+namespace {
+
+// The answer for the code of `record` on the day `on` (YYYYMMDD): the place
+// of a ceased code belongs to its successor from the day after its last, and
+// so on while the successor had ceased too; a loop of successors is cut
+// after successor_steps_max steps.
+PlaceAnswer code_after_ceased(const MunicipalityRecord *record, int on)
 {
-    static std::string key;
-    place_key(place, key);
-    const bool possible = is_possible_day(year, month, day);
-    const int on = possible ? year * 10000 + month * 100 + day : 0;
-    const MunicipalityRecord *record = possible ? dated_record(key, on) : nullptr;
-    if (record == nullptr)
-        record = find_municipality_by_key(key);
-    if (record == nullptr)
-        return {PlaceFound::not_found, nullptr, 0, false};
-    if (!possible)
-        return {PlaceFound::code, record, 0, false};
-    // The place of a ceased code belongs to its successor from the day after
-    // its last, and so on while the successor had ceased too; a loop of
-    // successors is cut after successor_steps_max steps.
     for (int step = 0;; ++step) {
         const CeasedCode *ceased = find_ceased(code_key(record->code_letter, record->code_number));
         if (ceased == nullptr || on <= ceased->last_day)
@@ -293,6 +287,108 @@ PlaceAnswer find_place_on(const char *place, int year, int month, int day)
             return {PlaceFound::ceased, nullptr, ceased->last_day, record->code_letter == 'Z'};
         record = &ceased->successor;
     }
+}
+
+// True when a name's span or a ceased code's line of the file has `code`.
+bool dated_code_known(int code)
+{
+    if (find_ceased(code) != nullptr)
+        return true;
+    for (const DatedName &name : names_by_name)
+        for (const DatedSpan &span : name.spans)
+            if (code_key(span.record.code_letter, span.record.code_number) == code)
+                return true;
+    return false;
+}
+
+// For a code whose first day came after the day `on`: the one code that
+// the names which had it named on that day in the same province, when the
+// file gives those names one (the place under its earlier code, as Bellagio
+// was A744 before its merger of 2014 gave it M335); otherwise null.
+const MunicipalityRecord *earlier_code_of(int code, int on)
+{
+    const MunicipalityRecord *answer = nullptr;
+    for (const DatedName &name : names_by_name) {
+        const DatedSpan *first = nullptr;  // the name's first span with the code
+        for (const DatedSpan &span : name.spans)
+            if (code_key(span.record.code_letter, span.record.code_number) == code &&
+                (first == nullptr || span.first_day < first->first_day))
+                first = &span;
+        if (first == nullptr || on >= first->first_day)
+            continue;
+        for (const DatedSpan &span : name.spans) {
+            if (on < span.first_day || on > span.last_day || std::strcmp(span.province, first->province) != 0)
+                continue;
+            if (answer != nullptr && (answer->code_letter != span.record.code_letter ||
+                                      answer->code_number != span.record.code_number))
+                return nullptr;
+            answer = &span.record;
+        }
+    }
+    return answer;
+}
+
+// The record of the cadastral code typed as the place, named by its code,
+// from one lookup to the next.
+MunicipalityRecord typed_code_record{std::unique_ptr<char[]>(new char[5]()), 'A', 0, nullptr};
+
+// What the cadastral code `letter` `number`, typed as the place, means on
+// the day `on` (YYYYMMDD; 0 for a day that cannot be): not found unless a
+// list knows it (the municipality register, this register or the code
+// register). On a day when it was in use, the code itself. A code that had
+// ceased before the day gives what its place's name gives: the successor,
+// or ceased. A code whose first day came after the day gives the place's
+// earlier code where the names show one (earlier_code_of), and otherwise
+// the code itself, as the list gives a place born before its municipality
+// was formed. Without the code register, the code's days are those of the
+// ceased codes alone.
+PlaceAnswer typed_code_on(char letter, int number, int on)
+{
+    const int code = code_key(letter, number);
+    const std::span<const CodePlace> days = code_place_spans(letter, number);
+    if (!municipality_code_known(letter, number) && !dated_code_known(code) && days.empty())
+        return {PlaceFound::not_found, nullptr, 0, false};
+    typed_code_record.code_letter = letter;
+    typed_code_record.code_number = number;
+    std::snprintf(typed_code_record.name.get(), 5, "%c%03d", letter, number);
+    if (on == 0)
+        return {PlaceFound::code, &typed_code_record, 0, false};
+    if (!days.empty() && on < days.front().first_day) {
+        const MunicipalityRecord *earlier = earlier_code_of(code, on);
+        return code_after_ceased(earlier != nullptr ? earlier : &typed_code_record, on);
+    }
+    // A code that the code register ends before the day, and whose end no
+    // line of this file gives, had ceased with no successor known.
+    if (!days.empty() && find_ceased(code) == nullptr) {
+        int last_day = 0;
+        for (const CodePlace &span : days)
+            last_day = std::max(last_day, span.last_day);
+        if (on > last_day)
+            return {PlaceFound::ceased, nullptr, last_day, letter == 'Z'};
+    }
+    return code_after_ceased(&typed_code_record, on);
+}
+
+} // namespace
+
+PlaceAnswer find_place_on(const char *place, int year, int month, int day)
+{
+    static std::string key;
+    place_key(place, key);
+    const bool possible = is_possible_day(year, month, day);
+    const int on = possible ? year * 10000 + month * 100 + day : 0;
+    char letter = 0;
+    int number = 0;
+    if (read_code_key(key, letter, number))
+        return typed_code_on(letter, number, on);
+    const MunicipalityRecord *record = possible ? dated_record(key, on) : nullptr;
+    if (record == nullptr)
+        record = find_municipality_by_key(key);
+    if (record == nullptr)
+        return {PlaceFound::not_found, nullptr, 0, false};
+    if (!possible)
+        return {PlaceFound::code, record, 0, false};
+    return code_after_ceased(record, on);
 }
 
 const std::vector<DatedName> &dated_names()

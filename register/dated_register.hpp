@@ -95,6 +95,15 @@ const MunicipalityRecord *find_municipality_on(const char *place, int year, int 
 // a code on the way has none. A day that cannot be (a year outside 1 to
 // 9999, a month outside 1 to 12, a day outside 1 to 31) asks the municipality
 // register alone. The record belongs to the register that holds it.
+//
+// A cadastral code typed as the place (read_code_key: "H501", " z404 ") is
+// not found unless the municipality register, this register or the code
+// register (code_places.hpp, which gives each code's days) knows it. On a
+// day when it was in use it is the code itself; a code that had ceased
+// before the day gives what its place's name gives, its successor or
+// ceased; a code not yet in use gives the place's earlier code where the
+// names of this file show one, and otherwise the code itself. Its record
+// belongs to this register until the next call.
 PlaceAnswer find_place_on(const char *place, int year, int month, int day);
 
 // The names read so far, sorted by name, each once.

@@ -192,6 +192,35 @@ void place_key(const char *place, std::string &key)
     key.resize(tidy_spaces(key.data(), key.size()));
 }
 
+bool read_code_key(const std::string &key, char &letter, int &number)
+{
+    // The key of a code is its letter and each digit marked as normalize_name
+    // marks it: the code read from the key must make the key again.
+    if (key.size() != 7 || !is_capital(key[0]))
+        return false;
+    const char code[5] = {key[0], key[1], key[3], key[5], '\0'};
+    if (!read_digits(code + 1, 3, number) || normalize_name(code) != key)
+        return false;
+    letter = code[0];
+    return true;
+}
+
+bool read_typed_code(const char *place, char &letter, int &number)
+{
+    std::string key;
+    place_key(place, key);
+    return read_code_key(key, letter, number);
+}
+
+bool municipality_code_known(char letter, int number)
+{
+    for (const MunicipalityRecord *head : municipality_table)
+        for (const MunicipalityRecord *record = head; record != nullptr; record = record->next)
+            if (record->code_letter == letter && record->code_number == number)
+                return true;
+    return false;
+}
+
 const MunicipalityRecord *find_municipality(const char *place)
 {
     // The key's storage is kept from one lookup to the next; the register

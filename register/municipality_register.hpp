@@ -56,6 +56,18 @@ int load_municipality_data(const char *bytes, size_t size);
 // no-break space counts as a space.
 void place_key(const char *place, std::string &key);
 
+// True when `key`, a lookup key as place_key writes it, is that of a
+// cadastral code typed as the place: one letter and three digits, in either
+// case ("H501", " h501 "; no canonical name is one); `letter` (a capital)
+// and `number` then hold the code. A number alone is no code.
+bool read_code_key(const std::string &key, char &letter, int &number);
+
+// The same for the typed `place` itself, whose key it makes.
+bool read_typed_code(const char *place, char &letter, int &number);
+
+// True when a record of the register has the code `letter` `number`.
+bool municipality_code_known(char letter, int number);
+
 // Returns the record whose name equals the canonical form of the typed `place`,
 // or nullptr. The record belongs to the register until free_municipalities.
 const MunicipalityRecord *find_municipality(const char *place);

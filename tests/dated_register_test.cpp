@@ -5,6 +5,7 @@
 #include <cstdio>
 #include <string>
 
+#include "code_places.hpp"
 #include "dated_register.hpp"
 #include "municipality_register.hpp"
 #include "test_files.hpp"
@@ -398,6 +399,69 @@ TEST_F(place_on_a_day_test, reads_the_ceased_codes_and_drops_damaged_ones)
     EXPECT_EQ(20000101, ceased_codes()[0].last_day);
     EXPECT_FALSE(ceased_codes()[0].has_successor);
     EXPECT_EQ("ceased 20000101", answer_on("Rossano", 2010, 1, 1));
+}
+
+// A cadastral code typed as the place: the code on a day when it was in
+// use, what its name gives after it ceased, the earlier code of a place
+// whose code came later, and not found for a code that no list knows.
+TEST_F(place_on_a_day_test, takes_a_cadastral_code_typed_as_the_place)
+{
+    const struct { const char *typed; int year, month, day; const char *answer; } by_lists[] = {
+        {"H501", 1980, 1, 1, "H501"},
+        {"h501", 1980, 1, 1, "H501"},
+        {"  h501 ", 1980, 1, 1, "H501"},
+        {"Z135", 1991, 12, 31, "Z135"},
+        {" z135", 1992, 1, 1, "ceased 19911231"},
+        {"H579", 2018, 3, 30, "H579"},
+        {"H579", 2018, 3, 31, "M403"},                // the successor, as "Rossano" gives
+        {"L395", 2024, 1, 1, "M435"},                 // two successors on
+        {"A031", 2017, 1, 1, "ceased 20161231"},
+        {"A744", 1980, 1, 1, "A744"},                 // a code that only the dated names have
+        {"a744", 2020, 1, 1, "M335"},
+        {"M335", 1980, 1, 1, "M335"},                 // no code days: the code itself
+        {"A001", 1951, 1, 1, "ceased 19501231"},      // a loop of successors
+        {"H501", 0, 1, 1, "H501"},                    // a day that cannot be: the code
+        {"X999", 1980, 1, 1, "not found"},
+        {"x999", 0, 1, 1, "not found"},
+        // Not codes: looked up as names, and not found.
+        {"1234", 1980, 1, 1, "not found"},
+        {"0501", 1980, 1, 1, "not found"},
+        {"H50", 1980, 1, 1, "not found"},
+        {"H5011", 1980, 1, 1, "not found"},
+        {"HH501", 1980, 1, 1, "not found"},
+        {"H 501", 1980, 1, 1, "not found"},
+        {"H-501", 1980, 1, 1, "not found"},
+        {"\xC0" "501", 1980, 1, 1, "not found"},
+    };
+    for (const auto &c : by_lists)
+        EXPECT_EQ(c.answer, answer_on(c.typed, c.year, c.month, c.day))
+            << '"' << c.typed << "\" " << c.year << "-" << c.month << "-" << c.day;
+
+    // With the codes' days: a code before its first day, after its last,
+    // and one that only the code register knows.
+    const std::string days =
+        "M335\tBellagio\tCO\t2014-02-04\t9999-12-31\r\n"
+        "A744\tBellagio\tCO\t1861-03-17\t2014-02-03\r\n"
+        "M269\tPaterno\tPZ\t1973-05-11\t9999-12-31\r\n"
+        "Z404\tStati Uniti d'America\tEE\t1861-01-01\t9999-12-31\r\n"
+        "Q123\tAltrove\tPZ\t1900-01-01\t1950-12-31\r\n";
+    ASSERT_EQ(5, load_code_place_data(days.data(), days.size()));
+    const struct { const char *typed; int year, month, day; const char *answer; } by_days[] = {
+        {"M335", 1980, 1, 1, "A744"},        // Bellagio's code then, as the name gives
+        {"M335", 2014, 2, 3, "A744"},
+        {"M335", 2014, 2, 4, "M335"},
+        {"A744", 1980, 1, 1, "A744"},
+        {"A744", 2014, 2, 4, "M335"},
+        {"M269", 1970, 1, 1, "M269"},        // born before Paterno was formed: its code
+        {"z404", 1980, 1, 1, "Z404"},        // a foreign state's code
+        {"Q123", 1950, 12, 31, "Q123"},
+        {"Q123", 1951, 1, 1, "ceased 19501231"},
+        {"Q124", 1940, 1, 1, "not found"},
+    };
+    for (const auto &c : by_days)
+        EXPECT_EQ(c.answer, answer_on(c.typed, c.year, c.month, c.day))
+            << '"' << c.typed << "\" " << c.year << "-" << c.month << "-" << c.day;
+    free_code_places();
 }
 
 TEST(code_key_test, numbers_every_code_once)

@@ -24,12 +24,7 @@ HWND check_dialog = nullptr;     // the check window while it is open
 // comparison when the main window's form shows a computed code.
 void verify(HWND dialog)
 {
-    if (!code_places_read) {
-        // Without the file the check names the missing file instead of each
-        // place; nothing else changes.
-        load_code_places(code_places_file_name);
-        code_places_read = true;
-    }
+    read_code_places();
     const CodeCheck checked = check(field_text(GetDlgItem(dialog, IDC_CHECK_INPUT)), local_today());
     std::string result;
     for (const std::string &sentence : check_sentences(checked))
@@ -72,6 +67,16 @@ INT_PTR CALLBACK check_dialog_proc(HWND dialog, UINT message, WPARAM wparam, LPA
 }
 
 } // namespace
+
+void read_code_places()
+{
+    if (code_places_read)
+        return;
+    // Without the file the check names the missing file instead of each
+    // place, and a typed code is known by the other two lists alone.
+    load_code_places(code_places_file_name);
+    code_places_read = true;
+}
 
 void add_check_menu_item(HWND main_window)
 {

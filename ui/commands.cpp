@@ -178,6 +178,11 @@ void calculate_command(HWND main_window)
     const std::string place = field_text(form_control(IDC_PLACE));
     if (place.empty())
         return warn(main_window, "Nessun luogo di nascita inserito!");
+    // A cadastral code typed as the place is taken on its own days.
+    char code_letter = 0;
+    int code_number = 0;
+    if (read_typed_code(place.c_str(), code_letter, code_number))
+        read_code_places();
     // The code of the place on the day of birth; a place whose code had
     // ceased by then, with no successor known, is asked for as it is today.
     const PlaceAnswer answer = find_place_on(place.c_str(), year, month, day);

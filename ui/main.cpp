@@ -56,6 +56,8 @@ LRESULT on_create(HWND window)
     // "CALCOLA", the suggested names when the place field first takes the
     // focus (on_command) or a key first reaches it (WinMain).
     create_form(window);
+    attach_list_search(form_control(IDC_DAY));
+    attach_list_search(form_control(IDC_MONTH));
     return 0;
 }
 

@@ -39,6 +39,11 @@ void create_form(HWND main_window);
 // Returns the handle of the form control `id`, or null.
 HWND form_control(int id);
 
+// Makes the drop-down list `list` (the day list, the month list) choose its
+// entries by the characters typed into it, by the core's list search, in
+// place of its own search (list_keys.cpp). Two lists at most.
+void attach_list_search(HWND list);
+
 // Attaches the shell's suggestions to the place field, over the names of
 // the file at `path`, the first time it is called (when the field first
 // takes the focus, or a key first reaches it); later calls do nothing.
@@ -95,6 +100,11 @@ void restore_focus();
 // activation; false for the activation of a minimised window, which keeps
 // the focus itself.
 bool keep_focus_on_activate(HWND window, WPARAM wparam);
+
+// Reads comuni-codici.txt, the places and days of the cadastral codes, the
+// first time it is needed: at the first check of a code, or at the first
+// "CALCOLA" with a code typed as the place. Later calls do nothing.
+void read_code_places();
 
 // The check window: adds "Verifica codice fiscale..." with its shortcut to
 // the system menu of `main_window`.

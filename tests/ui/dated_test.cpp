@@ -34,6 +34,20 @@ void expect_codes(const Program &program, const std::vector<Birth> &births)
     }
 }
 
+// Expects, after a press of "CALCOLA" that showed `seen`, `code` in the
+// result field without a warning, or else (`code` null) the warning `warning`.
+void expect_code_or_warning(const Program &program, const std::optional<MessageBoxSeen> &seen, const char *code,
+                            const char *warning)
+{
+    if (code != nullptr) {
+        EXPECT_FALSE(seen.has_value()) << seen->text;
+        EXPECT_EQ(code, program.text(IDC_CODE));
+    } else {
+        ASSERT_TRUE(seen.has_value());
+        EXPECT_EQ(warning, seen->text);
+    }
+}
+
 TEST(dated_test, gives_the_code_of_the_day_of_birth_with_the_shipped_files)
 {
     const std::string comuni = shipped_file("comuni.txt"), periods = shipped_file("comuni-periodi.txt");
@@ -100,6 +114,43 @@ TEST(dated_test, gives_a_birth_after_its_place_ceased_the_successor_or_a_warning
     }
 }
 
+// A cadastral code typed as the place, with all the shipped files beside the
+// program: the code of a place in use on the day of birth, in either case
+// and with spaces around it; a ceased place's code after the birth and
+// before it; a merged place's new code before the merger; a foreign
+// state's; a code that no list knows and a number alone.
+TEST(dated_test, takes_a_cadastral_code_typed_as_the_place)
+{
+    Program program({{"comuni.txt", shipped_file("comuni.txt")}, {"comuni-periodi.txt", shipped_file("comuni-periodi.txt")},
+                     {"comuni-codici.txt", shipped_file("comuni-codici.txt")}});
+    ASSERT_TRUE(program.wait_for_window());
+    const struct { const char *place; int day, month; const char *year, *code, *warning; } births[] = {
+        {"H501", 1, 1, "1980", "RSSMRA80A01H501U", nullptr},
+        {"h501", 1, 1, "1980", "RSSMRA80A01H501U", nullptr},
+        {" Z404 ", 1, 1, "1980", "RSSMRA80A01Z404R", nullptr},            // the United States
+        {"H579", 1, 6, "2017", "RSSMRA17H01H579A", nullptr},              // Rossano, still in use
+        {"h579", 1, 6, "2019", "RSSMRA19H01M403I", nullptr},              // ceased: Corigliano-Rossano
+        {"M335", 1, 1, "1970", "RSSMRA70A01A744C", nullptr},              // Bellagio's code then
+        {"A031", 1, 1, "2018", nullptr,
+         "Il luogo di nascita \"A031\" \xE8 cessato il 31/12/2016: indicare il comune o lo stato a cui "
+         "appartiene oggi."},
+        {"z135", 1, 6, "1995", nullptr,
+         "Il luogo di nascita \"z135\" \xE8 cessato il 31/12/1991: indicare il comune o lo stato a cui "
+         "appartiene oggi."},
+        {"X999", 1, 1, "1980", nullptr, "Luogo di nascita non trovato!"},
+        {"1234", 1, 1, "1980", nullptr, "Luogo di nascita non trovato!"},
+    };
+    for (const auto &birth : births) {
+        SCOPED_TRACE(std::string("\"") + birth.place + "\" " + birth.year);
+        program.press(IDC_RESET);
+        fill_form(program, {"Rossi", "Mario", birth.day, birth.month, birth.year, 'm', birth.place});
+        expect_code_or_warning(program, program.press(IDC_CALCULATE), birth.code, birth.warning);
+        if (birth.code == nullptr) {
+            EXPECT_EQ("", program.text(IDC_CODE));
+        }
+    }
+}
+
 // The shipped list, dated codes and suggested names, for typing places.
 std::vector<DataFile> files_for_typing()
 {
@@ -141,14 +192,8 @@ TEST(dated_test, gives_a_ceased_place_typed_key_by_key_its_successor_or_the_warn
     };
     for (const auto &birth : births) {
         SCOPED_TRACE(birth.place);
-        const auto warning = type_place_and_calculate(program, 1, 6, birth.year, birth.place);
-        if (birth.warning == nullptr) {
-            EXPECT_FALSE(warning.has_value()) << warning->text;
-            EXPECT_EQ(birth.code, program.text(IDC_CODE));
-        } else {
-            ASSERT_TRUE(warning.has_value());
-            EXPECT_EQ(birth.warning, warning->text);
-        }
+        expect_code_or_warning(program, type_place_and_calculate(program, 1, 6, birth.year, birth.place), birth.code,
+                               birth.warning);
     }
 }
 

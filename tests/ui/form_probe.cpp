@@ -1,7 +1,8 @@
 // The form probe: a WH_GETMESSAGE hook that the UI tests install on
 // Velmaroc.exe's thread. On form_probe_message it measures the form from
 // inside the program, where its fonts and DPI are, and writes the report into
-// the memory that the test has opened.
+// the memory that the test has opened. A WH_CALLWNDPROC hook beside it
+// records the notifications that the controls send the main window.
 #include "form_probe.hpp"
 
 namespace {
@@ -65,4 +66,34 @@ extern "C" __declspec(dllexport) LRESULT CALLBACK form_probe_hook(int code, WPAR
         }
     }
     return CallNextHookEx(nullptr, code, removal, data);
+}
+
+// The notification hook: records each WM_COMMAND that a child control sends
+// the main window ("WindowClass"), while the test's memory is open, and
+// passes every message on.
+extern "C" __declspec(dllexport) LRESULT CALLBACK list_notification_hook(int code, WPARAM sent, LPARAM data)
+{
+    static FormNotifications *notifications = nullptr;  // the test's memory, once opened
+    const CWPSTRUCT &message = *reinterpret_cast<const CWPSTRUCT *>(data);
+    char kind[32];
+    if (code == HC_ACTION && message.message == WM_COMMAND && message.lParam != 0 &&
+        GetClassNameA(message.hwnd, kind, sizeof kind) > 0 && lstrcmpA(kind, "WindowClass") == 0) {
+        if (notifications == nullptr) {
+            const std::string name = form_notifications_memory_name(GetCurrentProcessId());
+            if (HANDLE memory = OpenFileMappingA(FILE_MAP_WRITE, FALSE, name.c_str())) {
+                notifications = static_cast<FormNotifications *>(
+                    MapViewOfFile(memory, FILE_MAP_WRITE, 0, 0, sizeof(FormNotifications)));
+                CloseHandle(memory);  // the view keeps the memory
+            }
+        }
+        if (notifications != nullptr) {
+            const LONG at = notifications->count;
+            if (at >= 0 && at < static_cast<LONG>(sizeof notifications->seen / sizeof *notifications->seen)) {
+                notifications->seen[at].id = LOWORD(message.wParam);
+                notifications->seen[at].code = HIWORD(message.wParam);
+                InterlockedExchange(&notifications->count, at + 1);
+            }
+        }
+    }
+    return CallNextHookEx(nullptr, code, sent, data);
 }

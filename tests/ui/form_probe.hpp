@@ -1,6 +1,8 @@
 // What the form probe (form_probe.dll, a message hook that the UI tests put
 // into Velmaroc.exe) reports from inside the program: its DPI, its awareness,
-// its common controls and each control's text size in the control's own font.
+// its common controls and each control's text size in the control's own font;
+// and, from a second hook, the notifications that the form's controls send
+// the main window.
 #pragma once
 
 #include <windows.h>
@@ -33,4 +35,20 @@ struct FormProbeReport {
 inline std::string form_probe_memory_name(DWORD process_id)
 {
     return "velmaroc-form-probe-" + std::to_string(process_id);
+}
+
+// The notifications (WM_COMMAND) that the main window's controls send it,
+// as the probe's list_notification_hook records them, in the order sent, in
+// shared memory that the test names with form_notifications_memory_name.
+struct FormNotifications {
+    volatile LONG count;  // the entries of `seen` written; the test sets it back to 0
+    struct {
+        int id;    // the control that sent it
+        int code;  // the notification: CBN_SELCHANGE and the rest
+    } seen[256];
+};
+
+inline std::string form_notifications_memory_name(DWORD process_id)
+{
+    return "velmaroc-form-notifications-" + std::to_string(process_id);
 }
