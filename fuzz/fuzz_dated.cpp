@@ -158,7 +158,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
         char typed[8];
         std::snprintf(typed, sizeof typed, " %c%03d", ceased.code / 1000 + 'a', ceased.code % 1000);
         for (int day : {ceased.last_day, ceased.last_day + 1})
-            if (is_day(day))
+            if (is_calendar_day(day))
                 check_place_answer(typed, day);
     }
     // The days around each ceased code's end, for every name.
