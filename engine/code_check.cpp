@@ -96,11 +96,11 @@ int two_digits(const char *text)
 // The place that the code named on `yyyymmdd`: the span that holds the
 // day, or else the latest span that ended before it, or the first span when
 // the day comes before them all.
-PlaceOnDay place_on(char letter, int number, int yyyymmdd)
+PlaceOnDay place_on(CadastralCode code, int yyyymmdd)
 {
-    if (const CodePlace *place = find_code_place(letter, number, yyyymmdd))
+    if (const CodePlace *place = find_code_place(code, yyyymmdd))
         return PlaceOnDay{place, true};
-    const auto spans = code_place_spans(letter, number);
+    const auto spans = code_place_spans(code);
     if (spans.empty())
         return PlaceOnDay{nullptr, false};
     const CodePlace *nearest = &spans.front();
@@ -132,15 +132,13 @@ char provisional_check_digit(const char *digits)
 // the place's code was in use, if only one was.
 void settle_years(CodeCheck &result, CalendarDate today)
 {
-    const char letter = result.cadastral[0];
-    const int number = (result.cadastral[1] - '0') * 100 + two_digits(result.cadastral + 2);
     result.year_count = 0;
     for (const int century : {2000, 1900}) {
         const CalendarDate birth{century + result.year_digits, result.month, result.day};
         if (!is_real_date(birth) || date_number(birth) > date_number(today))
             continue;
         result.years[result.year_count] = birth.year;
-        result.places[result.year_count] = place_on(letter, number, date_number(birth));
+        result.places[result.year_count] = place_on(result.cadastral, date_number(birth));
         ++result.year_count;
     }
     if (result.year_count == 2 && result.places[0].in_use != result.places[1].in_use) {
@@ -153,7 +151,7 @@ void settle_years(CodeCheck &result, CalendarDate today)
     }
     if (result.year_count == 0) {
         // No year fits the day: the place is the code's latest.
-        const auto spans = code_place_spans(letter, number);
+        const auto spans = code_place_spans(result.cadastral);
         result.places[0] = PlaceOnDay{spans.empty() ? nullptr : &spans.back(), false};
     }
 }
@@ -221,17 +219,17 @@ std::string place_sentence(const CodeCheck &c)
         return format("Luogo di nascita: codice catastale %s. Il nome del luogo non \xE8 disponibile: il file "
                       "%s manca o \xE8 vuoto, e deve trovarsi nella stessa cartella di comuni.txt. Reinstallare "
                       "Velmaroc per ripristinarlo.",
-                      c.cadastral, code_places_file_name);
+                      code_text(c.cadastral).data(), code_places_file_name);
     if (first.place == nullptr)
         return format("Luogo di nascita: il codice catastale %s non \xE8 nell'elenco dei comuni e degli stati "
-                      "esteri.", c.cadastral);
+                      "esteri.", code_text(c.cadastral).data());
     std::string text = "Luogo di nascita: " + place_text(*first.place);
     if (c.year_count == 2 && c.places[1].place != nullptr && place_text(*c.places[1].place) != place_text(*first.place))
         text += format(" per i nati nel %d, ", c.years[0]) + place_text(*c.places[1].place) +
                 format(" per i nati nel %d;", c.years[1]);
     else
         text += ",";
-    text += format(" codice catastale %s", c.cadastral);
+    text += format(" codice catastale %s", code_text(c.cadastral).data());
     if (c.year_count == 1 && !first.in_use) {
         const int birth = date_number(CalendarDate{c.years[0], c.month, c.day});
         if (birth < first.place->first_day)
@@ -381,7 +379,7 @@ CodeCheck check(std::string_view text, CalendarDate today)
         result.problem = CodeProblem::day;
         return result;
     }
-    std::memcpy(result.cadastral, restored + 11, 4);
+    result.cadastral = CadastralCode{restored[11], (restored[12] - '0') * 100 + two_digits(restored + 13)};
     std::memcpy(result.base, restored, 15);
     result.expected = check_character_of(code);
     result.base[15] = result.substituted == 0 ? result.expected : check_character_of(restored);

@@ -9,6 +9,7 @@
 #include <string_view>
 #include <vector>
 
+#include "cadastral_code.hpp"
 #include "calendar.hpp"
 
 struct CodePlace;
@@ -61,7 +62,7 @@ struct CodeCheck {
     PlaceOnDay places[2];  // the place of birth for each of years
     PlaceOnDay other_century;  // place_decided: the code's span nearest to the other century's day
     bool no_places;        // the code register holds no place at all: its file is missing or empty
-    char cadastral[5];     // the cadastral code with its digits restored, NUL-terminated
+    CadastralCode cadastral;  // the cadastral code with its digits restored
     int substituted;       // the substitution mask: the digit positions that hold letters
     char base[17];         // the base code: digits restored, check character recomputed
 };

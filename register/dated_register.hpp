@@ -6,17 +6,19 @@
 #pragma once
 
 #include <cstddef>
+#include <optional>
 #include <string>
 #include <vector>
 
+#include "cadastral_code.hpp"
 #include "municipality_register.hpp"
 
 // One code of a name, with the days on which the name had it.
 struct DatedSpan {
-    MunicipalityRecord record;  // the code, named by its code ("A744"); record.next is null
-    int first_day;              // the first day named, as YYYYMMDD
-    int last_day;               // the last day named, as YYYYMMDD
-    char province[3];           // the province then, two letters and a NUL
+    CadastralCode code;  // the code
+    int first_day;       // the first day named, as YYYYMMDD
+    int last_day;        // the last day named, as YYYYMMDD
+    char province[3];    // the province then, two letters and a NUL
 };
 
 // A name of the file with all its spans, in the file's order.
@@ -28,25 +30,25 @@ struct DatedName {
 // A ceased code: its last valid day and, where known, the code of the
 // municipality that its place belongs to from the next day on.
 struct CeasedCode {
-    int code;                      // the ceased code, as code_key writes it
-    int last_day;                  // its last valid day, as YYYYMMDD
-    bool has_successor;            // a successor is known
-    MunicipalityRecord successor;  // the successor's code, named by its code ("M403"); next is null
+    CadastralCode code;       // the ceased code
+    int last_day;             // its last valid day, as YYYYMMDD
+    bool has_successor;       // a successor is known
+    CadastralCode successor;  // has_successor: the successor's code
 };
 
 // What a typed place means on a day of birth.
 enum class PlaceFound {
-    code,       // a code: the record
+    code,       // a code: the answer's code
     ceased,     // the place's code had ceased before the day, and no successor is known
     not_found,  // no code: the place is not known, or two places had the name
 };
 
 // The answer of find_place_on.
 struct PlaceAnswer {
-    PlaceFound found;                  // which of the three
-    const MunicipalityRecord *record;  // the code when found is PlaceFound::code, otherwise null
-    int ceased_day;                    // for PlaceFound::ceased, the last day of the last code known, as YYYYMMDD
-    bool ceased_abroad;                // for PlaceFound::ceased, that code is a foreign state's (letter Z)
+    PlaceFound found;    // which of the three
+    CadastralCode code;  // the code when found is PlaceFound::code, otherwise {'\0', 0}, which has no key
+    int ceased_day;      // for PlaceFound::ceased, the last day of the last code known, as YYYYMMDD
+    bool ceased_abroad;  // for PlaceFound::ceased, that code is a foreign state's (letter Z)
 };
 
 // The file's name, beside comuni.txt.
@@ -81,11 +83,10 @@ int load_dated_codes(const char *path);
 // returns the number of lines kept.
 int load_dated_code_data(const char *bytes, size_t size);
 
-// Returns the record of the code that the typed `place` (looked up as
-// place_key writes it) had on the day `year`-`month`-`day`, or nullptr when
-// the file has no such name, or the name had no code or two codes that day. The record belongs to the dated register until
-// free_dated_codes.
-const MunicipalityRecord *find_municipality_on(const char *place, int year, int month, int day);
+// Returns the code that the typed `place` (looked up as place_key writes
+// it) had on the day `year`-`month`-`day`, or none when the file has no
+// such name, or the name had no code or two codes that day.
+std::optional<CadastralCode> find_municipality_on(const char *place, int year, int month, int day);
 
 // What the typed `place` means on the day `year`-`month`-`day`, as "CALCOLA"
 // asks it. The place's key (place_key) is made once. The code is the dated
@@ -94,7 +95,7 @@ const MunicipalityRecord *find_municipality_on(const char *place, int year, int 
 // from one successor to the next while each had ceased too, and ceased when
 // a code on the way has none. A day that cannot be (a year outside 1 to
 // 9999, a month outside 1 to 12, a day outside 1 to 31) asks the municipality
-// register alone. The record belongs to the register that holds it.
+// register alone.
 //
 // A cadastral code typed as the place (read_code_key: "H501", " z404 ") is
 // not found unless the municipality register, this register or the code
@@ -102,8 +103,7 @@ const MunicipalityRecord *find_municipality_on(const char *place, int year, int 
 // day when it was in use it is the code itself; a code that had ceased
 // before the day gives what its place's name gives, its successor or
 // ceased; a code not yet in use gives the place's earlier code where the
-// names of this file show one, and otherwise the code itself. Its record
-// belongs to this register until the next call.
+// names of this file show one, and otherwise the code itself.
 PlaceAnswer find_place_on(const char *place, int year, int month, int day);
 
 // The names read so far, sorted by name, each once.

@@ -41,7 +41,7 @@ TEST_F(shipped_codes_test, has_a_place_for_every_code_of_the_list)
         const size_t tab = line.find('\t');
         ASSERT_NE(std::string::npos, tab) << line;
         const std::string code = line.substr(tab + 1, 4);
-        if (code_place_spans(code[0], std::stoi(code.substr(1))).empty()) {
+        if (code_place_spans(CadastralCode{code[0], std::stoi(code.substr(1))}).empty()) {
             ADD_FAILURE() << "no place for " << code << " (" << line.substr(0, tab) << ")";
             if (++missing > 20)
                 break;
@@ -55,8 +55,8 @@ TEST_F(shipped_codes_test, has_the_places_of_the_dated_codes_on_their_days)
     ASSERT_GT(load_dated_codes(VELMAROC_DATA_DIR "/comuni-periodi.txt"), 0);
     for (const DatedName &name : dated_names())
         for (const DatedSpan &span : name.spans) {
-            const CodePlace *first = find_code_place(span.record.code_letter, span.record.code_number, span.first_day);
-            ASSERT_NE(nullptr, first) << name.name << " " << span.record.code_letter << span.record.code_number;
+            const CodePlace *first = find_code_place(span.code, span.first_day);
+            ASSERT_NE(nullptr, first) << name.name << " " << code_text(span.code).data();
             EXPECT_STREQ(span.province, first->province) << name.name;
         }
     free_dated_codes();

@@ -179,9 +179,8 @@ void calculate_command(HWND main_window)
     if (place.empty())
         return warn(main_window, "Nessun luogo di nascita inserito!");
     // A cadastral code typed as the place is taken on its own days.
-    char code_letter = 0;
-    int code_number = 0;
-    if (read_typed_code(place.c_str(), code_letter, code_number))
+    CadastralCode typed_code{};
+    if (read_typed_code(place.c_str(), typed_code))
         read_code_places();
     // The code of the place on the day of birth; a place whose code had
     // ceased by then, with no successor known, is asked for as it is today.
@@ -190,10 +189,11 @@ void calculate_command(HWND main_window)
         return warn(main_window, ceased_place_warning(place, answer.ceased_day, answer.ceased_abroad).c_str());
     if (answer.found == PlaceFound::not_found)
         return warn(main_window, "Luogo di nascita non trovato!");
-    const MunicipalityRecord *record = answer.record;
+    // The composer reads the record's code alone.
+    const MunicipalityRecord record{nullptr, answer.code.letter, answer.code.number, nullptr};
 
     const ComposedCode code =
-        compose_fiscal_code(surname.c_str(), first_name.c_str(), day, month, year, sex, record);
+        compose_fiscal_code(surname.c_str(), first_name.c_str(), day, month, year, sex, &record);
     SetDlgItemTextA(main_window, IDC_CODE, code.text);
     copy_to_clipboard(code.text);
     computed_inputs = form_inputs(main_window);
