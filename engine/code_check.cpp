@@ -8,6 +8,7 @@
 #include <cstring>
 
 #include "code_places.hpp"
+#include "companion_files.hpp"
 #include "fiscal_code.hpp"
 #include "name.hpp"
 

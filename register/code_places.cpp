@@ -105,12 +105,13 @@ int load_code_place_data(const char *bytes, size_t size)
     return add_code_places(companion_text(bytes, size));
 }
 
-int load_code_places(const char *path)
+CompanionLoad load_code_places(const char *path)
 {
     std::string text;
-    if (!read_companion_file(path, text))
-        return -1;
-    return add_code_places(text);
+    const FileRead found = read_companion_file(path, text);
+    if (found != FileRead::read)
+        return {found, 0};
+    return {found, add_code_places(text)};
 }
 
 std::span<const CodePlace> code_place_spans(CadastralCode code)

@@ -216,12 +216,13 @@ int load_dated_code_data(const char *bytes, size_t size)
     return add_dated_codes(companion_text(bytes, size));
 }
 
-int load_dated_codes(const char *path)
+CompanionLoad load_dated_codes(const char *path)
 {
     std::string text;
-    if (!read_companion_file(path, text))
-        return 0;
-    return add_dated_codes(text);
+    const FileRead found = read_companion_file(path, text);
+    if (found != FileRead::read)
+        return {found, 0};
+    return {found, add_dated_codes(text)};
 }
 
 std::optional<CadastralCode> find_municipality_on(const char *place, int year, int month, int day)

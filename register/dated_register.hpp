@@ -51,9 +51,6 @@ struct PlaceAnswer {
     bool ceased_abroad;  // for PlaceFound::ceased, that code is a foreign state's (letter Z)
 };
 
-// The file's name, beside comuni.txt.
-constexpr char dated_file_name[] = "comuni-periodi.txt";
-
 // The most spans one name may hold, on one line or on several; a line with
 // more is damaged, and a name whose lines hold more is dropped whole.
 constexpr int dated_spans_max = 64;
@@ -62,9 +59,8 @@ constexpr int dated_spans_max = 64;
 constexpr int successor_steps_max = 16;
 
 // Reads the file at `path` (its text as make_data_text makes it) and adds
-// its names and ceased codes. Returns the number of lines kept, 0 when the
-// file cannot be opened or holds more than companion_file_max bytes (and then
-// nothing changes). A name's line is the name, then a TAB before each span "A123
+// its names and ceased codes. Returns the number of lines kept, or why the
+// file was not read (read_companion_file), and then nothing changes. A name's line is the name, then a TAB before each span "A123
 // YYYY-MM-DD YYYY-MM-DD PR"; a ceased code's line is the code "A123", a TAB
 // and its last day "YYYY-MM-DD", then optionally a TAB and its successor's
 // code "B456" (no canonical name is a letter and three digits). A line that
@@ -76,7 +72,7 @@ constexpr int successor_steps_max = 16;
 // municipality register alone, as without the file. A name whose lines hold
 // more than dated_spans_max spans in all is dropped whole too, with all its
 // lines. A code that two lines cease takes the later line.
-int load_dated_codes(const char *path);
+CompanionLoad load_dated_codes(const char *path);
 
 // Adds the names and ceased codes of `size` bytes of file content, read by
 // the same rules (more than companion_file_max bytes are not read at all);

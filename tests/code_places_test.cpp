@@ -105,20 +105,21 @@ TEST_F(code_places_test, drops_damaged_lines_and_reads_on)
 TEST_F(code_places_test, reads_the_file_and_a_missing_one_changes_nothing)
 {
     ScratchFolder folder;
-    EXPECT_EQ(-1, load_code_places((folder.path / "absent.txt").string().c_str()));
+    const CompanionLoad missing{FileRead::missing, 0};
+    EXPECT_EQ(missing, load_code_places((folder.path / "absent.txt").string().c_str()));
     EXPECT_FALSE(code_places_loaded());
     EXPECT_TRUE(code_place_spans(CadastralCode{'H', 501}).empty());
     const std::string path = folder.write("comuni-codici.txt", "H501\tRoma\tRM\t1884-09-11\t9999-12-31\r\n");
-    EXPECT_EQ(1, load_code_places(path.c_str()));
+    EXPECT_EQ((CompanionLoad{FileRead::read, 1}), load_code_places(path.c_str()));
     EXPECT_TRUE(code_places_loaded());
     EXPECT_EQ("Roma RM", place_on('H', 501, 19800101));
-    EXPECT_EQ(-1, load_code_places((folder.path / "absent.txt").string().c_str()));
+    EXPECT_EQ(missing, load_code_places((folder.path / "absent.txt").string().c_str()));
     EXPECT_EQ("Roma RM", place_on('H', 501, 19800101));
     free_code_places();
     EXPECT_FALSE(code_places_loaded());
     EXPECT_EQ("none", place_on('H', 501, 19800101));
     const std::string empty = folder.write("empty.txt", "");
-    EXPECT_EQ(0, load_code_places(empty.c_str()));
+    EXPECT_EQ((CompanionLoad{FileRead::read, 0}), load_code_places(empty.c_str()));
     EXPECT_EQ("none", place_on('H', 501, 19800101));
 }
 

@@ -188,10 +188,10 @@ TEST_F(dated_register_test, joins_the_spans_of_a_name_on_several_lines)
 TEST_F(dated_register_test, missing_file_changes_nothing_and_the_file_reads_as_its_bytes)
 {
     ScratchFolder folder;
-    EXPECT_EQ(0, load_dated_codes((folder.path / "absent.txt").string().c_str()));
+    EXPECT_EQ((CompanionLoad{FileRead::missing, 0}), load_dated_codes((folder.path / "absent.txt").string().c_str()));
     EXPECT_TRUE(dated_names().empty());
     EXPECT_EQ("none", code_on("Bellagio", 1970, 1, 1));
-    EXPECT_EQ(3, load_dated_codes(folder.write("comuni-periodi.txt", periods).c_str()));
+    EXPECT_EQ((CompanionLoad{FileRead::read, 3}), load_dated_codes(folder.write("comuni-periodi.txt", periods).c_str()));
     const std::string from_file = names_read();
     free_dated_codes();
     load_dated_code_data(periods.data(), periods.size());

@@ -25,7 +25,7 @@ protected:
     {
         municipalities_loaded = false;
         ASSERT_EQ(1, load_municipalities(VELMAROC_DATA_DIR "/comuni.txt"));
-        dated_lines = load_dated_codes(VELMAROC_DATA_DIR "/comuni-periodi.txt");
+        dated_lines = load_dated_codes(VELMAROC_DATA_DIR "/comuni-periodi.txt").lines;
     }
     static void TearDownTestSuite()
     {
@@ -548,7 +548,7 @@ TEST_F(shipped_list_test, gives_every_dated_name_of_the_generator_its_code)
 TEST_F(shipped_list_test, finds_every_suggested_name_with_its_code)
 {
     std::vector<std::string> read;
-    ASSERT_TRUE(load_place_names(VELMAROC_DATA_DIR "/comuni-nomi.txt", read));
+    ASSERT_EQ(FileRead::read, load_place_names(VELMAROC_DATA_DIR "/comuni-nomi.txt", read).file);
     bool read_ok = false;
     const auto lines = tab_split_lines("comuni-nomi.txt", read_ok);
     ASSERT_TRUE(read_ok);
@@ -571,7 +571,7 @@ TEST_F(shipped_list_test, finds_every_suggested_name_with_its_code)
 TEST_F(shipped_list_test, offers_every_suggested_name_for_every_start_of_it)
 {
     std::vector<std::string> names;
-    ASSERT_TRUE(load_place_names(VELMAROC_DATA_DIR "/comuni-nomi.txt", names));
+    ASSERT_EQ(FileRead::read, load_place_names(VELMAROC_DATA_DIR "/comuni-nomi.txt", names).file);
     sort_place_names(names);
     size_t most = 0;
     for (const std::string &name : names)

@@ -7,6 +7,7 @@
 #include "velmaroc.hpp"
 
 #include "calendar.hpp"
+#include "companion_files.hpp"
 #include "dated_register.hpp"
 #include "fiscal_code.hpp"
 #include "municipality_register.hpp"
@@ -178,10 +179,11 @@ void calculate_command(HWND main_window)
     const std::string place = field_text(form_control(IDC_PLACE));
     if (place.empty())
         return warn(main_window, "Nessun luogo di nascita inserito!");
-    // A cadastral code typed as the place is taken on its own days.
+    // A cadastral code typed as the place is taken on its own days; without
+    // the places' file it is known by the other two lists alone.
     CadastralCode typed_code{};
     if (read_typed_code(place.c_str(), typed_code))
-        read_code_places();
+        read_companion(Companion::code_places);
     // The code of the place on the day of birth; a place whose code had
     // ceased by then, with no successor known, is asked for as it is today.
     const PlaceAnswer answer = find_place_on(place.c_str(), year, month, day);
