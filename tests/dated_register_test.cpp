@@ -407,7 +407,7 @@ TEST_F(place_on_a_day_test, takes_a_cadastral_code_typed_as_the_place)
         {"h501", 1980, 1, 1, "H501"},
         {"  h501 ", 1980, 1, 1, "H501"},
         {"Z135", 1991, 12, 31, "Z135"},
-        {" z135", 1992, 1, 1, "ceased 19911231 abroad"},  // a foreign state's code
+        {" z135", 1992, 1, 1, "ceased 19911231 abroad"},
         {"H579", 2018, 3, 30, "H579"},
         {"H579", 2018, 3, 31, "M403"},                // the successor, as "Rossano" gives
         {"L395", 2024, 1, 1, "M435"},                 // two successors on
