@@ -132,11 +132,11 @@ TEST(dated_test, takes_a_cadastral_code_typed_as_the_place)
         {"h579", 1, 6, "2019", "RSSMRA19H01M403I", nullptr},              // ceased: Corigliano-Rossano
         {"M335", 1, 1, "1970", "RSSMRA70A01A744C", nullptr},              // Bellagio's code then
         {"A031", 1, 1, "2018", nullptr,
-         "Il luogo di nascita \"A031\" \xE8 cessato il 31/12/2016: indicare il comune o lo stato a cui "
-         "appartiene oggi."},
+         "Il comune \"A031\" \xE8 stato soppresso: \xE8 esistito fino al 31 dicembre 2016, prima della data di "
+         "nascita.\nScrivere il comune di cui fa parte oggi il luogo di nascita."},
         {"z135", 1, 6, "1995", nullptr,
-         "Il luogo di nascita \"z135\" \xE8 cessato il 31/12/1991: indicare il comune o lo stato a cui "
-         "appartiene oggi."},
+         "Lo stato estero \"z135\" \xE8 esistito fino al 31 dicembre 1991, prima della data di nascita.\n"
+         "Scrivere lo stato estero in cui si trova oggi il luogo di nascita."},
         {"X999", 1, 1, "1980", nullptr, "Luogo di nascita non trovato!"},
         {"1234", 1, 1, "1980", nullptr, "Luogo di nascita non trovato!"},
     };
