@@ -172,7 +172,7 @@ Program::~Program()
 
 bool Program::wait_for_window(DWORD milliseconds)
 {
-    return wait_until([this] { return (window = find_window(process.dwProcessId, "WindowClass")) != nullptr; },
+    return wait_until([this] { return (window = find_window(process.dwProcessId, main_window_class)) != nullptr; },
                       milliseconds);
 }
 
@@ -580,5 +580,5 @@ void remove_data_folder(const std::string &folder)
 
 HWND main_window_of(DWORD process_id)
 {
-    return find_window(process_id, "WindowClass");
+    return find_window(process_id, main_window_class);
 }

@@ -10,7 +10,7 @@
 #include <string>
 #include <vector>
 
-#include "control_ids.hpp"
+#include "resources.h"
 
 // The small municipality list that most tests start the program with.
 extern const char fixture_comuni[];
@@ -200,5 +200,5 @@ bool wait_until(Done done, DWORD milliseconds = 10000)
 // started in it by hand; remove_data_folder removes it with its files.
 std::string make_data_folder(const std::vector<DataFile> &files);
 void remove_data_folder(const std::string &folder);
-// The visible main window ("WindowClass") of the process `process_id`, or null.
+// The visible main window (main_window_class) of the process `process_id`, or null.
 HWND main_window_of(DWORD process_id);
