@@ -9,6 +9,7 @@
 #include <string>
 #include <string_view>
 
+#include "check_sentences.hpp"
 #include "code_check.hpp"
 #include "code_places.hpp"
 #include "fiscal_code.hpp"

@@ -6,6 +6,7 @@
 #include <set>
 #include <string>
 
+#include "check_sentences.hpp"
 #include "code_check.hpp"
 #include "code_places.hpp"
 #include "fiscal_code.hpp"

@@ -9,6 +9,7 @@
 #include "velmaroc.hpp"
 
 #include "resources.h"
+#include "check_sentences.hpp"
 #include "code_check.hpp"
 #include "companion_files.hpp"
 

@@ -13,9 +13,6 @@
 // The form's controls in creation order; all null until the form is built.
 extern HWND control_handles[form_control_count];
 
-// The Italian month names, January first.
-extern const char *const month_names[12];
-
 // Scales a length in pixels at 96 DPI to the system's DPI, rounded as MulDiv
 // rounds: at 96 DPI it is the length itself. The DPI is read once, at the
 // first call, and kept for the program's life (the process is system aware).
