@@ -133,9 +133,12 @@ void calculate_command(HWND main_window)
     // make a year, and no birth is later than today.
     const int year = read_birth_year(year_text);
     switch (birth_date_fit(CalendarDate{year, month, day}, local_today())) {
-    case BirthDateFit::bad_year:
-        return warn(main_window, "Anno di nascita non valido!\nScrivere le quattro cifre dell'anno di nascita, "
-                                 "dal 1800 in poi.");
+    case BirthDateFit::bad_year: {
+        char text[128];
+        std::snprintf(text, sizeof text, "Anno di nascita non valido!\nScrivere le quattro cifre dell'anno di "
+                      "nascita, dal %d in poi.", earliest_birth_year);
+        return warn(main_window, text);
+    }
     case BirthDateFit::after_today:
         return warn(main_window, "La data di nascita \xE8 successiva a oggi!\nControllare il giorno, il mese e "
                                  "l'anno di nascita.");
