@@ -25,11 +25,11 @@ bool is_foreign_state(const CodePlace &place);
 
 // Reads the file at `path` (its text as make_data_text makes it) and adds
 // its spans. Returns the number of lines read, or why the file was not read
-// (read_companion_file), and then nothing changes. A damaged line (not "A123 TAB name TAB PR TAB YYYY-MM-DD TAB
-// YYYY-MM-DD" with a name of 1 to data_name_max bytes without a control
-// byte, days that the calendar has, the first no later than the last; or
-// without a line end) is dropped, and reading goes on
-// with the next line.
+// (read_companion_file), and then nothing changes. A damaged line (not
+// "A123 TAB name TAB PR TAB YYYY-MM-DD TAB YYYY-MM-DD" with a name of 1 to
+// data_name_max bytes without a control byte, days that the calendar has,
+// the first no later than the last; or without a line end) is dropped, and
+// reading goes on with the next line.
 CompanionLoad load_code_places(const char *path);
 
 // Adds the spans of `size` bytes of file content (none when they are more

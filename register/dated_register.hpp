@@ -60,8 +60,9 @@ constexpr int successor_steps_max = 16;
 
 // Reads the file at `path` (its text as make_data_text makes it) and adds
 // its names and ceased codes. Returns the number of lines kept, or why the
-// file was not read (read_companion_file), and then nothing changes. A name's line is the name, then a TAB before each span "A123
-// YYYY-MM-DD YYYY-MM-DD PR"; a ceased code's line is the code "A123", a TAB
+// file was not read (read_companion_file), and then nothing changes. A
+// name's line is the name, then a TAB before each span "A123 YYYY-MM-DD
+// YYYY-MM-DD PR"; a ceased code's line is the code "A123", a TAB
 // and its last day "YYYY-MM-DD", then optionally a TAB and its successor's
 // code "B456" (no canonical name is a letter and three digits). A line that
 // is damaged (no TAB, a name longer than data_name_max or with a
