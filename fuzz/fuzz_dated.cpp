@@ -10,6 +10,7 @@
 #include <string>
 
 #include "dated_register.hpp"
+#include "name.hpp"
 #include "fuzz_input.hpp"
 
 namespace {

@@ -10,21 +10,11 @@
 #include <string>
 #include <vector>
 
+#include "capitals.hpp"
 #include "fuzz_input.hpp"
 #include "place_names.hpp"
 
 namespace {
-
-// Windows-1252 small letters as their capitals, accents kept.
-char capital_of(char byte)
-{
-    const unsigned char b = static_cast<unsigned char>(byte);
-    if ((b >= 'a' && b <= 'z') || (b >= 0xE0 && b <= 0xFE && b != 0xF7))
-        return static_cast<char>(b - 0x20);
-    if (b == 0x9A || b == 0x9C || b == 0x9E)
-        return static_cast<char>(b - 0x10);
-    return b == 0xFF ? '\x9F' : byte;
-}
 
 bool starts_case_blind(const std::string &name, const std::string &typed)
 {

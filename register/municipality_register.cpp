@@ -152,46 +152,6 @@ int load_municipalities(const char *path)
     return add_municipalities(bytes) > 0 ? 1 : list_unusable;
 }
 
-namespace {
-
-// Drops the spaces before, after and repeated in the `size` bytes of
-// `text`; returns the bytes kept.
-size_t tidy_spaces(char *text, size_t size)
-{
-    size_t out = 0;
-    for (size_t in = 0; in < size; ++in)
-        if (text[in] != ' ' || (out > 0 && text[out - 1] != ' '))
-            text[out++] = text[in];
-    if (out > 0 && text[out - 1] == ' ')
-        --out;
-    return out;
-}
-
-} // namespace
-
-void place_key(const char *place, std::string &key)
-{
-    // A typed place is short: its canonical form is made on the stack, and
-    // `key` takes it without being filled first.
-    char canonical[512];
-    const size_t length = name_length(place);
-    // A no-break space is a space, here as before the normalisation.
-    std::string spaced;
-    if (std::memchr(place, no_break_space, length) != nullptr) {
-        spaced.assign(place, length);
-        for (char &ch : spaced)
-            if (is_space(ch))
-                ch = ' ';
-        place = spaced.c_str();
-    }
-    if (2 * length <= sizeof canonical) {
-        key.assign(canonical, tidy_spaces(canonical, normalize_into(place, length, canonical)));
-        return;
-    }
-    normalize_name(place, key);
-    key.resize(tidy_spaces(key.data(), key.size()));
-}
-
 bool read_code_key(const std::string &key, char &letter, int &number)
 {
     // The key of a code is its letter and each digit marked as normalize_name

@@ -50,12 +50,6 @@ int load_municipalities(const char *path);
 // sets municipalities_loaded when there is one.
 int load_municipality_data(const char *bytes, size_t size);
 
-// Writes into `key` what a typed place is looked up by: its canonical form
-// (normalize_name) without leading or trailing spaces and with each run of
-// spaces as one, since no place name has such spaces and users type them; a
-// no-break space counts as a space.
-void place_key(const char *place, std::string &key);
-
 // True when `key`, a lookup key as place_key writes it, is that of a
 // cadastral code typed as the place: one letter and three digits, in either
 // case ("H501", " h501 "; no canonical name is one); `letter` (a capital)

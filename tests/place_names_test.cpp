@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "capitals.hpp"
 #include "place_names.hpp"
 #include "test_files.hpp"
 
@@ -67,18 +68,6 @@ TEST(place_names_test, reads_nothing_of_a_file_over_its_bound)
     EXPECT_EQ(Names{}, place_names_of(data.data(), data.size()));
     EXPECT_FALSE(load_place_names(folder.write("comuni-nomi.txt", data).c_str(), names));
     EXPECT_EQ(Names{}, names);
-}
-
-// The small letters of Windows-1252 as their capitals, as a case-blind
-// comparison takes them; accents are kept.
-char capital_of(char byte)
-{
-    const unsigned char b = static_cast<unsigned char>(byte);
-    if ((b >= 'a' && b <= 'z') || (b >= 0xE0 && b <= 0xFE && b != 0xF7))
-        return static_cast<char>(b - 0x20);
-    if (b == 0x9A || b == 0x9C || b == 0x9E)
-        return static_cast<char>(b - 0x10);
-    return b == 0xFF ? '\x9F' : byte;
 }
 
 std::string capitals(std::string text)

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "municipality_register.hpp"
+#include "name.hpp"
 #include "test_files.hpp"
 
 namespace {

@@ -8,7 +8,7 @@
 
 #include "velmaroc.hpp"
 
-#include "check_window.h"
+#include "resources.h"
 #include "code_check.hpp"
 #include "code_places.hpp"
 

@@ -96,30 +96,6 @@ std::string current_form_code(HWND main_window)
     return computed_code;
 }
 
-std::string field_text(HWND field)
-{
-    const LRESULT length = SendMessageA(field, WM_GETTEXTLENGTH, 0, 0);
-    if (length <= 0)
-        return std::string();
-    std::string text(static_cast<size_t>(length) + 1, '\0');
-    const LRESULT copied = SendMessageA(field, WM_GETTEXT, static_cast<WPARAM>(length) + 1,
-                                        reinterpret_cast<LPARAM>(text.data()));
-    text.resize(copied > 0 ? static_cast<size_t>(copied) : 0);
-    return text;
-}
-
-bool is_checked(HWND main_window, int id)
-{
-    return SendDlgItemMessageA(main_window, id, BM_GETCHECK, 0, 0) != 0;
-}
-
-CalendarDate local_today()
-{
-    SYSTEMTIME now;
-    GetLocalTime(&now);
-    return CalendarDate{now.wYear, now.wMonth, now.wDay};
-}
-
 void calculate_command(HWND main_window)
 {
     const std::string surname = field_text(form_control(IDC_SURNAME));

@@ -1,6 +1,8 @@
 // The form of the main window: 19 controls at fixed positions at 96 DPI, built
-// from one table and scaled to the system's DPI, and the day and month lists.
+// from one table and scaled to the system's DPI, the day and month lists, and
+// what the form's fields and buttons hold.
 #include <cstdio>
+#include <string>
 
 #include "calendar.hpp"
 #include "form_rows.hpp"
@@ -84,4 +86,28 @@ void create_form(HWND main_window)
     HWND months = form_control(IDC_MONTH);
     for (const char *name : month_names)
         SendMessageA(months, CB_ADDSTRING, 0, reinterpret_cast<LPARAM>(name));
+}
+
+std::string field_text(HWND field)
+{
+    const LRESULT length = SendMessageA(field, WM_GETTEXTLENGTH, 0, 0);
+    if (length <= 0)
+        return std::string();
+    std::string text(static_cast<size_t>(length) + 1, '\0');
+    const LRESULT copied = SendMessageA(field, WM_GETTEXT, static_cast<WPARAM>(length) + 1,
+                                        reinterpret_cast<LPARAM>(text.data()));
+    text.resize(copied > 0 ? static_cast<size_t>(copied) : 0);
+    return text;
+}
+
+bool is_checked(HWND main_window, int id)
+{
+    return SendDlgItemMessageA(main_window, id, BM_GETCHECK, 0, 0) != 0;
+}
+
+CalendarDate local_today()
+{
+    SYSTEMTIME now;
+    GetLocalTime(&now);
+    return CalendarDate{now.wYear, now.wMonth, now.wDay};
 }

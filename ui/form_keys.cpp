@@ -21,6 +21,16 @@ void keep_one_sex_tab_stop(HWND main_window)
     }
 }
 
+// Checks the sex button `clicked` and unchecks `other`.
+void sex_command(HWND main_window, int clicked, int other)
+{
+    if (is_checked(main_window, clicked))
+        return;
+    SendDlgItemMessageA(main_window, clicked, BM_SETCHECK, BST_CHECKED, 0);
+    SendDlgItemMessageA(main_window, other, BM_SETCHECK, BST_UNCHECKED, 0);
+    keep_one_sex_tab_stop(main_window);
+}
+
 // An arrow key in the sex pair moves the focus to the other button; the
 // dialog navigation checks only automatic radio buttons, and Windows, not
 // Wine, notifies a click on the focus. The button the arrow reached is
@@ -93,15 +103,6 @@ bool keep_focus_on_activate(HWND window, WPARAM wparam)
         return false;
     restore_focus();
     return true;
-}
-
-void sex_command(HWND main_window, int clicked, int other)
-{
-    if (is_checked(main_window, clicked))
-        return;
-    SendDlgItemMessageA(main_window, clicked, BM_SETCHECK, BST_CHECKED, 0);
-    SendDlgItemMessageA(main_window, other, BM_SETCHECK, BST_UNCHECKED, 0);
-    keep_one_sex_tab_stop(main_window);
 }
 
 void sex_click(HWND main_window, int id)

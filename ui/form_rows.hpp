@@ -5,7 +5,7 @@
 
 #include <windows.h>
 
-#include "control_ids.hpp"
+#include "resources.h"
 
 constexpr int form_control_count = 19;
 

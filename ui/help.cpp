@@ -8,9 +8,16 @@
 #include <shlwapi.h>
 #include <wininet.h>
 
+namespace {
+
+// The address of the help page on the program's web site (made where the
+// build sets the host); empty when the build names no site, and then the
+// page is the one in the folder help_page_folder beside the program.
 const char help_site_page[] = VELMAROC_HELP_PAGE;
 const char help_page_folder[] = VELMAROC_HELP_FOLDER;
 
+// The address that "Aiuto" opens: http://HOST/pubs/Velmaroc, or the file:
+// address of the shipped page; empty when it cannot be made.
 std::string help_page_address()
 {
     if (help_site_page[0] != '\0')
@@ -35,6 +42,8 @@ std::string help_page_address()
     address.resize(size);
     return address;
 }
+
+} // namespace
 
 void help_command(HWND main_window)
 {

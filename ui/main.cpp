@@ -4,19 +4,17 @@
 // suggests) when they are first needed, and routes the form's commands and
 // keys, the check window's item of the system menu and its shortcut among
 // them.
-#include "check_window.h"
 #include "code_places.hpp"
 #include "dated_register.hpp"
 #include "municipality_register.hpp"
 #include "place_names.hpp"
+#include "resources.h"
 #include "velmaroc.hpp"
 
 #include <cstdio>
 #include <string>
 
 namespace {
-
-constexpr int icon_resource = 101;
 
 bool data_file_refused = false;  // the load in WM_CREATE found no comuni.txt that it can use
 bool dated_codes_read = false;   // comuni-periodi.txt has been read, or its reading tried
@@ -171,16 +169,16 @@ int WINAPI WinMain(HINSTANCE instance, HINSTANCE, LPSTR, int)
     window_class.lpfnWndProc = main_window_proc;
     window_class.hInstance = instance;
     window_class.hCursor = LoadCursorA(nullptr, IDC_ARROW);
-    window_class.hIcon = LoadIconA(instance, MAKEINTRESOURCEA(icon_resource));
-    window_class.hIconSm = LoadIconA(instance, MAKEINTRESOURCEA(icon_resource));
+    window_class.hIcon = LoadIconA(instance, MAKEINTRESOURCEA(IDI_MAIN_WINDOW));
+    window_class.hIconSm = LoadIconA(instance, MAKEINTRESOURCEA(IDI_MAIN_WINDOW));
     window_class.hbrBackground = reinterpret_cast<HBRUSH>(static_cast<INT_PTR>(COLOR_MENU + 1));
-    window_class.lpszClassName = "WindowClass";
+    window_class.lpszClassName = main_window_class;
     if (RegisterClassExA(&window_class) == 0) {
         startup_failure("Window Registration Failed!");
         return 1;
     }
 
-    HWND window = CreateWindowExA(WS_EX_CLIENTEDGE, "WindowClass", "Velmaroc",
+    HWND window = CreateWindowExA(WS_EX_CLIENTEDGE, main_window_class, "Velmaroc",
                                   WS_VISIBLE | WS_CAPTION | WS_SYSMENU | WS_MINIMIZEBOX,
                                   CW_USEDEFAULT, CW_USEDEFAULT, scaled(330), scaled(280), nullptr, nullptr, instance,
                                   nullptr);

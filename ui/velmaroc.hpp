@@ -16,17 +16,6 @@ extern HWND control_handles[form_control_count];
 // The Italian month names, January first.
 extern const char *const month_names[12];
 
-// The address of the help page on the program's web site, which "Aiuto"
-// opens (http://HOST/pubs/Velmaroc, made where the build sets the host);
-// empty when the build names no site, and then "Aiuto" opens the page that
-// ships beside the program, in the folder help_page_folder.
-extern const char help_site_page[];
-extern const char help_page_folder[];
-
-// The address that "Aiuto" opens: http://HOST/pubs/Velmaroc, or the file:
-// address of the shipped page; empty when it cannot be made.
-std::string help_page_address();
-
 // Scales a length in pixels at 96 DPI to the system's DPI, rounded as MulDiv
 // rounds: at 96 DPI it is the length itself. The DPI is read once, at the
 // first call, and kept for the program's life (the process is system aware).
@@ -38,6 +27,12 @@ void create_form(HWND main_window);
 
 // Returns the handle of the form control `id`, or null.
 HWND form_control(int id);
+// The whole text of a control, however long; empty when it has none.
+std::string field_text(HWND field);
+// True when the button `id` of the form is checked.
+bool is_checked(HWND main_window, int id);
+// Today's date by the computer's clock, which no birth comes after.
+CalendarDate local_today();
 
 // Makes the drop-down list `list` (the day list, the month list) choose its
 // entries by the characters typed into it, by the core's list search, in
@@ -61,13 +56,6 @@ void detach_place_suggestions();
 // window is gone.
 void end_place_suggestions();
 
-// The whole text of a control, however long; empty when it has none.
-std::string field_text(HWND field);
-// True when the button `id` of the form is checked.
-bool is_checked(HWND main_window, int id);
-// Today's date by the computer's clock, which no birth comes after.
-CalendarDate local_today();
-
 // The code that the result field shows when "CALCOLA" computed it from
 // what the form holds now; empty when the field shows none, or the form has
 // changed since (a failed "CALCOLA" keeps the earlier code in the field).
@@ -76,7 +64,9 @@ std::string current_form_code(HWND main_window);
 // The form's commands.
 void calculate_command(HWND main_window);
 void reset_command(HWND main_window);
-// Opens the help page that help_page_address gives, in the user's browser.
+// Opens the help page in the user's browser: the page on the program's web
+// site (http://HOST/pubs/Velmaroc) when the build names a site, otherwise the
+// page that ships in its folder beside the program.
 void help_command(HWND main_window);
 
 // The form by keyboard (form_keys.cpp). The message loop hands every
@@ -84,8 +74,6 @@ void help_command(HWND main_window);
 // focus (Tab, the arrows, Enter) and dispatches the rest, and keeps track of
 // which input the message is, for the sex buttons.
 void route_form_message(HWND main_window, MSG &message);
-// Checks the sex button `clicked` and unchecks `other`.
-void sex_command(HWND main_window, int clicked, int other);
 // Answers a click notification of the sex button `id` raised during the
 // message being routed: checks it through sex_command unless the input only
 // moved the focus.

@@ -10,7 +10,7 @@
 #include <string>
 #include <vector>
 
-#include "check_window.h"
+#include "resources.h"
 #include "driver.hpp"
 
 namespace {

@@ -1,5 +1,8 @@
 // The UI tests' driver: starts the real Velmaroc.exe in a folder of its own
-// and works its window from outside, as a user would.
+// and works its window from outside, as a user would. Its parts, by job:
+// processes and their folders (driver_processes.cpp), windows and controls
+// (driver_windows.cpp), real input through xdotool (driver_x_input.cpp) and
+// what a running program holds (driver_resources.cpp).
 #pragma once
 
 #include <windows.h>
@@ -10,7 +13,23 @@
 #include <string>
 #include <vector>
 
-#include "control_ids.hpp"
+#include "resources.h"
+
+// Polls `done` every few milliseconds until it holds or `milliseconds` pass.
+template <typename Done>
+bool wait_until(Done done, DWORD milliseconds = 10000)
+{
+    const ULONGLONG until = GetTickCount64() + milliseconds;
+    for (;;) {
+        if (done())
+            return true;
+        if (GetTickCount64() > until)
+            return false;
+        Sleep(5);
+    }
+}
+
+// Processes and their folders, in driver_processes.cpp.
 
 // The small municipality list that most tests start the program with.
 extern const char fixture_comuni[];
@@ -28,6 +47,25 @@ struct DataFile {
     std::string bytes;  // its content
 };
 
+// A fresh folder under the temporary folder that holds `files`, for a program
+// started in it by hand; remove_data_folder removes it with its files.
+std::string make_data_folder(const std::vector<DataFile> &files);
+void remove_data_folder(const std::string &folder);
+
+// Starts `command_line` (with the program file `exe`, or the command line's
+// first word when null) in `folder` (null: the test's own); false when it
+// cannot start. close_process lets go of it.
+bool start_process(const char *exe, std::string command_line, const char *folder, PROCESS_INFORMATION &process);
+// Closes the handles that start_process gave: those of a Windows process
+// only, since for a Unix program Wine hands back no process handle and
+// leaves the thread handle as garbage, at times the value of a handle of
+// ours.
+void close_process(PROCESS_INFORMATION &process);
+// Runs `command_line` to its end, for at most `milliseconds`, and returns its
+// exit code (STILL_ACTIVE when it did not end), or 0x80000000 with the error
+// when it cannot start.
+DWORD run_to_end(const std::string &command_line, DWORD milliseconds = 120000);
+
 // A message box of the program, as the user sees it.
 struct MessageBoxSeen {
     std::string caption;  // the box's title
@@ -38,6 +76,8 @@ struct MessageBoxSeen {
 // started in a fresh temporary folder that holds `comuni` as comuni.txt (no
 // file at all when `comuni` is null). The program
 // is closed, or ended, and the folder removed when the object goes away.
+// Its start and end are driver_processes.cpp's, its windows and controls
+// driver_windows.cpp's, and the wait for real keys driver_x_input.cpp's.
 struct Program {
     PROCESS_INFORMATION process{};  // the running program
     std::string folder;             // its working folder
@@ -94,6 +134,16 @@ private:
     void start(const std::string &exe, const std::string &arguments);
 };
 
+// Windows and controls, in driver_windows.cpp.
+
+// The visible main window (main_window_class) of the process `process_id`, or null.
+HWND main_window_of(DWORD process_id);
+
+// Reads the caption and text of a message box, which stays open.
+MessageBoxSeen read_box(HWND box);
+// Reads the text of a message box and closes it with its OK button.
+MessageBoxSeen read_and_close(HWND box);
+
 // The person on a form, as a user would fill it in.
 struct Person {
     const char *surname, *first_name;
@@ -110,29 +160,12 @@ std::string sex_of(const Program &program);
 // on the sex button.
 void fill_form(const Program &program, const Person &person);
 
-// Reads the caption and text of a message box, which stays open.
-MessageBoxSeen read_box(HWND box);
-// Reads the text of a message box and closes it with its OK button.
-MessageBoxSeen read_and_close(HWND box);
-
 // The CF_TEXT on the clipboard, or nothing when there is none.
 std::optional<std::string> clipboard_text();
 // Puts `text` on the clipboard as CF_TEXT.
 void set_clipboard_text(const std::string &text);
 
-// Starts `command_line` (with the program file `exe`, or the command line's
-// first word when null) in `folder` (null: the test's own); false when it
-// cannot start. close_process lets go of it.
-bool start_process(const char *exe, std::string command_line, const char *folder, PROCESS_INFORMATION &process);
-// Closes the handles that start_process gave: those of a Windows process
-// only, since for a Unix program Wine hands back no process handle and
-// leaves the thread handle as garbage, at times the value of a handle of
-// ours.
-void close_process(PROCESS_INFORMATION &process);
-// Runs `command_line` to its end, for at most `milliseconds`, and returns its
-// exit code (STILL_ACTIVE when it did not end), or 0x80000000 with the error
-// when it cannot start.
-DWORD run_to_end(const std::string &command_line, DWORD milliseconds = 120000);
+// Real input on the X display, in driver_x_input.cpp.
 
 // The Unix path of a Windows path, or "" when not running under Wine.
 std::string unix_path(const std::string &path);
@@ -170,6 +203,8 @@ bool tab_through(const Program &program, std::initializer_list<int> stops, const
 // The screen coordinates of the centre of control `id`, as "X Y" for xdotool.
 std::string centre_of(const Program &program, int id);
 
+// Resources, in driver_resources.cpp.
+
 // What a running program holds.
 struct ResourceCounts {
     DWORD handles, gdi_objects, user_objects;
@@ -181,24 +216,3 @@ ResourceCounts resource_counts(const PROCESS_INFORMATION &program);
 // no more than 256 KiB more memory. Wine counts no GDI or USER objects of
 // another process (it reports 0); Windows does, and then they must not grow.
 void expect_no_growth(const ResourceCounts &early, const ResourceCounts &late);
-
-// Polls `done` every few milliseconds until it holds or `milliseconds` pass.
-template <typename Done>
-bool wait_until(Done done, DWORD milliseconds = 10000)
-{
-    const ULONGLONG until = GetTickCount64() + milliseconds;
-    for (;;) {
-        if (done())
-            return true;
-        if (GetTickCount64() > until)
-            return false;
-        Sleep(5);
-    }
-}
-
-// A fresh folder under the temporary folder that holds `files`, for a program
-// started in it by hand; remove_data_folder removes it with its files.
-std::string make_data_folder(const std::vector<DataFile> &files);
-void remove_data_folder(const std::string &folder);
-// The visible main window ("WindowClass") of the process `process_id`, or null.
-HWND main_window_of(DWORD process_id);

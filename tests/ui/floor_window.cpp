@@ -4,6 +4,8 @@
 // program's own form code. Neither reads a file or computes anything.
 #include <windows.h>
 
+#include "resources.h"
+
 #if VELMAROC_FLOOR_FORM
 #include "velmaroc.hpp"
 #endif
@@ -33,10 +35,10 @@ int WINAPI WinMain(HINSTANCE instance, HINSTANCE, LPSTR, int)
     window_class.hInstance = instance;
     window_class.hCursor = LoadCursorA(nullptr, IDC_ARROW);
     window_class.hbrBackground = reinterpret_cast<HBRUSH>(static_cast<INT_PTR>(COLOR_MENU + 1));
-    window_class.lpszClassName = "WindowClass";
+    window_class.lpszClassName = main_window_class;
     if (RegisterClassExA(&window_class) == 0)
         return 1;
-    HWND window = CreateWindowExA(WS_EX_CLIENTEDGE, "WindowClass", "Velmaroc",
+    HWND window = CreateWindowExA(WS_EX_CLIENTEDGE, main_window_class, "Velmaroc",
                                   WS_VISIBLE | WS_CAPTION | WS_SYSMENU | WS_MINIMIZEBOX,
                                   CW_USEDEFAULT, CW_USEDEFAULT, 330, 280, nullptr, nullptr, instance,
                                   nullptr);

@@ -4,6 +4,7 @@
 // the memory that the test has opened. A WH_CALLWNDPROC hook beside it
 // records the notifications that the controls send the main window.
 #include "form_probe.hpp"
+#include "resources.h"
 
 namespace {
 
@@ -69,7 +70,7 @@ extern "C" __declspec(dllexport) LRESULT CALLBACK form_probe_hook(int code, WPAR
 }
 
 // The notification hook: records each WM_COMMAND that a child control sends
-// the main window ("WindowClass"), while the test's memory is open, and
+// the main window (main_window_class), while the test's memory is open, and
 // passes every message on.
 extern "C" __declspec(dllexport) LRESULT CALLBACK list_notification_hook(int code, WPARAM sent, LPARAM data)
 {
@@ -77,7 +78,7 @@ extern "C" __declspec(dllexport) LRESULT CALLBACK list_notification_hook(int cod
     const CWPSTRUCT &message = *reinterpret_cast<const CWPSTRUCT *>(data);
     char kind[32];
     if (code == HC_ACTION && message.message == WM_COMMAND && message.lParam != 0 &&
-        GetClassNameA(message.hwnd, kind, sizeof kind) > 0 && lstrcmpA(kind, "WindowClass") == 0) {
+        GetClassNameA(message.hwnd, kind, sizeof kind) > 0 && lstrcmpA(kind, main_window_class) == 0) {
         if (notifications == nullptr) {
             const std::string name = form_notifications_memory_name(GetCurrentProcessId());
             if (HANDLE memory = OpenFileMappingA(FILE_MAP_WRITE, FALSE, name.c_str())) {

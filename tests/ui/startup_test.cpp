@@ -37,6 +37,8 @@ TEST(startup_test, shows_the_main_window)
     ASSERT_TRUE(program.wait_for_window());
     char kind[64];
     GetClassNameA(program.window, kind, sizeof kind);
+    // The class's name is fixed, and written out here rather than taken from
+    // the header that the program and the driver share.
     EXPECT_STREQ("WindowClass", kind);
     char title[64];
     GetWindowTextA(program.window, title, sizeof title);
@@ -213,8 +215,8 @@ TEST_F(resources_test, lists_icon_group_a_before_101_each_one_32x32_16_colour_im
     std::vector<std::string> names;
     EnumResourceNamesA(module, MAKEINTRESOURCEA(14) /* RT_GROUP_ICON */, collect_name,
                        reinterpret_cast<LONG_PTR>(&names));
-    EXPECT_EQ((std::vector<std::string>{"A", "101"}), names);
-    const LPCSTR groups[] = {"A", MAKEINTRESOURCEA(101)};
+    EXPECT_EQ((std::vector<std::string>{"A", std::to_string(IDI_MAIN_WINDOW)}), names);
+    const LPCSTR groups[] = {"A", MAKEINTRESOURCEA(IDI_MAIN_WINDOW)};
     for (LPCSTR name : groups) {
         HRSRC found = FindResourceA(module, name, MAKEINTRESOURCEA(14));
         ASSERT_NE(nullptr, found);

@@ -1,5 +1,6 @@
 // Name normalisation and letter classes: the canonical upper-case form of a
-// Windows-1252 name, shared by the code composition and the place lookup.
+// Windows-1252 name, shared by the code composition and the place lookup, and
+// the key that a typed place is looked up by.
 #pragma once
 
 #include <array>
@@ -23,6 +24,12 @@ size_t name_length(const char *text);
 // them a NUL, LF or CR) into `out`, which must hold 2 * length bytes, and
 // returns the number of bytes written.
 size_t normalize_into(const char *text, size_t length, char *out);
+
+// Writes into `key` what a typed place is looked up by: its canonical form
+// (normalize_name) without leading or trailing spaces and with each run of
+// spaces as one, since no place name has such spaces and users type them; a
+// no-break space counts as a space.
+void place_key(const char *place, std::string &key);
 
 namespace name_detail {
 
