@@ -277,16 +277,26 @@ struct HostileFile {
 int load_names(const char *path)
 {
     std::vector<std::string> names;
-    return load_place_names(path, names) ? static_cast<int>(names.size()) : -1;
+    return load_place_names(path, names).lines;
+}
+
+int read_dated(const char *path)
+{
+    return load_dated_codes(path).lines;
+}
+
+int read_places(const char *path)
+{
+    return load_code_places(path).lines;
 }
 
 const HostileFile hostile_files[] = {
     {"comuni.txt", municipality_file_max, "A\tA0\n", load_municipalities, reset_register},
     {"comuni.txt", municipality_file_max, "\n", load_municipalities, reset_register},
-    {"comuni-periodi.txt", companion_file_max, "\n", load_dated_codes, free_dated_codes},
-    {"comuni-periodi.txt", companion_file_max, "A\tA001 1900-01-01 1999-12-31 RM\n", load_dated_codes, free_dated_codes},
-    {"comuni-codici.txt", companion_file_max, "\n", load_code_places, free_code_places},
-    {"comuni-codici.txt", companion_file_max, "A001\tA\tRM\t1900-01-01\t1999-12-31\n", load_code_places,
+    {"comuni-periodi.txt", companion_file_max, "\n", read_dated, free_dated_codes},
+    {"comuni-periodi.txt", companion_file_max, "A\tA001 1900-01-01 1999-12-31 RM\n", read_dated, free_dated_codes},
+    {"comuni-codici.txt", companion_file_max, "\n", read_places, free_code_places},
+    {"comuni-codici.txt", companion_file_max, "A001\tA\tRM\t1900-01-01\t1999-12-31\n", read_places,
      free_code_places},
     {"comuni-nomi.txt", companion_file_max, "\n", load_names, [] {}},
     {"comuni-nomi.txt", companion_file_max, "Citt\xC3\xA0\n", load_names, [] {}},

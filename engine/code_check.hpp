@@ -1,7 +1,8 @@
 // Check of a fiscal code that someone already has: whether it is well formed
 // and its check character right, what it says (sex, date and place of birth),
-// whether it is an omocode and which is its base code, with the sentences
-// that tell the user, and the comparison with a computed code.
+// whether it is an omocode and which is its base code, and the comparison
+// with a computed code. The sentences that tell the user are in
+// check_sentences.hpp.
 #pragma once
 
 #include <array>
@@ -9,6 +10,7 @@
 #include <string_view>
 #include <vector>
 
+#include "cadastral_code.hpp"
 #include "calendar.hpp"
 
 struct CodePlace;
@@ -61,7 +63,7 @@ struct CodeCheck {
     PlaceOnDay places[2];  // the place of birth for each of years
     PlaceOnDay other_century;  // place_decided: the code's span nearest to the other century's day
     bool no_places;        // the code register holds no place at all: its file is missing or empty
-    char cadastral[5];     // the cadastral code with its digits restored, NUL-terminated
+    CadastralCode cadastral;  // the cadastral code with its digits restored
     int substituted;       // the substitution mask: the digit positions that hold letters
     char base[17];         // the base code: digits restored, check character recomputed
 };
@@ -83,11 +85,6 @@ std::array<char, 17> omocode_form(std::string_view code, int mask);
 // All 128 forms of a code, indexed by their substitution masks: the base
 // first, then the 127 substitutions.
 std::array<std::array<char, 17>, 128> omocode_forms(std::string_view code);
-
-// The sentences, in Italian and Windows-1252, that tell the user what the
-// check found: "Codice valido." or the problem, then for a valid code the
-// sex, the date of birth, the place and the omocodia.
-std::vector<std::string> check_sentences(const CodeCheck &checked);
 
 // How a checked code stands to a code that the form computed.
 enum class CodeMatch {
@@ -115,7 +112,3 @@ struct CodeComparison {
 // digits are restored; the check character counts only where nothing else
 // differs.
 CodeComparison compare_codes(const CodeCheck &checked, std::string_view computed);
-
-// The sentence that tells the user how the checked code stands to the code
-// `computed` that the form shows.
-std::string comparison_sentence(const CodeComparison &comparison, std::string_view computed);

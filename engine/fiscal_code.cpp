@@ -113,12 +113,6 @@ ComposedCode failure(const char *text)
     return ComposedCode{shown, std::move(copy)};
 }
 
-constexpr bool is_letter_position(int index)
-{
-    // Positions 1 to 6, 9 and 12, counted from 0 here.
-    return index <= 5 || index == 8 || index == 11;
-}
-
 // What each byte adds to the check sum at each of the first 15 positions:
 // at a letter position a letter A to Z counts by its rank (any other byte as
 // A), at a digit position a digit by its value (any other byte as 0); at an

@@ -13,6 +13,14 @@ extern char fiscal_code_buffer[17];
 extern const char month_letters[12];
 extern const int odd_position_values[26];
 
+// True for the positions of a code that hold letters, counted from 0: the
+// name groups (0 to 5), the month (8) and the cadastral letter (11); the
+// others hold digits, or in an omocode the letters that stand for them.
+constexpr bool is_letter_position(int index)
+{
+    return index <= 5 || index == 8 || index == 11;
+}
+
 // Writes positions 1 to 11 (the two letter groups, year, month, day and sex)
 // into fiscal_code_buffer, NUL-terminated. Returns 1 on success, -1 when the
 // day is outside 1 to 31 or the month outside 1 to 12, -2 when `sex_char` is

@@ -9,6 +9,7 @@
 #include <string>
 #include <string_view>
 
+#include "check_sentences.hpp"
 #include "code_check.hpp"
 #include "code_places.hpp"
 #include "fiscal_code.hpp"
@@ -92,7 +93,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
     char cadastral[5] = {letter, static_cast<char>('0' + number / 100), static_cast<char>('0' + number / 10 % 10),
                          static_cast<char>('0' + number % 10), '\0'};
     if (checked.problem != CodeProblem::none || checked.sex != (sex == 'f' ? 'F' : 'M') || checked.day != day ||
-        checked.month != month || checked.year_digits != year % 100 || std::strcmp(checked.cadastral, cadastral) != 0 ||
+        checked.month != month || checked.year_digits != year % 100 || std::strcmp(code_text(checked.cadastral).data(), cadastral) != 0 ||
         checked.substituted != 0 || code != checked.base)
         std::abort();
     const auto forms = omocode_forms(code);

@@ -12,14 +12,14 @@ namespace {
 
 void check_span(const CodePlace &span)
 {
-    if (span.code_letter < 'A' || span.code_letter > 'Z' || span.code_number < 0 || span.code_number > 999 ||
+    if (span.code.letter < 'A' || span.code.letter > 'Z' || span.code.number < 0 || span.code.number > 999 ||
         span.name.empty() || span.name.size() > data_name_max || has_control_byte(span.name) ||
         std::strlen(span.province) != 2 || !is_calendar_day(span.first_day) || !is_calendar_day(span.last_day) ||
         span.first_day > span.last_day)
         std::abort();
     for (const int day : {span.first_day, span.last_day}) {
-        const CodePlace *found = find_code_place(span.code_letter, span.code_number, day);
-        if (found == nullptr || found->code_letter != span.code_letter || found->code_number != span.code_number ||
+        const CodePlace *found = find_code_place(span.code, day);
+        if (found == nullptr || found->code.letter != span.code.letter || found->code.number != span.code.number ||
             found->first_day > day || found->last_day < day)
             std::abort();
     }
@@ -35,9 +35,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
     int seen = 0;
     for (int letter = 'A'; letter <= 'Z'; ++letter)
         for (int number = 0; number < 1000; ++number) {
-            const auto spans = code_place_spans(static_cast<char>(letter), number);
+            const auto spans = code_place_spans(CadastralCode{static_cast<char>(letter), number});
             for (size_t i = 0; i < spans.size(); ++i) {
-                if (spans[i].code_letter != letter || spans[i].code_number != number ||
+                if (spans[i].code.letter != letter || spans[i].code.number != number ||
                     (i > 0 && spans[i - 1].first_day > spans[i].first_day))
                     std::abort();
                 check_span(spans[i]);
@@ -47,7 +47,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
     if (seen != lines)
         std::abort();
     free_code_places();
-    if (code_places_loaded() || !code_place_spans('H', 501).empty())
+    if (code_places_loaded() || !code_place_spans(CadastralCode{'H', 501}).empty())
         std::abort();
     return 0;
 }

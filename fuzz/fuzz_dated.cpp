@@ -6,6 +6,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <optional>
 #include <set>
 #include <string>
 
@@ -18,11 +19,10 @@ namespace {
 // Every span read is one that the file format allows.
 void check_span(const DatedSpan &span)
 {
-    const MunicipalityRecord &record = span.record;
-    if (record.code_letter < 'A' || record.code_letter > 'Z' || record.code_number < 0 ||
-        record.code_number > 999 || !is_calendar_day(span.first_day) || !is_calendar_day(span.last_day) ||
-        span.first_day > span.last_day || std::strlen(span.province) != 2 || record.next != nullptr ||
-        record.name == nullptr || std::strlen(record.name.get()) != 4 || record.name[0] != record.code_letter)
+    const CadastralCode code = span.code;
+    if (code.letter < 'A' || code.letter > 'Z' || code.number < 0 || code.number > 999 ||
+        !is_calendar_day(span.first_day) || !is_calendar_day(span.last_day) || span.first_day > span.last_day ||
+        std::strlen(span.province) != 2)
         std::abort();
 }
 
@@ -39,10 +39,10 @@ void check_answer(const std::string &typed, int day)
         if (name.name == key)
             for (const DatedSpan &span : name.spans)
                 if (span.first_day <= day && day <= span.last_day)
-                    codes_on_day.insert(code_key(span.record.code_letter, span.record.code_number));
-    const MunicipalityRecord *found = find_municipality_on(typed.c_str(), day / 10000, day / 100 % 100, day % 100);
-    if (found == nullptr ? codes_on_day.size() == 1
-                         : codes_on_day != std::set<int>{code_key(found->code_letter, found->code_number)})
+                    codes_on_day.insert(code_key(span.code));
+    const std::optional<CadastralCode> found =
+        find_municipality_on(typed.c_str(), day / 10000, day / 100 % 100, day % 100);
+    if (!found ? codes_on_day.size() == 1 : codes_on_day != std::set<int>{code_key(*found)})
         std::abort();
 }
 
@@ -52,20 +52,16 @@ void check_ceased_codes()
     const auto &codes = ceased_codes();
     for (size_t i = 0; i < codes.size(); ++i) {
         const CeasedCode &ceased = codes[i];
-        if (ceased.code < 0 || ceased.code > 25999 || (i > 0 && codes[i - 1].code >= ceased.code) ||
+        const int key = code_key(ceased.code);
+        if (key < 0 || key > 25999 || (i > 0 && code_key(codes[i - 1].code) >= key) ||
             !is_calendar_day(ceased.last_day))
             std::abort();
-        if (!ceased.has_successor)
-            continue;
-        const MunicipalityRecord &successor = ceased.successor;
-        if (code_key(successor.code_letter, successor.code_number) < 0 || successor.next != nullptr ||
-            successor.name == nullptr || std::strlen(successor.name.get()) != 4 ||
-            successor.name[0] != successor.code_letter)
+        if (ceased.has_successor && code_key(ceased.successor) < 0)
             std::abort();
     }
 }
 
-const CeasedCode *ceased_entry(int code)
+const CeasedCode *ceased_entry(CadastralCode code)
 {
     for (const CeasedCode &ceased : ceased_codes())
         if (ceased.code == code)
@@ -74,14 +70,13 @@ const CeasedCode *ceased_entry(int code)
 }
 
 // True when a span or a ceased code of the file has the code.
-bool code_in_file(char letter, int number)
+bool code_in_file(CadastralCode code)
 {
-    const int code = code_key(letter, number);
     if (ceased_entry(code) != nullptr)
         return true;
     for (const DatedName &name : dated_names())
         for (const DatedSpan &span : name.spans)
-            if (code_key(span.record.code_letter, span.record.code_number) == code)
+            if (span.code == code)
                 return true;
     return false;
 }
@@ -94,36 +89,32 @@ bool code_in_file(char letter, int number)
 // out; not found without a dated answer or a code of the file.
 void check_place_answer(const std::string &typed, int day)
 {
-    const MunicipalityRecord *dated = find_municipality_on(typed.c_str(), day / 10000, day / 100 % 100, day % 100);
+    const std::optional<CadastralCode> dated =
+        find_municipality_on(typed.c_str(), day / 10000, day / 100 % 100, day % 100);
     const PlaceAnswer answer = find_place_on(typed.c_str(), day / 10000, day / 100 % 100, day % 100);
-    char letter = 0;
-    int number = 0;
-    const bool typed_code = read_typed_code(typed.c_str(), letter, number);
-    if (typed_code ? !code_in_file(letter, number) : dated == nullptr) {
-        if (answer.found != PlaceFound::not_found || answer.record != nullptr)
+    CadastralCode code{};
+    const bool typed_code = read_typed_code(typed.c_str(), code);
+    if (typed_code ? !code_in_file(code) : !dated) {
+        if (answer.found != PlaceFound::not_found || code_key(answer.code) >= 0)
             std::abort();
         return;
     }
-    if (!typed_code) {
-        letter = dated->code_letter;
-        number = dated->code_number;
-    }
+    if (!typed_code)
+        code = *dated;
     for (int step = 0;; ++step) {
-        const CeasedCode *ceased = ceased_entry(code_key(letter, number));
+        const CeasedCode *ceased = ceased_entry(code);
         if (ceased == nullptr || day <= ceased->last_day) {
-            if (answer.found != PlaceFound::code || answer.record == nullptr ||
-                answer.record->code_letter != letter || answer.record->code_number != number)
+            if (answer.found != PlaceFound::code || answer.code != code)
                 std::abort();
             return;
         }
         if (!ceased->has_successor || step == successor_steps_max) {
-            if (answer.found != PlaceFound::ceased || answer.record != nullptr ||
+            if (answer.found != PlaceFound::ceased || code_key(answer.code) >= 0 ||
                 answer.ceased_day != ceased->last_day)
                 std::abort();
             return;
         }
-        letter = ceased->successor.code_letter;
-        number = ceased->successor.code_number;
+        code = ceased->successor;
     }
 }
 
@@ -157,7 +148,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
     // Each ceased code typed as the place, in small letters, around its end.
     for (const CeasedCode &ceased : ceased_codes()) {
         char typed[8];
-        std::snprintf(typed, sizeof typed, " %c%03d", ceased.code / 1000 + 'a', ceased.code % 1000);
+        std::snprintf(typed, sizeof typed, " %c%03d", ceased.code.letter - 'A' + 'a', ceased.code.number);
         for (int day : {ceased.last_day, ceased.last_day + 1})
             if (is_calendar_day(day))
                 check_place_answer(typed, day);

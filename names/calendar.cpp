@@ -57,14 +57,40 @@ int read_birth_year(std::string_view text)
     return year;
 }
 
-const char *const month_words[12] = {
-    "gennaio", "febbraio", "marzo", "aprile", "maggio", "giugno",
-    "luglio", "agosto", "settembre", "ottobre", "novembre", "dicembre",
+const char *const month_names[12] = {
+    "Gennaio", "Febbraio", "Marzo", "Aprile", "Maggio", "Giugno",
+    "Luglio", "Agosto", "Settembre", "Ottobre", "Novembre", "Dicembre",
 };
+
+namespace {
+
+// The month names with a small first letter, made once from month_names.
+struct MonthWords {
+    char text[12][16];  // each name, NUL-terminated; the longest, "Settembre", has 9 letters
+};
+
+MonthWords make_month_words()
+{
+    MonthWords words{};
+    for (int i = 0; i < 12; ++i) {
+        const std::string_view name = month_names[i];
+        name.copy(words.text[i], sizeof words.text[i] - 1);
+        words.text[i][0] = static_cast<char>(words.text[i][0] - 'A' + 'a');
+    }
+    return words;
+}
+
+} // namespace
+
+const char *month_word(int month)
+{
+    static const MonthWords words = make_month_words();
+    return words.text[((month - 1) % 12 + 12) % 12];
+}
 
 std::string date_in_words(int yyyymmdd)
 {
-    return std::to_string(yyyymmdd % 100) + " " + month_words[(yyyymmdd / 100 % 100 + 11) % 12] + " " +
+    return std::to_string(yyyymmdd % 100) + " " + month_word(yyyymmdd / 100 % 100) + " " +
            std::to_string(yyyymmdd / 10000);
 }
 

@@ -44,9 +44,13 @@ int date_number(CalendarDate date);
 // the digits, fewer or more digits).
 int read_birth_year(std::string_view text);
 
-// The months' names as a sentence writes them, "gennaio" to "dicembre":
+// The Italian month names as the form lists them, "Gennaio" to "Dicembre":
 // entry i (0 to 11) is month i + 1.
-extern const char *const month_words[12];
+extern const char *const month_names[12];
+
+// Month `month` (1 to 12; any other number counts modulo 12) as a sentence
+// writes it: its name with a small first letter, "gennaio" to "dicembre".
+const char *month_word(int month);
 
 // The day `yyyymmdd` (as date_number writes it, month 1 to 12) in words, as
 // Italian writes a date in a sentence: "31 dicembre 2018".

@@ -3,7 +3,6 @@
 #include "code_places.hpp"
 
 #include "file_bytes.hpp"
-#include "municipality_register.hpp"
 #include "name.hpp"
 
 #include <algorithm>
@@ -13,10 +12,8 @@
 
 namespace {
 
-constexpr int code_count = 26 * 1000;  // every letter A to Z with every number 0 to 999
-
 std::vector<CodePlace> spans_by_code;  // sorted by code, then by first day
-std::vector<size_t> first_span_of;     // code_count + 1 offsets into spans_by_code, by code index
+std::vector<size_t> first_span_of;     // code_key_count + 1 offsets into spans_by_code, by code key
 
 // Splits `line` at its TABs into exactly `count` fields; false otherwise.
 bool split_fields(std::string_view line, std::string_view *fields, size_t count)
@@ -40,7 +37,7 @@ bool read_line(std::string_view line, CodePlace &place)
     if (!split_fields(line, fields, 5))
         return false;
     const std::string_view code = fields[0], name = fields[1], province = fields[2];
-    if (code.size() != 4 || !is_capital(code[0]) || !read_digits(code.data() + 1, 3, place.code_number))
+    if (!read_cadastral_code(code, place.code))
         return false;
     if (name.empty() || name.size() > data_name_max || holds_control_byte(name))
         return false;
@@ -49,7 +46,6 @@ bool read_line(std::string_view line, CodePlace &place)
     if (fields[3].size() != 10 || fields[4].size() != 10 || !read_day(fields[3].data(), place.first_day) ||
         !read_day(fields[4].data(), place.last_day) || place.first_day > place.last_day)
         return false;
-    place.code_letter = code[0];
     place.name.assign(name);
     place.province[0] = province[0];
     place.province[1] = province[1];
@@ -59,7 +55,7 @@ bool read_line(std::string_view line, CodePlace &place)
 
 bool span_less(const CodePlace &a, const CodePlace &b)
 {
-    const int ia = code_key(a.code_letter, a.code_number), ib = code_key(b.code_letter, b.code_number);
+    const int ia = code_key(a.code), ib = code_key(b.code);
     return ia != ib ? ia < ib : a.first_day < b.first_day;
 }
 
@@ -67,15 +63,14 @@ bool span_less(const CodePlace &a, const CodePlace &b)
 void sort_and_index()
 {
     std::stable_sort(spans_by_code.begin(), spans_by_code.end(), span_less);
-    first_span_of.assign(code_count + 1, 0);
+    first_span_of.assign(code_key_count + 1, 0);
     size_t at = 0;
-    for (int index = 0; index < code_count; ++index) {
-        first_span_of[static_cast<size_t>(index)] = at;
-        while (at < spans_by_code.size() &&
-               code_key(spans_by_code[at].code_letter, spans_by_code[at].code_number) == index)
+    for (int key = 0; key < code_key_count; ++key) {
+        first_span_of[static_cast<size_t>(key)] = at;
+        while (at < spans_by_code.size() && code_key(spans_by_code[at].code) == key)
             ++at;
     }
-    first_span_of[code_count] = at;
+    first_span_of[code_key_count] = at;
 }
 
 } // namespace
@@ -110,26 +105,28 @@ int load_code_place_data(const char *bytes, size_t size)
     return add_code_places(companion_text(bytes, size));
 }
 
-int load_code_places(const char *path)
+CompanionLoad load_code_places(const char *path)
 {
     std::string text;
-    if (!read_companion_file(path, text))
-        return -1;
-    return add_code_places(text);
+    const FileRead found = read_companion_file(path, text);
+    if (found != FileRead::read)
+        return {found, 0};
+    return {found, add_code_places(text)};
 }
 
-std::span<const CodePlace> code_place_spans(char code_letter, int code_number)
+std::span<const CodePlace> code_place_spans(CadastralCode code)
 {
-    if (!is_capital(code_letter) || code_number < 0 || code_number > 999 || first_span_of.empty())
+    const int key = code_key(code);
+    if (key < 0 || first_span_of.empty())
         return {};
-    const size_t index = static_cast<size_t>(code_key(code_letter, code_number));
+    const size_t index = static_cast<size_t>(key);
     return std::span<const CodePlace>(spans_by_code.data() + first_span_of[index],
                                       first_span_of[index + 1] - first_span_of[index]);
 }
 
-const CodePlace *find_code_place(char code_letter, int code_number, int yyyymmdd)
+const CodePlace *find_code_place(CadastralCode code, int yyyymmdd)
 {
-    for (const CodePlace &place : code_place_spans(code_letter, code_number))
+    for (const CodePlace &place : code_place_spans(code))
         if (place.first_day <= yyyymmdd && yyyymmdd <= place.last_day)
             return &place;
     return nullptr;

@@ -8,45 +8,41 @@
 #include <span>
 #include <string>
 
+#include "cadastral_code.hpp"
 #include "file_bytes.hpp"
 
 // One span of days during which a cadastral code named one place.
 struct CodePlace {
-    char code_letter;  // the cadastral letter, A to Z
-    int code_number;   // the cadastral number, 0 to 999
-    std::string name;  // the place's name as people read it, Windows-1252
-    char province[3];  // the province's two letters and a NUL; "EE" for a foreign state
-    int first_day;     // the first day named, as YYYYMMDD
-    int last_day;      // the last day named, as YYYYMMDD
+    CadastralCode code;  // the cadastral code
+    std::string name;    // the place's name as people read it, Windows-1252
+    char province[3];    // the province's two letters and a NUL; "EE" for a foreign state
+    int first_day;       // the first day named, as YYYYMMDD
+    int last_day;        // the last day named, as YYYYMMDD
 };
-
-// The file's name, beside comuni.txt.
-constexpr char code_places_file_name[] = "comuni-codici.txt";
 
 // True when `place` is a foreign state's span ("EE").
 bool is_foreign_state(const CodePlace &place);
 
 // Reads the file at `path` (its text as make_data_text makes it) and adds
-// its spans. Returns the number of lines read, or -1 when the file cannot be
-// opened or holds more than companion_file_max bytes (and then nothing
-// changes). A damaged line (not "A123 TAB name TAB PR TAB YYYY-MM-DD TAB
-// YYYY-MM-DD" with a name of 1 to data_name_max bytes without a control
-// byte, days that the calendar has, the first no later than the last; or
-// without a line end) is dropped, and reading goes on
-// with the next line.
-int load_code_places(const char *path);
+// its spans. Returns the number of lines read, or why the file was not read
+// (read_companion_file), and then nothing changes. A damaged line (not
+// "A123 TAB name TAB PR TAB YYYY-MM-DD TAB YYYY-MM-DD" with a name of 1 to
+// data_name_max bytes without a control byte, days that the calendar has,
+// the first no later than the last; or without a line end) is dropped, and
+// reading goes on with the next line.
+CompanionLoad load_code_places(const char *path);
 
 // Adds the spans of `size` bytes of file content (none when they are more
 // than companion_file_max), read by the same rules; returns the lines read.
 int load_code_place_data(const char *bytes, size_t size);
 
-// The spans of the code `code_letter` `code_number`, by first day; empty
-// when the register has none (any letter and number may be asked). They
-// belong to the register until the next load or free_code_places.
-std::span<const CodePlace> code_place_spans(char code_letter, int code_number);
+// The spans of `code`, by first day; empty when the register has none (any
+// letter and number may be asked). They belong to the register until the
+// next load or free_code_places.
+std::span<const CodePlace> code_place_spans(CadastralCode code);
 
-// The first span of the code that holds the day `yyyymmdd`, or nullptr.
-const CodePlace *find_code_place(char code_letter, int code_number, int yyyymmdd);
+// The first span of `code` that holds the day `yyyymmdd`, or nullptr.
+const CodePlace *find_code_place(CadastralCode code, int yyyymmdd);
 
 // True when the register holds at least one span.
 bool code_places_loaded();

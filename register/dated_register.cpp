@@ -2,14 +2,13 @@
 // place on a day, and the rule for a code that had ceased before it.
 #include "dated_register.hpp"
 
+#include "calendar.hpp"
 #include "code_places.hpp"
 #include "file_bytes.hpp"
 #include "name.hpp"
 
 #include <algorithm>
-#include <cstdio>
 #include <cstring>
-#include <new>
 #include <unordered_map>
 #include <utility>
 
@@ -27,13 +26,9 @@ bool read_span(const char *text, size_t length, DatedSpan &span)
     if (length != span_length || !is_capital(text[0]) || text[4] != ' ' || text[15] != ' ' || text[26] != ' ' ||
         !is_capital(text[27]) || !is_capital(text[28]))
         return false;
-    int number = 0;
-    if (!read_digits(text + 1, 3, number) || !read_day(text + 5, span.first_day) ||
+    if (!read_cadastral_code(std::string_view(text, 4), span.code) || !read_day(text + 5, span.first_day) ||
         !read_day(text + 16, span.last_day) || span.first_day > span.last_day)
         return false;
-    span.record.code_letter = text[0];
-    span.record.code_number = number;
-    span.record.next = nullptr;
     span.province[0] = text[27];
     span.province[1] = text[28];
     span.province[2] = '\0';
@@ -60,27 +55,10 @@ bool read_line(const char *line, size_t length, DatedName &name)
         DatedSpan span{};
         if (!read_span(line + start, end - start, span))
             return false;
-        // The record is named by its code: a copy of the line's name in each
-        // span would take up to 256 bytes a span, ten times the file.
-        span.record.name.reset(new (std::nothrow) char[5]);
-        if (span.record.name == nullptr)
-            return false;
-        std::memcpy(span.record.name.get(), line + start, 4);
-        span.record.name[4] = '\0';
-        name.spans.push_back(std::move(span));
+        name.spans.push_back(span);
         at = end;
     }
     return !name.spans.empty();
-}
-
-// True when the `length` bytes at `text` are a code "A123", read into
-// `letter` and `number`.
-bool read_code(const char *text, size_t length, char &letter, int &number)
-{
-    if (length != 4 || !is_capital(text[0]) || !read_digits(text + 1, 3, number))
-        return false;
-    letter = text[0];
-    return true;
 }
 
 // The length of a ceased code's day and of its successor's code, each after
@@ -92,26 +70,14 @@ constexpr size_t ceased_line_with_successor_length = 20;
 // a TAB, into `ceased`; false when it is damaged.
 bool read_ceased_line(const char *line, size_t length, CeasedCode &ceased)
 {
-    char letter = 0;
-    int number = 0;
     if ((length != ceased_line_length && length != ceased_line_with_successor_length) ||
-        !read_code(line, 4, letter, number) || line[4] != '\t' || !read_day(line + 5, ceased.last_day))
+        !read_cadastral_code(std::string_view(line, 4), ceased.code) || line[4] != '\t' ||
+        !read_day(line + 5, ceased.last_day))
         return false;
-    ceased.code = code_key(letter, number);
     ceased.has_successor = length == ceased_line_with_successor_length;
-    ceased.successor.next = nullptr;
     if (!ceased.has_successor)
         return true;
-    if (line[15] != '\t' || !read_code(line + 16, 4, letter, number))
-        return false;
-    ceased.successor.code_letter = letter;
-    ceased.successor.code_number = number;
-    ceased.successor.name.reset(new (std::nothrow) char[5]);
-    if (ceased.successor.name == nullptr)
-        return false;
-    std::memcpy(ceased.successor.name.get(), line + 16, 4);
-    ceased.successor.name[4] = '\0';
-    return true;
+    return line[15] == '\t' && read_cadastral_code(std::string_view(line + 16, 4), ceased.successor);
 }
 
 bool name_less(const DatedName &a, const DatedName &b)
@@ -121,7 +87,7 @@ bool name_less(const DatedName &a, const DatedName &b)
 
 bool code_less(const CeasedCode &a, const CeasedCode &b)
 {
-    return a.code < b.code;
+    return code_key(a.code) < code_key(b.code);
 }
 
 // Sorts the ceased codes and keeps, of a code that several lines cease, the
@@ -134,7 +100,7 @@ void sort_ceased_codes()
         if (out > 0 && ceased_by_code[out - 1].code == ceased_by_code[in].code)
             --out;
         if (out != in)
-            ceased_by_code[out] = std::move(ceased_by_code[in]);
+            ceased_by_code[out] = ceased_by_code[in];
         ++out;
     }
     ceased_by_code.resize(out);
@@ -148,29 +114,29 @@ const DatedName *find_dated_name(const std::string &key)
     return found == names_by_name.end() || found->name != key ? nullptr : &*found;
 }
 
-// The record of the one code that the name `key` named on the day `on`
-// (YYYYMMDD), or null.
-const MunicipalityRecord *dated_record(const std::string &key, int on)
+// The one code that the name `key` named on the day `on` (YYYYMMDD), or
+// none.
+std::optional<CadastralCode> dated_code(const std::string &key, int on)
 {
     const DatedName *name = find_dated_name(key);
     if (name == nullptr)
-        return nullptr;
-    const MunicipalityRecord *answer = nullptr;
+        return std::nullopt;
+    std::optional<CadastralCode> answer;
     for (const DatedSpan &span : name->spans) {
         if (on < span.first_day || on > span.last_day)
             continue;
-        if (answer != nullptr && (answer->code_letter != span.record.code_letter ||
-                                  answer->code_number != span.record.code_number))
-            return nullptr;  // two places had the name that day
-        answer = &span.record;
+        if (answer && *answer != span.code)
+            return std::nullopt;  // two places had the name that day
+        answer = span.code;
     }
     return answer;
 }
 
-const CeasedCode *find_ceased(int code)
+const CeasedCode *find_ceased(CadastralCode code)
 {
-    const auto found = std::lower_bound(ceased_by_code.begin(), ceased_by_code.end(), code,
-                                        [](const CeasedCode &ceased, int c) { return ceased.code < c; });
+    const int key = code_key(code);
+    const auto found = std::lower_bound(ceased_by_code.begin(), ceased_by_code.end(), key,
+                                        [](const CeasedCode &ceased, int k) { return code_key(ceased.code) < k; });
     return found == ceased_by_code.end() || found->code != code ? nullptr : &*found;
 }
 
@@ -200,12 +166,11 @@ int add_dated_codes(std::string_view text)
     int code_lines = 0;
     DataLines lines_left{text};
     for (std::string_view line; lines_left.next(line);) {
-        char letter = 0;
-        int number = 0;
-        if (line.size() > 4 && line[4] == '\t' && read_code(line.data(), 4, letter, number)) {
+        CadastralCode code{};
+        if (line.size() > 4 && line[4] == '\t' && read_cadastral_code(line.substr(0, 4), code)) {
             CeasedCode ceased{};
             if (read_ceased_line(line.data(), line.size(), ceased)) {
-                ceased_by_code.push_back(std::move(ceased));
+                ceased_by_code.push_back(ceased);
                 ++code_lines;
             }
             continue;
@@ -228,8 +193,7 @@ int add_dated_codes(std::string_view text)
             std::vector<DatedSpan>().swap(spans);
             continue;
         }
-        for (DatedSpan &span : name.spans)
-            spans.push_back(std::move(span));
+        spans.insert(spans.end(), name.spans.begin(), name.spans.end());
         ++entry.lines;
     }
     int lines = code_lines;
@@ -252,51 +216,52 @@ int load_dated_code_data(const char *bytes, size_t size)
     return add_dated_codes(companion_text(bytes, size));
 }
 
-int load_dated_codes(const char *path)
+CompanionLoad load_dated_codes(const char *path)
 {
     std::string text;
-    if (!read_companion_file(path, text))
-        return 0;
-    return add_dated_codes(text);
+    const FileRead found = read_companion_file(path, text);
+    if (found != FileRead::read)
+        return {found, 0};
+    return {found, add_dated_codes(text)};
 }
 
-const MunicipalityRecord *find_municipality_on(const char *place, int year, int month, int day)
+std::optional<CadastralCode> find_municipality_on(const char *place, int year, int month, int day)
 {
     if (names_by_name.empty() || !is_possible_day(year, month, day))
-        return nullptr;
+        return std::nullopt;
     // The key's storage is kept from one lookup to the next, as the
     // register's is.
     static std::string key;
     place_key(place, key);
-    return dated_record(key, year * 10000 + month * 100 + day);
+    return dated_code(key, date_number(CalendarDate{year, month, day}));
 }
 
 namespace {
 
-// The answer for the code of `record` on the day `on` (YYYYMMDD): the place
-// of a ceased code belongs to its successor from the day after its last, and
-// so on while the successor had ceased too; a loop of successors is cut
-// after successor_steps_max steps.
-PlaceAnswer code_after_ceased(const MunicipalityRecord *record, int on)
+// The answer for `code` on the day `on` (YYYYMMDD): the place of a ceased
+// code belongs to its successor from the day after its last, and so on
+// while the successor had ceased too; a loop of successors is cut after
+// successor_steps_max steps.
+PlaceAnswer code_after_ceased(CadastralCode code, int on)
 {
     for (int step = 0;; ++step) {
-        const CeasedCode *ceased = find_ceased(code_key(record->code_letter, record->code_number));
+        const CeasedCode *ceased = find_ceased(code);
         if (ceased == nullptr || on <= ceased->last_day)
-            return {PlaceFound::code, record, 0, false};
+            return {PlaceFound::code, code, 0, false};
         if (!ceased->has_successor || step == successor_steps_max)
-            return {PlaceFound::ceased, nullptr, ceased->last_day, record->code_letter == 'Z'};
-        record = &ceased->successor;
+            return {PlaceFound::ceased, {}, ceased->last_day, code.letter == 'Z'};
+        code = ceased->successor;
     }
 }
 
 // True when a name's span or a ceased code's line of the file has `code`.
-bool dated_code_known(int code)
+bool dated_code_known(CadastralCode code)
 {
     if (find_ceased(code) != nullptr)
         return true;
     for (const DatedName &name : names_by_name)
         for (const DatedSpan &span : name.spans)
-            if (code_key(span.record.code_letter, span.record.code_number) == code)
+            if (span.code == code)
                 return true;
     return false;
 }
@@ -304,35 +269,29 @@ bool dated_code_known(int code)
 // For a code whose first day came after the day `on`: the one code that
 // the names which had it named on that day in the same province, when the
 // file gives those names one (the place under its earlier code, as Bellagio
-// was A744 before its merger of 2014 gave it M335); otherwise null.
-const MunicipalityRecord *earlier_code_of(int code, int on)
+// was A744 before its merger of 2014 gave it M335); otherwise none.
+std::optional<CadastralCode> earlier_code_of(CadastralCode code, int on)
 {
-    const MunicipalityRecord *answer = nullptr;
+    std::optional<CadastralCode> answer;
     for (const DatedName &name : names_by_name) {
         const DatedSpan *first = nullptr;  // the name's first span with the code
         for (const DatedSpan &span : name.spans)
-            if (code_key(span.record.code_letter, span.record.code_number) == code &&
-                (first == nullptr || span.first_day < first->first_day))
+            if (span.code == code && (first == nullptr || span.first_day < first->first_day))
                 first = &span;
         if (first == nullptr || on >= first->first_day)
             continue;
         for (const DatedSpan &span : name.spans) {
             if (on < span.first_day || on > span.last_day || std::strcmp(span.province, first->province) != 0)
                 continue;
-            if (answer != nullptr && (answer->code_letter != span.record.code_letter ||
-                                      answer->code_number != span.record.code_number))
-                return nullptr;
-            answer = &span.record;
+            if (answer && *answer != span.code)
+                return std::nullopt;
+            answer = span.code;
         }
     }
     return answer;
 }
 
-// The record of the cadastral code typed as the place, named by its code,
-// from one lookup to the next.
-MunicipalityRecord typed_code_record{std::unique_ptr<char[]>(new char[5]()), 'A', 0, nullptr};
-
-// What the cadastral code `letter` `number`, typed as the place, means on
+// What the cadastral code `code`, typed as the place, means on
 // the day `on` (YYYYMMDD; 0 for a day that cannot be): not found unless a
 // list knows it (the municipality register, this register or the code
 // register). On a day when it was in use, the code itself. A code that had
@@ -342,21 +301,15 @@ MunicipalityRecord typed_code_record{std::unique_ptr<char[]>(new char[5]()), 'A'
 // the code itself, as the list gives a place born before its municipality
 // was formed. Without the code register, the code's days are those of the
 // ceased codes alone.
-PlaceAnswer typed_code_on(char letter, int number, int on)
+PlaceAnswer typed_code_on(CadastralCode code, int on)
 {
-    const int code = code_key(letter, number);
-    const std::span<const CodePlace> days = code_place_spans(letter, number);
-    if (!municipality_code_known(letter, number) && !dated_code_known(code) && days.empty())
-        return {PlaceFound::not_found, nullptr, 0, false};
-    typed_code_record.code_letter = letter;
-    typed_code_record.code_number = number;
-    std::snprintf(typed_code_record.name.get(), 5, "%c%03d", letter, number);
+    const std::span<const CodePlace> days = code_place_spans(code);
+    if (!municipality_code_known(code) && !dated_code_known(code) && days.empty())
+        return {PlaceFound::not_found, {}, 0, false};
     if (on == 0)
-        return {PlaceFound::code, &typed_code_record, 0, false};
-    if (!days.empty() && on < days.front().first_day) {
-        const MunicipalityRecord *earlier = earlier_code_of(code, on);
-        return code_after_ceased(earlier != nullptr ? earlier : &typed_code_record, on);
-    }
+        return {PlaceFound::code, code, 0, false};
+    if (!days.empty() && on < days.front().first_day)
+        return code_after_ceased(earlier_code_of(code, on).value_or(code), on);
     // A code that the code register ends before the day, and whose end no
     // line of this file gives, had ceased with no successor known.
     if (!days.empty() && find_ceased(code) == nullptr) {
@@ -364,9 +317,9 @@ PlaceAnswer typed_code_on(char letter, int number, int on)
         for (const CodePlace &span : days)
             last_day = std::max(last_day, span.last_day);
         if (on > last_day)
-            return {PlaceFound::ceased, nullptr, last_day, letter == 'Z'};
+            return {PlaceFound::ceased, {}, last_day, code.letter == 'Z'};
     }
-    return code_after_ceased(&typed_code_record, on);
+    return code_after_ceased(code, on);
 }
 
 } // namespace
@@ -376,19 +329,20 @@ PlaceAnswer find_place_on(const char *place, int year, int month, int day)
     static std::string key;
     place_key(place, key);
     const bool possible = is_possible_day(year, month, day);
-    const int on = possible ? year * 10000 + month * 100 + day : 0;
-    char letter = 0;
-    int number = 0;
-    if (read_code_key(key, letter, number))
-        return typed_code_on(letter, number, on);
-    const MunicipalityRecord *record = possible ? dated_record(key, on) : nullptr;
-    if (record == nullptr)
-        record = find_municipality_by_key(key);
-    if (record == nullptr)
-        return {PlaceFound::not_found, nullptr, 0, false};
+    const int on = possible ? date_number(CalendarDate{year, month, day}) : 0;
+    CadastralCode typed{};
+    if (read_code_key(key, typed))
+        return typed_code_on(typed, on);
+    std::optional<CadastralCode> code = possible ? dated_code(key, on) : std::nullopt;
+    if (!code) {
+        const MunicipalityRecord *record = find_municipality_by_key(key);
+        if (record == nullptr)
+            return {PlaceFound::not_found, {}, 0, false};
+        code = CadastralCode{record->code_letter, record->code_number};
+    }
     if (!possible)
-        return {PlaceFound::code, record, 0, false};
-    return code_after_ceased(record, on);
+        return {PlaceFound::code, *code, 0, false};
+    return code_after_ceased(*code, on);
 }
 
 const std::vector<DatedName> &dated_names()

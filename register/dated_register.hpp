@@ -6,17 +6,19 @@
 #pragma once
 
 #include <cstddef>
+#include <optional>
 #include <string>
 #include <vector>
 
+#include "cadastral_code.hpp"
 #include "municipality_register.hpp"
 
 // One code of a name, with the days on which the name had it.
 struct DatedSpan {
-    MunicipalityRecord record;  // the code, named by its code ("A744"); record.next is null
-    int first_day;              // the first day named, as YYYYMMDD
-    int last_day;               // the last day named, as YYYYMMDD
-    char province[3];           // the province then, two letters and a NUL
+    CadastralCode code;  // the code
+    int first_day;       // the first day named, as YYYYMMDD
+    int last_day;        // the last day named, as YYYYMMDD
+    char province[3];    // the province then, two letters and a NUL
 };
 
 // A name of the file with all its spans, in the file's order.
@@ -28,29 +30,26 @@ struct DatedName {
 // A ceased code: its last valid day and, where known, the code of the
 // municipality that its place belongs to from the next day on.
 struct CeasedCode {
-    int code;                      // the ceased code, as code_key writes it
-    int last_day;                  // its last valid day, as YYYYMMDD
-    bool has_successor;            // a successor is known
-    MunicipalityRecord successor;  // the successor's code, named by its code ("M403"); next is null
+    CadastralCode code;       // the ceased code
+    int last_day;             // its last valid day, as YYYYMMDD
+    bool has_successor;       // a successor is known
+    CadastralCode successor;  // has_successor: the successor's code
 };
 
 // What a typed place means on a day of birth.
 enum class PlaceFound {
-    code,       // a code: the record
+    code,       // a code: the answer's code
     ceased,     // the place's code had ceased before the day, and no successor is known
     not_found,  // no code: the place is not known, or two places had the name
 };
 
 // The answer of find_place_on.
 struct PlaceAnswer {
-    PlaceFound found;                  // which of the three
-    const MunicipalityRecord *record;  // the code when found is PlaceFound::code, otherwise null
-    int ceased_day;                    // for PlaceFound::ceased, the last day of the last code known, as YYYYMMDD
-    bool ceased_abroad;                // for PlaceFound::ceased, that code is a foreign state's (letter Z)
+    PlaceFound found;    // which of the three
+    CadastralCode code;  // the code when found is PlaceFound::code, otherwise {'\0', 0}, which has no key
+    int ceased_day;      // for PlaceFound::ceased, the last day of the last code known, as YYYYMMDD
+    bool ceased_abroad;  // for PlaceFound::ceased, that code is a foreign state's (letter Z)
 };
-
-// The file's name, beside comuni.txt.
-constexpr char dated_file_name[] = "comuni-periodi.txt";
 
 // The most spans one name may hold, on one line or on several; a line with
 // more is damaged, and a name whose lines hold more is dropped whole.
@@ -60,10 +59,10 @@ constexpr int dated_spans_max = 64;
 constexpr int successor_steps_max = 16;
 
 // Reads the file at `path` (its text as make_data_text makes it) and adds
-// its names and ceased codes. Returns the number of lines kept, 0 when the
-// file cannot be opened or holds more than companion_file_max bytes (and then
-// nothing changes). A name's line is the name, then a TAB before each span "A123
-// YYYY-MM-DD YYYY-MM-DD PR"; a ceased code's line is the code "A123", a TAB
+// its names and ceased codes. Returns the number of lines kept, or why the
+// file was not read (read_companion_file), and then nothing changes. A
+// name's line is the name, then a TAB before each span "A123 YYYY-MM-DD
+// YYYY-MM-DD PR"; a ceased code's line is the code "A123", a TAB
 // and its last day "YYYY-MM-DD", then optionally a TAB and its successor's
 // code "B456" (no canonical name is a letter and three digits). A line that
 // is damaged (no TAB, a name longer than data_name_max or with a
@@ -74,18 +73,17 @@ constexpr int successor_steps_max = 16;
 // municipality register alone, as without the file. A name whose lines hold
 // more than dated_spans_max spans in all is dropped whole too, with all its
 // lines. A code that two lines cease takes the later line.
-int load_dated_codes(const char *path);
+CompanionLoad load_dated_codes(const char *path);
 
 // Adds the names and ceased codes of `size` bytes of file content, read by
 // the same rules (more than companion_file_max bytes are not read at all);
 // returns the number of lines kept.
 int load_dated_code_data(const char *bytes, size_t size);
 
-// Returns the record of the code that the typed `place` (looked up as
-// place_key writes it) had on the day `year`-`month`-`day`, or nullptr when
-// the file has no such name, or the name had no code or two codes that day. The record belongs to the dated register until
-// free_dated_codes.
-const MunicipalityRecord *find_municipality_on(const char *place, int year, int month, int day);
+// Returns the code that the typed `place` (looked up as place_key writes
+// it) had on the day `year`-`month`-`day`, or none when the file has no
+// such name, or the name had no code or two codes that day.
+std::optional<CadastralCode> find_municipality_on(const char *place, int year, int month, int day);
 
 // What the typed `place` means on the day `year`-`month`-`day`, as "CALCOLA"
 // asks it. The place's key (place_key) is made once. The code is the dated
@@ -94,7 +92,7 @@ const MunicipalityRecord *find_municipality_on(const char *place, int year, int 
 // from one successor to the next while each had ceased too, and ceased when
 // a code on the way has none. A day that cannot be (a year outside 1 to
 // 9999, a month outside 1 to 12, a day outside 1 to 31) asks the municipality
-// register alone. The record belongs to the register that holds it.
+// register alone.
 //
 // A cadastral code typed as the place (read_code_key: "H501", " z404 ") is
 // not found unless the municipality register, this register or the code
@@ -102,8 +100,7 @@ const MunicipalityRecord *find_municipality_on(const char *place, int year, int 
 // day when it was in use it is the code itself; a code that had ceased
 // before the day gives what its place's name gives, its successor or
 // ceased; a code not yet in use gives the place's earlier code where the
-// names of this file show one, and otherwise the code itself. Its record
-// belongs to this register until the next call.
+// names of this file show one, and otherwise the code itself.
 PlaceAnswer find_place_on(const char *place, int year, int month, int day);
 
 // The names read so far, sorted by name, each once.

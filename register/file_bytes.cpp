@@ -205,12 +205,12 @@ bool read_day(const char *text, int &yyyymmdd)
     return true;
 }
 
-bool read_companion_file(const char *path, std::string &text)
+FileRead read_companion_file(const char *path, std::string &text)
 {
-    if (read_file_bytes(path, text, companion_file_max) != FileRead::read)
-        return false;
-    make_data_text(text);
-    return true;
+    const FileRead found = read_file_bytes(path, text, companion_file_max);
+    if (found == FileRead::read)
+        make_data_text(text);
+    return found;
 }
 
 std::string companion_text(const char *bytes, size_t size)

@@ -72,10 +72,20 @@ bool read_digits(const char *text, int count, int &value);
 // the year is 1 to 9999 and the day exists in the calendar (is_real_date).
 bool read_day(const char *text, int &yyyymmdd);
 
+// What the reader of a companion file found: the one answer of the three
+// readers (load_dated_codes, load_code_places, load_place_names).
+struct CompanionLoad {
+    FileRead file;  // read; missing, it cannot be opened; too_large, refused: more than companion_file_max bytes
+    int lines;      // read: the lines kept (none, of a file that holds no line that can be read); otherwise 0
+
+    bool operator==(const CompanionLoad &) const = default;
+};
+
 // Reads the companion file at `path` into `text`, made as make_data_text
-// makes it; false, with `text` empty, when it cannot be opened or holds more
-// than companion_file_max bytes: such a file counts as missing.
-bool read_companion_file(const char *path, std::string &text);
+// makes it. Returns FileRead::read, or why not: a file that cannot be opened
+// (missing) or holds more than companion_file_max bytes (too_large) leaves
+// `text` empty, and its reader keeps nothing, as without the file.
+FileRead read_companion_file(const char *path, std::string &text);
 
 // The text of `size` bytes of a companion file's content, as
 // read_companion_file makes it: empty when they are more than

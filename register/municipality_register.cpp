@@ -17,7 +17,9 @@ static MunicipalityRecord *municipality_table[municipality_bucket_count];  // ne
 
 namespace {
 
-bool is_blank(char byte)
+// The white space that scanf's %d passes over before a number: the C
+// locale's, line ends included, and no no-break space (unlike is_typed_blank).
+bool is_scanf_space(char byte)
 {
     return byte == ' ' || byte == '\t' || byte == '\n' || byte == '\v' || byte == '\f' || byte == '\r';
 }
@@ -28,7 +30,7 @@ bool is_blank(char byte)
 // kept at the limit.
 bool read_number(std::string_view text, size_t &at, int &number)
 {
-    while (at < text.size() && is_blank(text[at]))
+    while (at < text.size() && is_scanf_space(text[at]))
         ++at;
     bool negative = false;
     if (at < text.size() && (text[at] == '+' || text[at] == '-'))
@@ -85,13 +87,6 @@ int name_hash(const char *name)
     return static_cast<int>(sum);
 }
 
-int code_key(char code_letter, int code_number)
-{
-    if (!is_capital(code_letter) || code_number < 0 || code_number > 999)
-        return -1;
-    return (code_letter - 'A') * 1000 + code_number;
-}
-
 namespace {
 
 // Adds the records of a data file's text; returns the number kept.
@@ -113,7 +108,7 @@ int add_municipalities(std::string_view text)
         int number = 0;
         if (!read_number(text, at, number))
             continue;  // no digits after the letter: the record is dropped
-        while (at < text.size() && is_blank(text[at]))
+        while (at < text.size() && is_scanf_space(text[at]))
             ++at;
         if (name.size() > data_name_max || !can_make_a_code(name, letter, number))
             continue;
@@ -152,31 +147,32 @@ int load_municipalities(const char *path)
     return add_municipalities(bytes) > 0 ? 1 : list_unusable;
 }
 
-bool read_code_key(const std::string &key, char &letter, int &number)
+bool read_code_key(const std::string &key, CadastralCode &code)
 {
     // The key of a code is its letter and each digit marked as normalize_name
     // marks it: the code read from the key must make the key again.
     if (key.size() != 7 || !is_capital(key[0]))
         return false;
-    const char code[5] = {key[0], key[1], key[3], key[5], '\0'};
-    if (!read_digits(code + 1, 3, number) || normalize_name(code) != key)
+    const char text[5] = {key[0], key[1], key[3], key[5], '\0'};
+    CadastralCode read{};
+    if (!read_cadastral_code(std::string_view(text, 4), read) || normalize_name(text) != key)
         return false;
-    letter = code[0];
+    code = read;
     return true;
 }
 
-bool read_typed_code(const char *place, char &letter, int &number)
+bool read_typed_code(const char *place, CadastralCode &code)
 {
     std::string key;
     place_key(place, key);
-    return read_code_key(key, letter, number);
+    return read_code_key(key, code);
 }
 
-bool municipality_code_known(char letter, int number)
+bool municipality_code_known(CadastralCode code)
 {
     for (const MunicipalityRecord *head : municipality_table)
         for (const MunicipalityRecord *record = head; record != nullptr; record = record->next)
-            if (record->code_letter == letter && record->code_number == number)
+            if (record->code_letter == code.letter && record->code_number == code.number)
                 return true;
     return false;
 }

@@ -8,6 +8,7 @@
 #include <cstddef>
 #include <string>
 
+#include "cadastral_code.hpp"
 #include "file_bytes.hpp"
 
 struct MunicipalityRecord {
@@ -20,6 +21,8 @@ struct MunicipalityRecord {
 // The data file's name, in the working folder.
 constexpr char municipality_file_name[] = "comuni.txt";
 
+// Fixed, so that no load resizes or rehashes the index: a name's bucket is its
+// byte sum (name_hash) modulo this count.
 constexpr int municipality_bucket_count = 2126;
 
 extern bool municipalities_loaded;  // set by the first load that keeps a record, never cleared
@@ -52,15 +55,15 @@ int load_municipality_data(const char *bytes, size_t size);
 
 // True when `key`, a lookup key as place_key writes it, is that of a
 // cadastral code typed as the place: one letter and three digits, in either
-// case ("H501", " h501 "; no canonical name is one); `letter` (a capital)
-// and `number` then hold the code. A number alone is no code.
-bool read_code_key(const std::string &key, char &letter, int &number);
+// case ("H501", " h501 "; no canonical name is one); `code` then holds
+// it. A number alone is no code.
+bool read_code_key(const std::string &key, CadastralCode &code);
 
 // The same for the typed `place` itself, whose key it makes.
-bool read_typed_code(const char *place, char &letter, int &number);
+bool read_typed_code(const char *place, CadastralCode &code);
 
-// True when a record of the register has the code `letter` `number`.
-bool municipality_code_known(char letter, int number);
+// True when a record of the register has the code `code`.
+bool municipality_code_known(CadastralCode code);
 
 // Returns the record whose name equals the canonical form of the typed `place`,
 // or nullptr. The record belongs to the register until free_municipalities.
@@ -76,8 +79,3 @@ void free_municipalities();
 
 // Returns the sum of the bytes of `name`, each taken as a signed 8-bit value.
 int name_hash(const char *name);
-
-// The number of a cadastral code (letter A to Z, number 0 to 999), which
-// orders the codes and indexes them: (letter - 'A') * 1000 + number, or -1
-// for any other code.
-int code_key(char code_letter, int code_number);

@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <array>
+#include <climits>
 #include <string_view>
 
 #include "file_bytes.hpp"
@@ -29,14 +30,15 @@ std::vector<std::string> place_names_of(const char *bytes, size_t size)
     return names_of(companion_text(bytes, size));
 }
 
-bool load_place_names(const char *path, std::vector<std::string> &names)
+CompanionLoad load_place_names(const char *path, std::vector<std::string> &names)
 {
     names.clear();
     std::string text;
-    if (!read_companion_file(path, text))
-        return false;
+    const FileRead found = read_companion_file(path, text);
+    if (found != FileRead::read)
+        return {found, 0};
     names = names_of(text);
-    return true;
+    return {found, names.size() > INT_MAX ? INT_MAX : static_cast<int>(names.size())};
 }
 
 namespace {

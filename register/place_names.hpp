@@ -19,13 +19,10 @@
 // line end, cut short. More than companion_file_max bytes give no names.
 std::vector<std::string> place_names_of(const char *bytes, size_t size);
 
-// Reads the names of the file at `path` into `names`; false when the file
-// cannot be opened or holds more than companion_file_max bytes (and then
-// `names` is left empty).
-bool load_place_names(const char *path, std::vector<std::string> &names);
-
-// The file's name, beside comuni.txt.
-constexpr char place_names_file_name[] = "comuni-nomi.txt";
+// Reads the names of the file at `path` into `names`. Returns the number of
+// names read, or why the file was not read (read_companion_file), and then
+// `names` is left empty.
+CompanionLoad load_place_names(const char *path, std::vector<std::string> &names);
 
 // The letter that `byte` counts as when the suggestions are narrowed to what
 // the user has typed: a small letter as its capital, an accented letter as

@@ -6,6 +6,7 @@
 #include <set>
 #include <string>
 
+#include "check_sentences.hpp"
 #include "code_check.hpp"
 #include "code_places.hpp"
 #include "fiscal_code.hpp"
@@ -42,7 +43,7 @@ std::string said(const CodeCheck &c)
     for (int i = 0; i < c.year_count; ++i)
         years += (i > 0 ? "," : "") + std::to_string(c.years[i]);
     return std::string(1, c.sex) + " " + std::to_string(c.day) + "/" + std::to_string(c.month) + " " +
-           std::to_string(c.year_digits) + " " + years + " " + c.cadastral + " " + std::to_string(c.substituted) +
+           std::to_string(c.year_digits) + " " + years + " " + code_text(c.cadastral).data() + " " + std::to_string(c.substituted) +
            " " + c.base;
 }
 
@@ -361,7 +362,7 @@ TEST_F(code_check_test, reads_back_composed_codes)
         EXPECT_TRUE(checked.years[0] == c.year || (checked.year_count == 2 && checked.years[1] == c.year)) << code;
         char cadastral[8];
         std::snprintf(cadastral, sizeof cadastral, "%c%03d", c.letter, c.number);
-        EXPECT_STREQ(cadastral, checked.cadastral) << code;
+        EXPECT_STREQ(cadastral, code_text(checked.cadastral).data()) << code;
         EXPECT_EQ(0, checked.substituted);
         EXPECT_EQ(code, checked.base);
     }

@@ -18,7 +18,7 @@ protected:
     // The place that the code named on the day, as "Name PR", or "none".
     static std::string place_on(char letter, int number, int yyyymmdd)
     {
-        const CodePlace *place = find_code_place(letter, number, yyyymmdd);
+        const CodePlace *place = find_code_place(CadastralCode{letter, number}, yyyymmdd);
         return place == nullptr ? "none" : place->name + " " + place->province;
     }
 };
@@ -52,11 +52,11 @@ TEST_F(code_places_test, gives_the_place_of_the_day_on_both_sides_of_each_change
     };
     for (const auto &c : cases)
         EXPECT_EQ(c.place, place_on(c.letter, c.number, c.day)) << c.letter << c.number << " " << c.day;
-    const auto spans = code_place_spans('A', 1);
+    const auto spans = code_place_spans(CadastralCode{'A', 1});
     ASSERT_EQ(2u, spans.size());
     EXPECT_EQ(18661119, spans[0].first_day);
     EXPECT_EQ(19241114, spans[1].first_day);
-    EXPECT_TRUE(is_foreign_state(code_place_spans('Z', 105)[0]));
+    EXPECT_TRUE(is_foreign_state(code_place_spans(CadastralCode{'Z', 105})[0]));
     EXPECT_FALSE(is_foreign_state(spans[0]));
 }
 
@@ -105,20 +105,21 @@ TEST_F(code_places_test, drops_damaged_lines_and_reads_on)
 TEST_F(code_places_test, reads_the_file_and_a_missing_one_changes_nothing)
 {
     ScratchFolder folder;
-    EXPECT_EQ(-1, load_code_places((folder.path / "absent.txt").string().c_str()));
+    const CompanionLoad missing{FileRead::missing, 0};
+    EXPECT_EQ(missing, load_code_places((folder.path / "absent.txt").string().c_str()));
     EXPECT_FALSE(code_places_loaded());
-    EXPECT_TRUE(code_place_spans('H', 501).empty());
+    EXPECT_TRUE(code_place_spans(CadastralCode{'H', 501}).empty());
     const std::string path = folder.write("comuni-codici.txt", "H501\tRoma\tRM\t1884-09-11\t9999-12-31\r\n");
-    EXPECT_EQ(1, load_code_places(path.c_str()));
+    EXPECT_EQ((CompanionLoad{FileRead::read, 1}), load_code_places(path.c_str()));
     EXPECT_TRUE(code_places_loaded());
     EXPECT_EQ("Roma RM", place_on('H', 501, 19800101));
-    EXPECT_EQ(-1, load_code_places((folder.path / "absent.txt").string().c_str()));
+    EXPECT_EQ(missing, load_code_places((folder.path / "absent.txt").string().c_str()));
     EXPECT_EQ("Roma RM", place_on('H', 501, 19800101));
     free_code_places();
     EXPECT_FALSE(code_places_loaded());
     EXPECT_EQ("none", place_on('H', 501, 19800101));
     const std::string empty = folder.write("empty.txt", "");
-    EXPECT_EQ(0, load_code_places(empty.c_str()));
+    EXPECT_EQ((CompanionLoad{FileRead::read, 0}), load_code_places(empty.c_str()));
     EXPECT_EQ("none", place_on('H', 501, 19800101));
 }
 

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdio>
+#include <optional>
 #include <string>
 
 #include "code_places.hpp"
@@ -28,12 +29,8 @@ protected:
     // The code that `typed` named on the day, or "none".
     static std::string code_on(const char *typed, int year, int month, int day)
     {
-        const MunicipalityRecord *record = find_municipality_on(typed, year, month, day);
-        if (record == nullptr)
-            return "none";
-        char code[16];
-        std::snprintf(code, sizeof code, "%c%03d", record->code_letter, record->code_number);
-        return code;
+        const std::optional<CadastralCode> code = find_municipality_on(typed, year, month, day);
+        return code ? code_text(*code).data() : "none";
     }
 
     // Every name read, each with its spans' codes and days: "NAME=A744 18610317-20140203,...;".
@@ -44,8 +41,8 @@ protected:
             text += name.name + "=";
             for (const DatedSpan &span : name.spans) {
                 char one[48];
-                std::snprintf(one, sizeof one, "%c%03d %d-%d %s,", span.record.code_letter,
-                              span.record.code_number, span.first_day, span.last_day, span.province);
+                std::snprintf(one, sizeof one, "%s %d-%d %s,", code_text(span.code).data(), span.first_day,
+                              span.last_day, span.province);
                 text += one;
             }
             text += ";";
@@ -191,10 +188,10 @@ TEST_F(dated_register_test, joins_the_spans_of_a_name_on_several_lines)
 TEST_F(dated_register_test, missing_file_changes_nothing_and_the_file_reads_as_its_bytes)
 {
     ScratchFolder folder;
-    EXPECT_EQ(0, load_dated_codes((folder.path / "absent.txt").string().c_str()));
+    EXPECT_EQ((CompanionLoad{FileRead::missing, 0}), load_dated_codes((folder.path / "absent.txt").string().c_str()));
     EXPECT_TRUE(dated_names().empty());
     EXPECT_EQ("none", code_on("Bellagio", 1970, 1, 1));
-    EXPECT_EQ(3, load_dated_codes(folder.write("comuni-periodi.txt", periods).c_str()));
+    EXPECT_EQ((CompanionLoad{FileRead::read, 3}), load_dated_codes(folder.write("comuni-periodi.txt", periods).c_str()));
     const std::string from_file = names_read();
     free_dated_codes();
     load_dated_code_data(periods.data(), periods.size());
@@ -297,20 +294,20 @@ protected:
     static std::string answer_on(const char *typed, int year, int month, int day)
     {
         const PlaceAnswer answer = find_place_on(typed, year, month, day);
+        const bool has_code = code_key(answer.code) >= 0;
         char text[32];
         switch (answer.found) {
         case PlaceFound::code:
-            if (answer.record == nullptr)
-                return "a code without a record";
-            std::snprintf(text, sizeof text, "%c%03d", answer.record->code_letter, answer.record->code_number);
-            return text;
+            if (!has_code)
+                return "a code without a key";
+            return code_text(answer.code).data();
         case PlaceFound::ceased:
-            if (answer.record != nullptr)
-                return "ceased with a record";
+            if (has_code)
+                return "ceased with a code";
             std::snprintf(text, sizeof text, "ceased %d%s", answer.ceased_day, answer.ceased_abroad ? " abroad" : "");
             return text;
         case PlaceFound::not_found:
-            return answer.record == nullptr ? "not found" : "not found with a record";
+            return has_code ? "not found with a code" : "not found";
         }
         return "no answer";
     }
@@ -383,13 +380,12 @@ TEST_F(place_on_a_day_test, reads_the_ceased_codes_and_drops_damaged_ones)
         const std::string data = good + c.line + "CAGNO\tB359 1861-03-17 2018-12-31 CO\r\n";
         EXPECT_EQ(3, load_dated_code_data(data.data(), data.size()));
         ASSERT_EQ(2u, ceased_codes().size());
-        EXPECT_EQ(code_key('A', 31), ceased_codes()[0].code);
+        EXPECT_STREQ("A031", code_text(ceased_codes()[0].code).data());
         EXPECT_EQ(20161231, ceased_codes()[0].last_day);
         EXPECT_FALSE(ceased_codes()[0].has_successor);
-        EXPECT_EQ(code_key('H', 579), ceased_codes()[1].code);
+        EXPECT_STREQ("H579", code_text(ceased_codes()[1].code).data());
         EXPECT_TRUE(ceased_codes()[1].has_successor);
-        EXPECT_EQ('M', ceased_codes()[1].successor.code_letter);
-        EXPECT_EQ(403, ceased_codes()[1].successor.code_number);
+        EXPECT_STREQ("M403", code_text(ceased_codes()[1].successor).data());
         free_dated_codes();
     }
     // A code that two lines cease takes the later line.
@@ -466,13 +462,30 @@ TEST_F(place_on_a_day_test, takes_a_cadastral_code_typed_as_the_place)
 
 TEST(code_key_test, numbers_every_code_once)
 {
-    EXPECT_EQ(0, code_key('A', 0));
-    EXPECT_EQ(7579, code_key('H', 579));
-    EXPECT_EQ(25999, code_key('Z', 999));
-    EXPECT_EQ(-1, code_key('a', 1));
-    EXPECT_EQ(-1, code_key('A', 1000));
-    EXPECT_EQ(-1, code_key('A', -1));
-    EXPECT_EQ(-1, code_key('[', 0));
+    const struct { CadastralCode code; int key; } keys[] = {
+        {{'A', 0}, 0},     {{'H', 579}, 7579}, {{'Z', 999}, 25999}, {{'a', 1}, -1},
+        {{'A', 1000}, -1}, {{'A', -1}, -1},    {{'[', 0}, -1},
+    };
+    for (const auto &c : keys)
+        EXPECT_EQ(c.key, code_key(c.code)) << c.code.letter << c.code.number;
+}
+
+// A code's text is its letter and three digits, and only such a text reads
+// as a code, which gives the text again.
+TEST(code_key_test, reads_and_writes_a_code_as_its_text)
+{
+    const struct { const char *text; bool is_code; } texts[] = {
+        {"A000", true}, {"H501", true}, {"Z999", true}, {"h501", false}, {"H50", false},
+        {"H5011", false}, {"H50A", false}, {"[000", false}, {"", false},
+    };
+    for (const auto &c : texts) {
+        CadastralCode code{};
+        ASSERT_EQ(c.is_code, read_cadastral_code(c.text, code)) << c.text;
+        if (c.is_code) {
+            EXPECT_STREQ(c.text, code_text(code).data());
+        }
+    }
+    EXPECT_STREQ("B042", code_text(CadastralCode{'B', 42}).data());
 }
 
 } // namespace

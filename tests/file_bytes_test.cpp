@@ -26,11 +26,14 @@ TEST(file_bytes_test, reads_a_file_at_its_bound_and_nothing_of_one_over_it)
     EXPECT_EQ("", bytes);
     const std::string empty = folder.write("empty.txt", "");
     EXPECT_EQ(FileRead::read, read_file_bytes(empty.c_str(), bytes, 0));
-    // Over the bound, a companion file counts as missing.
+    // Over the bound, a companion file is refused: nothing of it is read.
     std::string text = "left over";
-    EXPECT_FALSE(read_companion_file(folder.write("big.txt", std::string(companion_file_max + 1, '\n')).c_str(), text));
+    EXPECT_EQ(FileRead::too_large,
+              read_companion_file(folder.write("big.txt", std::string(companion_file_max + 1, '\n')).c_str(), text));
     EXPECT_EQ("", text);
-    EXPECT_TRUE(read_companion_file(folder.write("big.txt", "\xEF\xBB\xBFRoma\r\n" + std::string(companion_file_max - 9, '\n')).c_str(), text));
+    EXPECT_EQ(FileRead::missing, read_companion_file((folder.path / "absent.txt").string().c_str(), text));
+    EXPECT_EQ("", text);
+    EXPECT_EQ(FileRead::read, read_companion_file(folder.write("big.txt", "\xEF\xBB\xBFRoma\r\n" + std::string(companion_file_max - 9, '\n')).c_str(), text));
     EXPECT_EQ("Roma\n", text.substr(0, 5));
     EXPECT_EQ("", companion_text(text.data(), companion_file_max + 1));
 }

@@ -44,15 +44,15 @@ TEST(place_names_test, reads_the_file_as_its_bytes_and_a_missing_one_as_none)
 {
     ScratchFolder folder;
     Names names{"left over"};
-    EXPECT_FALSE(load_place_names((folder.path / "absent.txt").string().c_str(), names));
+    EXPECT_EQ((CompanionLoad{FileRead::missing, 0}), load_place_names((folder.path / "absent.txt").string().c_str(), names));
     EXPECT_TRUE(names.empty());
     const std::string data = "Castro (BG)\tC337\r\nCastro (LE)\tM261\r\n";
-    EXPECT_TRUE(load_place_names(folder.write("comuni-nomi.txt", data).c_str(), names));
+    EXPECT_EQ((CompanionLoad{FileRead::read, 2}), load_place_names(folder.write("comuni-nomi.txt", data).c_str(), names));
     EXPECT_EQ(place_names_of(data.data(), data.size()), names);
 }
 
 // A names file at its bound is read whole; one byte more and it is not read
-// at all, in memory as from a file, where it counts as missing.
+// at all, in memory as from a file, where it is refused.
 TEST(place_names_test, reads_nothing_of_a_file_over_its_bound)
 {
     const std::string last = "Roma\tH501\n";
@@ -61,12 +61,12 @@ TEST(place_names_test, reads_nothing_of_a_file_over_its_bound)
     EXPECT_EQ(Names{"Roma"}, place_names_of(data.data(), data.size()));
     ScratchFolder folder;
     Names names;
-    EXPECT_TRUE(load_place_names(folder.write("comuni-nomi.txt", data).c_str(), names));
+    EXPECT_EQ((CompanionLoad{FileRead::read, 1}), load_place_names(folder.write("comuni-nomi.txt", data).c_str(), names));
     EXPECT_EQ(Names{"Roma"}, names);
 
     data += "\n";
     EXPECT_EQ(Names{}, place_names_of(data.data(), data.size()));
-    EXPECT_FALSE(load_place_names(folder.write("comuni-nomi.txt", data).c_str(), names));
+    EXPECT_EQ((CompanionLoad{FileRead::too_large, 0}), load_place_names(folder.write("comuni-nomi.txt", data).c_str(), names));
     EXPECT_EQ(Names{}, names);
 }
 

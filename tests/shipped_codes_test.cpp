@@ -6,6 +6,7 @@
 #include <fstream>
 #include <string>
 
+#include "check_sentences.hpp"
 #include "code_check.hpp"
 #include "code_places.hpp"
 #include "dated_register.hpp"
@@ -14,7 +15,7 @@ namespace {
 
 class shipped_codes_test : public ::testing::Test {
 protected:
-    static void SetUpTestSuite() { lines = load_code_places(VELMAROC_DATA_DIR "/comuni-codici.txt"); }
+    static void SetUpTestSuite() { lines = load_code_places(VELMAROC_DATA_DIR "/comuni-codici.txt").lines; }
     static void TearDownTestSuite() { free_code_places(); }
     static inline int lines = 0;  // the lines of comuni-codici.txt read
 };
@@ -41,7 +42,7 @@ TEST_F(shipped_codes_test, has_a_place_for_every_code_of_the_list)
         const size_t tab = line.find('\t');
         ASSERT_NE(std::string::npos, tab) << line;
         const std::string code = line.substr(tab + 1, 4);
-        if (code_place_spans(code[0], std::stoi(code.substr(1))).empty()) {
+        if (code_place_spans(CadastralCode{code[0], std::stoi(code.substr(1))}).empty()) {
             ADD_FAILURE() << "no place for " << code << " (" << line.substr(0, tab) << ")";
             if (++missing > 20)
                 break;
@@ -52,11 +53,11 @@ TEST_F(shipped_codes_test, has_a_place_for_every_code_of_the_list)
 // Each span of the dated codes names a code that was that place's on its days.
 TEST_F(shipped_codes_test, has_the_places_of_the_dated_codes_on_their_days)
 {
-    ASSERT_GT(load_dated_codes(VELMAROC_DATA_DIR "/comuni-periodi.txt"), 0);
+    ASSERT_GT(load_dated_codes(VELMAROC_DATA_DIR "/comuni-periodi.txt").lines, 0);
     for (const DatedName &name : dated_names())
         for (const DatedSpan &span : name.spans) {
-            const CodePlace *first = find_code_place(span.record.code_letter, span.record.code_number, span.first_day);
-            ASSERT_NE(nullptr, first) << name.name << " " << span.record.code_letter << span.record.code_number;
+            const CodePlace *first = find_code_place(span.code, span.first_day);
+            ASSERT_NE(nullptr, first) << name.name << " " << code_text(span.code).data();
             EXPECT_STREQ(span.province, first->province) << name.name;
         }
     free_dated_codes();

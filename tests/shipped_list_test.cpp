@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <cstdio>
 #include <fstream>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -24,7 +25,7 @@ protected:
     {
         municipalities_loaded = false;
         ASSERT_EQ(1, load_municipalities(VELMAROC_DATA_DIR "/comuni.txt"));
-        dated_lines = load_dated_codes(VELMAROC_DATA_DIR "/comuni-periodi.txt");
+        dated_lines = load_dated_codes(VELMAROC_DATA_DIR "/comuni-periodi.txt").lines;
     }
     static void TearDownTestSuite()
     {
@@ -35,13 +36,11 @@ protected:
 
     static inline int dated_lines = 0;  // the lines of comuni-periodi.txt read
 
-    static std::string code_text(const MunicipalityRecord *record)
+    static std::string record_code(const MunicipalityRecord *record)
     {
         if (record == nullptr)
             return "none";
-        char code[16];
-        std::snprintf(code, sizeof code, "%c%03d", record->code_letter, record->code_number);
-        return code;
+        return code_text(CadastralCode{record->code_letter, record->code_number}).data();
     }
 
     // The lines of the generator's file `name` in data/, each split at its
@@ -67,7 +66,7 @@ protected:
     }
 
     // The cadastral code found for `typed`, or "none".
-    static std::string code_of(const std::string &typed) { return code_text(find_municipality(typed.c_str())); }
+    static std::string code_of(const std::string &typed) { return record_code(find_municipality(typed.c_str())); }
 
     // What "CALCOLA" finds for `typed` born on "YYYY-MM-DD": the code, as
     // the dated register or else the list gives it and a ceased code's
@@ -84,7 +83,7 @@ protected:
                           answer.ceased_day / 100 % 100, answer.ceased_day % 100);
             return text;
         }
-        return code_text(answer.record);
+        return answer.found == PlaceFound::code ? code_text(answer.code).data() : "none";
     }
 };
 
@@ -534,9 +533,9 @@ TEST_F(shipped_list_test, gives_every_dated_name_of_the_generator_its_code)
         // The rest is "YYYY-MM-DD<TAB>CODE".
         ASSERT_GT(rest.size(), 11u) << typed;
         const std::string day = rest.substr(0, 10), code = rest.substr(11);
-        const MunicipalityRecord *record = find_municipality_on(typed.c_str(), std::stoi(day.substr(0, 4)),
-                                                                std::stoi(day.substr(5, 2)), std::stoi(day.substr(8, 2)));
-        const std::string found = record == nullptr ? "-" : code_text(record);
+        const std::optional<CadastralCode> dated = find_municipality_on(
+            typed.c_str(), std::stoi(day.substr(0, 4)), std::stoi(day.substr(5, 2)), std::stoi(day.substr(8, 2)));
+        const std::string found = dated ? code_text(*dated).data() : "-";
         if (found != code && ++wrong <= 10)
             ADD_FAILURE() << typed << " on " << day << ": " << found << " instead of " << code;
     }
@@ -549,7 +548,7 @@ TEST_F(shipped_list_test, gives_every_dated_name_of_the_generator_its_code)
 TEST_F(shipped_list_test, finds_every_suggested_name_with_its_code)
 {
     std::vector<std::string> read;
-    ASSERT_TRUE(load_place_names(VELMAROC_DATA_DIR "/comuni-nomi.txt", read));
+    ASSERT_EQ(FileRead::read, load_place_names(VELMAROC_DATA_DIR "/comuni-nomi.txt", read).file);
     bool read_ok = false;
     const auto lines = tab_split_lines("comuni-nomi.txt", read_ok);
     ASSERT_TRUE(read_ok);
@@ -572,7 +571,7 @@ TEST_F(shipped_list_test, finds_every_suggested_name_with_its_code)
 TEST_F(shipped_list_test, offers_every_suggested_name_for_every_start_of_it)
 {
     std::vector<std::string> names;
-    ASSERT_TRUE(load_place_names(VELMAROC_DATA_DIR "/comuni-nomi.txt", names));
+    ASSERT_EQ(FileRead::read, load_place_names(VELMAROC_DATA_DIR "/comuni-nomi.txt", names).file);
     sort_place_names(names);
     size_t most = 0;
     for (const std::string &name : names)

@@ -2,7 +2,23 @@
 #pragma once
 
 #include <filesystem>
+#include <ostream>
 #include <string>
+
+#include "file_bytes.hpp"
+
+// How a failed expectation shows a companion file's reading: "read 3",
+// "missing", "too_large".
+inline void PrintTo(const CompanionLoad &load, std::ostream *out)
+{
+    switch (load.file) {
+    case FileRead::read:      *out << "read " << load.lines; return;
+    case FileRead::missing:   *out << "missing"; break;
+    case FileRead::too_large: *out << "too_large"; break;
+    }
+    if (load.lines != 0)
+        *out << " with " << load.lines << " lines";
+}
 
 // A fresh empty folder under the system's temporary folder, removed with its
 // contents when the object goes out of scope.

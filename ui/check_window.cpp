@@ -9,22 +9,24 @@
 #include "velmaroc.hpp"
 
 #include "resources.h"
+#include "check_sentences.hpp"
 #include "code_check.hpp"
-#include "code_places.hpp"
+#include "companion_files.hpp"
 
 namespace {
 
 constexpr char check_menu_text[] = "&Verifica codice fiscale\x85\tCtrl+K";
 constexpr char line_end[] = "\r\n";
 
-bool code_places_read = false;  // comuni-codici.txt has been read, or found missing, once
-HWND check_dialog = nullptr;     // the check window while it is open
+HWND check_dialog = nullptr;  // the check window while it is open
 
 // Checks the code of the dialog's field and shows the result, with the
 // comparison when the main window's form shows a computed code.
 void verify(HWND dialog)
 {
-    read_code_places();
+    // Without the places' file the check names the missing file instead of
+    // each place.
+    read_companion(Companion::code_places);
     const CodeCheck checked = check(field_text(GetDlgItem(dialog, IDC_CHECK_INPUT)), local_today());
     std::string result;
     for (const std::string &sentence : check_sentences(checked))
@@ -67,16 +69,6 @@ INT_PTR CALLBACK check_dialog_proc(HWND dialog, UINT message, WPARAM wparam, LPA
 }
 
 } // namespace
-
-void read_code_places()
-{
-    if (code_places_read)
-        return;
-    // Without the file the check names the missing file instead of each
-    // place, and a typed code is known by the other two lists alone.
-    load_code_places(code_places_file_name);
-    code_places_read = true;
-}
 
 void add_check_menu_item(HWND main_window)
 {

@@ -7,6 +7,7 @@
 #include "velmaroc.hpp"
 
 #include "calendar.hpp"
+#include "companion_files.hpp"
 #include "dated_register.hpp"
 #include "fiscal_code.hpp"
 #include "municipality_register.hpp"
@@ -132,9 +133,12 @@ void calculate_command(HWND main_window)
     // make a year, and no birth is later than today.
     const int year = read_birth_year(year_text);
     switch (birth_date_fit(CalendarDate{year, month, day}, local_today())) {
-    case BirthDateFit::bad_year:
-        return warn(main_window, "Anno di nascita non valido!\nScrivere le quattro cifre dell'anno di nascita, "
-                                 "dal 1800 in poi.");
+    case BirthDateFit::bad_year: {
+        char text[128];
+        std::snprintf(text, sizeof text, "Anno di nascita non valido!\nScrivere le quattro cifre dell'anno di "
+                      "nascita, dal %d in poi.", earliest_birth_year);
+        return warn(main_window, text);
+    }
     case BirthDateFit::after_today:
         return warn(main_window, "La data di nascita \xE8 successiva a oggi!\nControllare il giorno, il mese e "
                                  "l'anno di nascita.");
@@ -154,11 +158,11 @@ void calculate_command(HWND main_window)
     const std::string place = field_text(form_control(IDC_PLACE));
     if (place.empty())
         return warn(main_window, "Nessun luogo di nascita inserito!");
-    // A cadastral code typed as the place is taken on its own days.
-    char code_letter = 0;
-    int code_number = 0;
-    if (read_typed_code(place.c_str(), code_letter, code_number))
-        read_code_places();
+    // A cadastral code typed as the place is taken on its own days; without
+    // the places' file it is known by the other two lists alone.
+    CadastralCode typed_code{};
+    if (read_typed_code(place.c_str(), typed_code))
+        read_companion(Companion::code_places);
     // The code of the place on the day of birth; a place whose code had
     // ceased by then, with no successor known, is asked for as it is today.
     const PlaceAnswer answer = find_place_on(place.c_str(), year, month, day);
@@ -166,10 +170,11 @@ void calculate_command(HWND main_window)
         return warn(main_window, ceased_place_warning(place, answer.ceased_day, answer.ceased_abroad).c_str());
     if (answer.found == PlaceFound::not_found)
         return warn(main_window, "Luogo di nascita non trovato!");
-    const MunicipalityRecord *record = answer.record;
+    // The composer reads the record's code alone.
+    const MunicipalityRecord record{nullptr, answer.code.letter, answer.code.number, nullptr};
 
     const ComposedCode code =
-        compose_fiscal_code(surname.c_str(), first_name.c_str(), day, month, year, sex, record);
+        compose_fiscal_code(surname.c_str(), first_name.c_str(), day, month, year, sex, &record);
     SetDlgItemTextA(main_window, IDC_CODE, code.text);
     copy_to_clipboard(code.text);
     computed_inputs = form_inputs(main_window);

@@ -12,11 +12,6 @@
 
 HWND control_handles[form_control_count];
 
-const char *const month_names[12] = {
-    "Gennaio", "Febbraio", "Marzo", "Aprile", "Maggio", "Giugno",
-    "Luglio", "Agosto", "Settembre", "Ottobre", "Novembre", "Dicembre",
-};
-
 namespace {
 
 constexpr int layout_dpi = 96;  // the DPI at which the table's pixels are given

@@ -4,10 +4,8 @@
 // suggests) when they are first needed, and routes the form's commands and
 // keys, the check window's item of the system menu and its shortcut among
 // them.
-#include "code_places.hpp"
-#include "dated_register.hpp"
+#include "companion_files.hpp"
 #include "municipality_register.hpp"
-#include "place_names.hpp"
 #include "resources.h"
 #include "velmaroc.hpp"
 
@@ -17,7 +15,6 @@
 namespace {
 
 bool data_file_refused = false;  // the load in WM_CREATE found no comuni.txt that it can use
-bool dated_codes_read = false;   // comuni-periodi.txt has been read, or its reading tried
 
 // What to do about a list that is there but cannot be used.
 constexpr char list_next_step[] =
@@ -59,17 +56,6 @@ LRESULT on_create(HWND window)
     return 0;
 }
 
-// Reads the dated codes the first time "CALCOLA" needs them. Without the
-// file, or with lines that cannot be read, names are answered by the list
-// alone.
-void read_dated_codes()
-{
-    if (dated_codes_read)
-        return;
-    dated_codes_read = true;
-    load_dated_codes(dated_file_name);
-}
-
 void on_command(HWND window, WPARAM wparam)
 {
     const int id = LOWORD(wparam);
@@ -77,11 +63,14 @@ void on_command(HWND window, WPARAM wparam)
     switch (id) {
     case IDC_MALE:
     case IDC_FEMALE:    if (clicked) sex_click(window, id); break;
-    case IDC_CALCULATE: read_dated_codes(); calculate_command(window); break;
+    // The dated codes are read the first time "CALCOLA" needs them; without
+    // the file, or with lines that cannot be read, names are answered by the
+    // list alone.
+    case IDC_CALCULATE: read_companion(Companion::dated_codes); calculate_command(window); break;
     case IDC_PLACE:
         // Without the suggested names, the place field is a plain edit.
         if (HIWORD(wparam) == EN_SETFOCUS)
-            attach_place_suggestions(form_control(IDC_PLACE), place_names_file_name);
+            attach_place_suggestions(form_control(IDC_PLACE));
         else if (HIWORD(wparam) == EN_CHANGE)
             narrow_place_suggestions(form_control(IDC_PLACE));
         break;
@@ -93,8 +82,7 @@ void on_command(HWND window, WPARAM wparam)
 void on_close(HWND window)
 {
     detach_place_suggestions();
-    free_code_places();
-    free_dated_codes();
+    release_companions();
     free_municipalities();
     for (HWND &control : control_handles) {
         DestroyWindow(control);
@@ -194,7 +182,7 @@ int WINAPI WinMain(HINSTANCE instance, HINSTANCE, LPSTR, int)
     MSG message;
     while (GetMessageA(&message, nullptr, 0, 0) > 0) {
         if (is_key_for_place(message))
-            attach_place_suggestions(message.hwnd, place_names_file_name);
+            attach_place_suggestions(message.hwnd);
         if (is_check_code_shortcut(window, message))
             check_code_command(window);
         else

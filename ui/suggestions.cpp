@@ -16,12 +16,12 @@
 #include <utility>
 #include <vector>
 
+#include "companion_files.hpp"
 #include "name_enumerator.hpp"
 #include "place_names.hpp"
 
 namespace {
 
-bool names_tried = false;                          // the names file has been read, or its reading tried
 bool com_started = false;                          // COM runs on this thread for the autocomplete object
 IAutoComplete2 *place_autocomplete = nullptr;      // attached to the place field, or null
 IAutoCompleteDropDown *place_drop_down = nullptr;  // its drop-down's state, or null
@@ -50,13 +50,13 @@ std::string typed_start(HWND field)
 
 } // namespace
 
-void attach_place_suggestions(HWND place_field, const char *path)
+void attach_place_suggestions(HWND place_field)
 {
-    if (names_tried)
-        return;
-    names_tried = true;
-    std::vector<std::string> names;
-    if (!load_place_names(path, names) || names.empty())
+    // The names are read at the first call and handed over once: later
+    // calls find none, whatever the first did with them.
+    read_companion(Companion::place_names);
+    std::vector<std::string> names = take_place_names();
+    if (names.empty())
         return;
     // The shell's suggestions are a COM object; without COM the field stays
     // a plain edit.

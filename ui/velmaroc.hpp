@@ -13,9 +13,6 @@
 // The form's controls in creation order; all null until the form is built.
 extern HWND control_handles[form_control_count];
 
-// The Italian month names, January first.
-extern const char *const month_names[12];
-
 // Scales a length in pixels at 96 DPI to the system's DPI, rounded as MulDiv
 // rounds: at 96 DPI it is the length itself. The DPI is read once, at the
 // first call, and kept for the program's life (the process is system aware).
@@ -40,11 +37,12 @@ CalendarDate local_today();
 void attach_list_search(HWND list);
 
 // Attaches the shell's suggestions to the place field, over the names of
-// the file at `path`, the first time it is called (when the field first
-// takes the focus, or a key first reaches it); later calls do nothing.
+// comuni-nomi.txt (read_companion), the first time it is called (when the
+// field first takes the focus, or a key first reaches it); later calls do
+// nothing.
 // Without the file, its names or shell support, the field stays a plain
 // edit, and nothing is shown.
-void attach_place_suggestions(HWND place_field, const char *path);
+void attach_place_suggestions(HWND place_field);
 // Narrows the suggestions to the names that can start with the field's text,
 // after each change of the text, before the shell lists them.
 void narrow_place_suggestions(HWND place_field);
@@ -88,11 +86,6 @@ void restore_focus();
 // activation; false for the activation of a minimised window, which keeps
 // the focus itself.
 bool keep_focus_on_activate(HWND window, WPARAM wparam);
-
-// Reads comuni-codici.txt, the places and days of the cadastral codes, the
-// first time it is needed: at the first check of a code, or at the first
-// "CALCOLA" with a code typed as the place. Later calls do nothing.
-void read_code_places();
 
 // The check window: adds "Verifica codice fiscale..." with its shortcut to
 // the system menu of `main_window`.

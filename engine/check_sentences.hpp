@@ -1,0 +1,18 @@
+// The sentences of the check, in Italian and Windows-1252, that tell the user
+// what a checked code is and how it stands to the code that the form shows.
+#pragma once
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "code_check.hpp"
+
+// The sentences that tell the user what the check found: "Codice valido."
+// or the problem, then for a valid code the sex, the date of birth, the
+// place and the omocodia.
+std::vector<std::string> check_sentences(const CodeCheck &checked);
+
+// The sentence that tells the user how the checked code stands to the code
+// `computed` that the form shows.
+std::string comparison_sentence(const CodeComparison &comparison, std::string_view computed);

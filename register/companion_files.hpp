@@ -1,0 +1,45 @@
+// Companion files of the list: comuni-periodi.txt (the dated codes),
+// comuni-nomi.txt (the names that the place field suggests) and
+// comuni-codici.txt (the places of the codes). Each is optional, lies beside
+// comuni.txt, holds at most companion_file_max bytes, and is read the first
+// time the program needs it, once: here is its name, and what its reading
+// found. The program asks here and keeps no flag of its own. State is
+// file-static, for the one user-interface thread, like the registers'.
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "file_bytes.hpp"
+
+// The files' names, beside comuni.txt.
+constexpr char dated_file_name[] = "comuni-periodi.txt";
+constexpr char place_names_file_name[] = "comuni-nomi.txt";
+constexpr char code_places_file_name[] = "comuni-codici.txt";
+
+// The three files, by what they hold.
+enum class Companion {
+    dated_codes,  // read at the first "CALCOLA"
+    place_names,  // read when the place field first takes the focus, or a key first reaches it
+    code_places,  // read at the first check of a code, or the first "CALCOLA" with a code typed as the place
+};
+
+// The name of the file `which`, beside comuni.txt.
+const char *companion_file_name(Companion which);
+
+// Reads the file `which` into its register the first time it is asked for
+// (the dated register, the code register; the names are kept for
+// take_place_names), and returns what that reading found, every time; a
+// later call reads nothing. A file missing or refused is not tried again.
+CompanionLoad read_companion(Companion which);
+
+// True once the file `which` has been asked for.
+bool companion_tried(Companion which);
+
+// The names that read_companion(Companion::place_names) read, in the file's
+// order, handed over once: empty before, afterwards and without the file.
+std::vector<std::string> take_place_names();
+
+// Releases the dated codes and the codes' places read, and the names not
+// taken, and forgets every reading: the next ask reads its file again.
+void release_companions();
