@@ -107,11 +107,7 @@ int load_code_place_data(const char *bytes, size_t size)
 
 CompanionLoad load_code_places(const char *path)
 {
-    std::string text;
-    const FileRead found = read_companion_file(path, text);
-    if (found != FileRead::read)
-        return {found, 0};
-    return {found, add_code_places(text)};
+    return load_companion_file(path, add_code_places);
 }
 
 std::span<const CodePlace> code_place_spans(CadastralCode code)

@@ -218,11 +218,7 @@ int load_dated_code_data(const char *bytes, size_t size)
 
 CompanionLoad load_dated_codes(const char *path)
 {
-    std::string text;
-    const FileRead found = read_companion_file(path, text);
-    if (found != FileRead::read)
-        return {found, 0};
-    return {found, add_dated_codes(text)};
+    return load_companion_file(path, add_dated_codes);
 }
 
 std::optional<CadastralCode> find_municipality_on(const char *place, int year, int month, int day)

@@ -87,6 +87,19 @@ struct CompanionLoad {
 // `text` empty, and its reader keeps nothing, as without the file.
 FileRead read_companion_file(const char *path, std::string &text);
 
+// The answer of each companion file's reader: reads the file at `path`
+// (read_companion_file) and, when it was read, hands its text to `add`,
+// which keeps what it can and returns the number of lines kept.
+template <typename Add>
+CompanionLoad load_companion_file(const char *path, Add add)
+{
+    std::string text;
+    const FileRead found = read_companion_file(path, text);
+    if (found != FileRead::read)
+        return {found, 0};
+    return {found, add(std::string_view(text))};
+}
+
 // The text of `size` bytes of a companion file's content, as
 // read_companion_file makes it: empty when they are more than
 // companion_file_max.

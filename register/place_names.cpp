@@ -33,12 +33,10 @@ std::vector<std::string> place_names_of(const char *bytes, size_t size)
 CompanionLoad load_place_names(const char *path, std::vector<std::string> &names)
 {
     names.clear();
-    std::string text;
-    const FileRead found = read_companion_file(path, text);
-    if (found != FileRead::read)
-        return {found, 0};
-    names = names_of(text);
-    return {found, names.size() > INT_MAX ? INT_MAX : static_cast<int>(names.size())};
+    return load_companion_file(path, [&names](std::string_view text) {
+        names = names_of(text);
+        return names.size() > INT_MAX ? INT_MAX : static_cast<int>(names.size());
+    });
 }
 
 namespace {
