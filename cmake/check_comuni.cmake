@@ -1,6 +1,7 @@
 # Checks that the list's generator gives the same bytes twice, and that the
 # committed data files are what data/sources make:
 #   cmake -DNODE=node -DWRITER=comuni_writer -DTOP=source -DOUT=dir -P check_comuni.cmake
+include("${CMAKE_CURRENT_LIST_DIR}/expect_same_file.cmake")
 set(files comuni.txt comuni-typed.txt comuni-nomi.txt comuni-periodi.txt comuni-periodi-typed.txt
           comuni-cessati-typed.txt comuni-codici.txt README.md)
 foreach(run first second)
@@ -12,15 +13,7 @@ foreach(run first second)
   endif()
 endforeach()
 foreach(file IN LISTS files)
-  execute_process(COMMAND ${CMAKE_COMMAND} -E compare_files "${OUT}/first/${file}" "${OUT}/second/${file}"
-                  RESULT_VARIABLE differs)
-  if(differs)
-    message(FATAL_ERROR "two runs of the generator give two different ${file}")
-  endif()
-  execute_process(COMMAND ${CMAKE_COMMAND} -E compare_files "${OUT}/first/${file}" "${TOP}/data/${file}"
-                  RESULT_VARIABLE differs)
-  if(differs)
-    message(FATAL_ERROR "data/${file} is not what data/sources make; run make comuni")
-  endif()
+  expect_same_file("${OUT}/first/${file}" "${OUT}/second/${file}" "two runs of the generator give two different ${file}")
+  expect_same_file("${OUT}/first/${file}" "${TOP}/data/${file}" "data/${file} is not what data/sources make; run make comuni")
 endforeach()
 message(STATUS "two runs of the generator give the committed data files")

@@ -1,5 +1,6 @@
 # Checks that each committed icon is what its drawing makes:
 #   cmake -DMAKE_ICON=... -DICONS=ui/icons -DOUT=dir -P check_icons.cmake
+include("${CMAKE_CURRENT_LIST_DIR}/expect_same_file.cmake")
 file(GLOB drawings "${ICONS}/*.txt")
 foreach(drawing IN LISTS drawings)
   get_filename_component(name "${drawing}" NAME_WE)
@@ -7,10 +8,6 @@ foreach(drawing IN LISTS drawings)
   if(failed)
     message(FATAL_ERROR "make_icon failed on ${drawing}")
   endif()
-  execute_process(COMMAND ${CMAKE_COMMAND} -E compare_files "${OUT}/${name}.ico" "${ICONS}/${name}.ico"
-                  RESULT_VARIABLE differs)
-  if(differs)
-    message(FATAL_ERROR "${ICONS}/${name}.ico is not what ${drawing} makes; run make_icon again")
-  endif()
+  expect_same_file("${OUT}/${name}.ico" "${ICONS}/${name}.ico" "${ICONS}/${name}.ico is not what ${drawing} makes; run make_icon again")
   message(STATUS "${name}.ico matches its drawing")
 endforeach()
