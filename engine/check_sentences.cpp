@@ -32,14 +32,22 @@ std::string shown_character(char ch)
     return std::string("\"") + ch + "\"";
 }
 
-std::string day_text(int yyyymmdd)
-{
-    return date_in_words(yyyymmdd);
-}
-
 std::string place_text(const CodePlace &place)
 {
     return place.name + (is_foreign_state(place) ? " (stato estero)" : std::string(" (") + place.province + ")");
+}
+
+// The items as an Italian list: commas between them, and "e" before the
+// last ("7, 10, 13 e 15").
+std::string italian_list(const std::vector<std::string> &items)
+{
+    std::string list;
+    for (size_t i = 0; i < items.size(); ++i) {
+        if (i > 0)
+            list += i + 1 == items.size() ? " e " : ", ";
+        list += items[i];
+    }
+    return list;
 }
 
 // The year of the century that the place's code ruled out, when it decided.
@@ -51,7 +59,7 @@ int other_century_year(const CodeCheck &c)
 // The clause that says until when a code was in use.
 std::string in_use_until(const CodePlace &place)
 {
-    return "; il codice catastale \xE8 stato in uso fino al " + day_text(place.last_day);
+    return "; il codice catastale \xE8 stato in uso fino al " + date_in_words(place.last_day);
 }
 
 std::string date_sentence(const CodeCheck &c)
@@ -90,7 +98,7 @@ std::string place_sentence(const CodeCheck &c)
     if (c.year_count == 1 && !first.in_use) {
         const int birth = date_number(CalendarDate{c.years[0], c.month, c.day});
         if (birth < first.place->first_day)
-            text += "; il codice catastale \xE8 in uso dal " + day_text(first.place->first_day) +
+            text += "; il codice catastale \xE8 in uso dal " + date_in_words(first.place->first_day) +
                     ", dopo la data di nascita";
         else
             text += in_use_until(*first.place) + ", prima della data di nascita";
@@ -108,20 +116,13 @@ std::string omocode_sentence(const CodeCheck &c)
 {
     if (c.substituted == 0)
         return "Non \xE8 un omocodice.";
-    std::string positions;
-    int count = 0, listed = 0;
-    for (int bit = 0; bit < 7; ++bit)
-        count += (c.substituted >> bit) & 1;
-    for (int bit = 6; bit >= 0; --bit) {
-        if (((c.substituted >> bit) & 1) == 0)
-            continue;
-        ++listed;
-        if (listed > 1)
-            positions += listed == count ? " e " : ", ";
-        positions += std::to_string(substitution_positions[bit]);
-    }
+    std::vector<std::string> positions;
+    for (int bit = 6; bit >= 0; --bit)
+        if ((c.substituted >> bit) & 1)
+            positions.push_back(std::to_string(substitution_positions[bit]));
     return std::string("\xC8 un omocodice, con lettere al posto delle cifre ") +
-           (count == 1 ? "nella posizione " : "nelle posizioni ") + positions + "; il codice base \xE8 " + c.base + ".";
+           (positions.size() == 1 ? "nella posizione " : "nelle posizioni ") + italian_list(positions) +
+           "; il codice base \xE8 " + c.base + ".";
 }
 
 std::vector<std::string> problem_sentences(const CodeCheck &c)
@@ -179,7 +180,6 @@ std::vector<std::string> problem_sentences(const CodeCheck &c)
     return {};
 }
 
-
 } // namespace
 
 std::vector<std::string> check_sentences(const CodeCheck &checked)
@@ -209,18 +209,15 @@ std::string comparison_sentence(const CodeComparison &comparison, std::string_vi
     std::string text = "\xC8 diverso dal codice calcolato nel modulo, " + code;
     if (comparison.parts == part_check_character)
         return text + ", nel carattere di controllo.";
-    // The parts as an Italian list: commas, and "e" before the last.
     const struct { int part; const char *name; } names[] = {
         {part_surname, "del cognome"}, {part_first_name, "del nome"},
         {part_date_and_sex, "della data di nascita (con il sesso)"}, {part_place, "del luogo di nascita"},
     };
-    std::vector<const char *> differing;
+    std::vector<std::string> differing;
     for (const auto &name : names)
         if (comparison.parts & name.part)
             differing.push_back(name.name);
-    for (size_t i = 0; i < differing.size(); ++i) {
-        text += i == 0 ? ", nei caratteri " : i + 1 == differing.size() ? " e " : ", ";
-        text += differing[i];
-    }
+    if (!differing.empty())
+        text += ", nei caratteri " + italian_list(differing);
     return text + ".";
 }

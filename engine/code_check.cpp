@@ -8,7 +8,6 @@
 #include <cstring>
 
 #include "code_places.hpp"
-#include "companion_files.hpp"
 #include "fiscal_code.hpp"
 #include "name.hpp"
 

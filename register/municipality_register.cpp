@@ -52,7 +52,7 @@ bool read_number(std::string_view text, size_t &at, int &number)
 // name that a typed text can equal (no control byte inside, no line end).
 bool can_make_a_code(std::string_view name, char letter, int number)
 {
-    return letter >= 'A' && letter <= 'Z' && number >= 0 && number <= 999 && !holds_control_byte(name);
+    return code_key(CadastralCode{letter, number}) >= 0 && !holds_control_byte(name);
 }
 
 int bucket_of(const char *name)

@@ -28,6 +28,14 @@ fi
 rm -rf "$WINEPREFIX" "$session"
 mkdir -p "$WINEPREFIX" "$session"
 
+# Says that COMMAND... ended with STATUS, and what Wine's 53 means.
+report_status() {
+    local what=$1 status=$2
+    echo "with-wine: $what ended with status $status" >&2
+    [ "$status" -eq 53 ] && echo "with-wine: (53: Wine could not find or load a program or one of its DLLs)" >&2
+    return 0
+}
+
 # Runs one step of the start-up with its output in the session's NAME.log.
 step() {
     local name=$1
@@ -35,8 +43,7 @@ step() {
     local status=0
     WINEDEBUG=$startup_debug "$@" </dev/null >"$session/$name.log" 2>&1 || status=$?
     [ "$status" -eq 0 ] && return 0
-    echo "with-wine: the session's start-up failed: '$*' ended with status $status" >&2
-    [ "$status" -eq 53 ] && echo "with-wine: (53: Wine could not find or load a program or one of its DLLs)" >&2
+    report_status "the session's start-up failed: '$*'" "$status"
     for log in "$session"/*.log; do
         [ -s "$log" ] && { echo "with-wine: $(basename "$log"):" >&2; sed 's/^/    /' "$log" >&2; }
     done
@@ -80,8 +87,5 @@ step registry wine reg add 'HKCU\Software\Wine\X11 Driver' /v Managed /t REG_SZ 
 
 status=0
 "$@" || status=$?
-if [ "$status" -ne 0 ]; then
-    echo "with-wine: '$*' ended with status $status" >&2
-    [ "$status" -eq 53 ] && echo "with-wine: (53: Wine could not find or load a program or one of its DLLs)" >&2
-fi
+[ "$status" -eq 0 ] || report_status "'$*'" "$status"
 exit "$status"
