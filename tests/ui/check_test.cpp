@@ -406,10 +406,13 @@ TEST_F(check_test, reads_the_earlier_codes_of_states_back_to_their_states)
     SendMessageA(window, WM_COMMAND, IDCANCEL, 0);
     ASSERT_TRUE(wait_until([&] { return find_check_window(*program) == nullptr; }));
 
-    fill_form(*program, {"Rossi", "Mario", 1, 1, "1980", 'm', "Georgia"});
-    const auto warning = program->press(IDC_CALCULATE);
-    ASSERT_FALSE(warning.has_value()) << warning->text;
-    ASSERT_EQ("RSSMRA80A01Z254S", program->text(IDC_CODE));
+    // The state by its name, and by its earlier code typed as the place.
+    for (const char *place : {"Z136", "Georgia"}) {
+        fill_form(*program, {"Rossi", "Mario", 1, 1, "1980", 'm', place});
+        const auto warning = program->press(IDC_CALCULATE);
+        ASSERT_FALSE(warning.has_value()) << warning->text;
+        ASSERT_EQ("RSSMRA80A01Z254S", program->text(IDC_CODE)) << place;
+    }
     open_by_command();
     const std::string result = verify("RSSMRA80A01Z136R");
     EXPECT_NE(std::string::npos, result.find(georgia)) << result;
