@@ -5,7 +5,6 @@
 #include <cstring>
 #include <string>
 
-
 std::string normalize_name(const char *text)
 {
     std::string result;

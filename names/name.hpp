@@ -10,8 +10,9 @@
 // Returns the canonical form of `text`: letters in upper case, a letter with a
 // diacritic as its plain capital followed by an apostrophe, a letter that has
 // no plain form spelled out and followed by an apostrophe (\xC6 as AE', \xDF
-// as SS'), spaces kept, and every other byte followed by an apostrophe. Reading stops at the first NUL,
-// LF or CR. Never fails; the empty text gives the empty string.
+// as SS'), spaces kept, and every other byte followed by an apostrophe.
+// Reading stops at the first NUL, LF or CR. Never fails; the empty text gives
+// the empty string.
 std::string normalize_name(const char *text);
 
 // The same canonical form, written into `out` (whose earlier content is
@@ -24,8 +25,7 @@ size_t name_length(const char *text);
 
 // Writes the canonical form of the first `length` bytes of `text` (none of
 // them a NUL, LF or CR) into `out`, which must hold canonical_bytes_max *
-// length bytes, and
-// returns the number of bytes written.
+// length bytes, and returns the number of bytes written.
 size_t normalize_into(const char *text, size_t length, char *out);
 
 // Writes into `key` what a typed place is looked up by: its canonical form
