@@ -95,6 +95,9 @@ std::string place_sentence(const CodeCheck &c)
     else
         text += ",";
     text += format(" codice catastale %s", code_text(c.cadastral).data());
+    if (is_earlier_state_code(*first.place))
+        text += format("; \xE8 un codice precedente dello stato, che oggi ha il codice catastale %s",
+                       code_text(first.place->present).data());
     if (c.year_count == 1 && !first.in_use) {
         const int birth = date_number(CalendarDate{c.years[0], c.month, c.day});
         if (birth < first.place->first_day)

@@ -20,20 +20,6 @@ constexpr int odd_position_values[26] = {
 
 namespace {
 
-// The letter class (letter_class) of the letter that each byte of a name
-// gives in its canonical form, -1 for a byte that gives none.
-struct ByteClasses {
-    signed char kind[256];
-};
-
-constexpr ByteClasses make_byte_classes()
-{
-    ByteClasses classes{};
-    for (int byte = 0; byte < 256; ++byte)
-        classes.kind[byte] = static_cast<signed char>(letter_class(canonical_letter(static_cast<char>(byte))));
-    return classes;
-}
-
 // Writes the three-letter group of a name into `group`: the consonants of its
 // canonical form, then the vowels, then X, three letters in all. With
 // `skip_second_consonant` (first names) a name of four or more consonants
@@ -43,19 +29,18 @@ constexpr ByteClasses make_byte_classes()
 // without the canonical form being made.
 void name_group(const char *name, bool skip_second_consonant, char group[3])
 {
-    static constexpr ByteClasses classes = make_byte_classes();
     char consonants[4];  // the first four consonants
     char vowels[3];      // the first three vowels
     int consonant_count = 0, vowel_count = 0;
     for (const char *p = name; *p != '\0' && *p != '\n' && *p != '\r'; ++p) {
-        const int kind = classes.kind[static_cast<unsigned char>(*p)];
-        if (kind < 0)
-            continue;
-        const char ch = canonical_letter(*p);
-        if (kind == 0 && consonant_count < 4)
-            consonants[consonant_count++] = ch;
-        else if (kind == 1 && vowel_count < 3)
-            vowels[vowel_count++] = ch;
+        // A spelled-out letter gives two letters, which count one by one.
+        for (const char ch : canonical_letters(*p)) {
+            const int kind = letter_class(ch);
+            if (kind == 0 && consonant_count < 4)
+                consonants[consonant_count++] = ch;
+            else if (kind == 1 && vowel_count < 3)
+                vowels[vowel_count++] = ch;
+        }
         if (consonant_count == 4 && vowel_count == 3)
             break;
     }

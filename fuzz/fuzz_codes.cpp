@@ -17,6 +17,11 @@ void check_span(const CodePlace &span)
         std::strlen(span.province) != 2 || !is_calendar_day(span.first_day) || !is_calendar_day(span.last_day) ||
         span.first_day > span.last_day)
         std::abort();
+    // A present code belongs to a foreign state's earlier code, and is another state's.
+    if (is_earlier_state_code(span) && (!is_foreign_state(span) || span.present.letter != 'Z' ||
+                                        span.present.number < 0 || span.present.number > 999 ||
+                                        span.present == span.code))
+        std::abort();
     for (const int day : {span.first_day, span.last_day}) {
         const CodePlace *found = find_code_place(span.code, day);
         if (found == nullptr || found->code.letter != span.code.letter || found->code.number != span.code.number ||

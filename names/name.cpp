@@ -5,8 +5,6 @@
 #include <cstring>
 #include <string>
 
-using name_detail::fold_table;
-
 std::string normalize_name(const char *text)
 {
     std::string result;
@@ -26,32 +24,36 @@ namespace {
 
 // What each byte gives in the canonical form: a capital letter and a space
 // stay, a small letter gives its capital; a letter with a diacritic gives its
-// plain capital, and digits, punctuation (the apostrophe too), control bytes
-// and the letters without a plain form stay as they are, either marked by an
-// apostrophe.
-struct CanonicalByte {
-    char first;   // the byte it gives
-    bool marked;  // an apostrophe follows
+// plain capital and a letter without a plain form its spelling, and digits,
+// punctuation (the apostrophe too) and control bytes stay as they are, each
+// of them marked by an apostrophe.
+struct CanonicalBytes {
+    char bytes[canonical_bytes_max];  // the bytes it gives, the apostrophe included
+    unsigned char count;              // how many of them
 };
 
-constexpr std::array<CanonicalByte, 256> make_canonical_table()
+constexpr std::array<CanonicalBytes, 256> make_canonical_table()
 {
-    std::array<CanonicalByte, 256> table{};
+    std::array<CanonicalBytes, 256> table{};
     for (int byte = 0; byte < 256; ++byte) {
-        CanonicalByte &entry = table[static_cast<size_t>(byte)];
-        if ((byte >= 'A' && byte <= 'Z') || byte == ' ')
-            entry = {static_cast<char>(byte), false};
-        else if (byte >= 'a' && byte <= 'z')
-            entry = {static_cast<char>(byte - 0x20), false};
-        else
-            entry = {fold_table[static_cast<size_t>(byte)] != 0 ? fold_table[static_cast<size_t>(byte)]
-                                                              : static_cast<char>(byte),
-                     true};
+        CanonicalBytes &entry = table[static_cast<size_t>(byte)];
+        const std::string_view spelled = name_detail::spelling_table[static_cast<size_t>(byte)].letters;
+        if ((byte >= 'A' && byte <= 'Z') || byte == ' ') {
+            entry = {{static_cast<char>(byte)}, 1};
+        } else if (byte >= 'a' && byte <= 'z') {
+            entry = {{static_cast<char>(byte - 0x20)}, 1};
+        } else if (!spelled.empty()) {
+            for (char letter : spelled)
+                entry.bytes[entry.count++] = letter;
+            entry.bytes[entry.count++] = '\'';
+        } else {
+            entry = {{static_cast<char>(byte), '\''}, 2};
+        }
     }
     return table;
 }
 
-constexpr std::array<CanonicalByte, 256> canonical_table = make_canonical_table();
+constexpr std::array<CanonicalBytes, 256> canonical_table = make_canonical_table();
 
 } // namespace
 
@@ -59,11 +61,10 @@ size_t normalize_into(const char *text, size_t length, char *out)
 {
     char *const start = out;
     for (size_t i = 0; i < length; ++i) {
-        const CanonicalByte &entry = canonical_table[static_cast<unsigned char>(text[i])];
-        // The apostrophe is written each time and kept only after a marked byte.
-        out[0] = entry.first;
-        out[1] = '\'';
-        out += entry.marked ? 2 : 1;
+        const CanonicalBytes &entry = canonical_table[static_cast<unsigned char>(text[i])];
+        // All three bytes are written each time, and only `count` kept.
+        std::memcpy(out, entry.bytes, canonical_bytes_max);
+        out += entry.count;
     }
     return static_cast<size_t>(out - start);
 }
@@ -71,8 +72,8 @@ size_t normalize_into(const char *text, size_t length, char *out)
 void normalize_name(const char *text, std::string &result)
 {
     const size_t length = name_length(text);
-    // Each byte gives one or two bytes of the result.
-    result.resize(2 * length);
+    // Each byte gives one to canonical_bytes_max bytes of the result.
+    result.resize(canonical_bytes_max * length);
     result.resize(normalize_into(text, length, result.data()));
 }
 
@@ -108,7 +109,7 @@ void place_key(const char *place, std::string &key)
                 ch = ' ';
         place = spaced.c_str();
     }
-    if (2 * length <= sizeof canonical) {
+    if (length <= sizeof canonical / canonical_bytes_max) {
         key.assign(canonical, tidy_spaces(canonical, normalize_into(place, length, canonical)));
         return;
     }

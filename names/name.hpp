@@ -5,11 +5,14 @@
 
 #include <array>
 #include <string>
+#include <string_view>
 
 // Returns the canonical form of `text`: letters in upper case, a letter with a
-// diacritic as its plain capital followed by an apostrophe, spaces kept, and
-// every other byte followed by an apostrophe. Reading stops at the first NUL,
-// LF or CR. Never fails; the empty text gives the empty string.
+// diacritic as its plain capital followed by an apostrophe, a letter that has
+// no plain form spelled out and followed by an apostrophe (\xC6 as AE', \xDF
+// as SS'), spaces kept, and every other byte followed by an apostrophe.
+// Reading stops at the first NUL, LF or CR. Never fails; the empty text gives
+// the empty string.
 std::string normalize_name(const char *text);
 
 // The same canonical form, written into `out` (whose earlier content is
@@ -21,8 +24,8 @@ void normalize_name(const char *text, std::string &out);
 size_t name_length(const char *text);
 
 // Writes the canonical form of the first `length` bytes of `text` (none of
-// them a NUL, LF or CR) into `out`, which must hold 2 * length bytes, and
-// returns the number of bytes written.
+// them a NUL, LF or CR) into `out`, which must hold canonical_bytes_max *
+// length bytes, and returns the number of bytes written.
 size_t normalize_into(const char *text, size_t length, char *out);
 
 // Writes into `key` what a typed place is looked up by: its canonical form
@@ -33,55 +36,85 @@ void place_key(const char *place, std::string &key);
 
 namespace name_detail {
 
-// The plain capital that a Windows-1252 letter with a diacritic folds to, or 0
-// for a byte that is not such a letter.
-constexpr std::array<char, 256> make_fold_table()
+// The capitals that a Windows-1252 letter gives in the canonical form where
+// they are not its own capital: the plain capital of a letter with a
+// diacritic, and the letters by which Italian documents spell out the
+// letters that have no plain form (\xC6 as AE, \xDF as SS, \xDE as TH).
+// Empty for any other byte.
+struct Spelling {
+    char letters[3];  // one or two capitals and a NUL
+};
+
+constexpr std::array<Spelling, 256> make_spelling_table()
 {
-    std::array<char, 256> fold{};
-    struct Row { const char *bytes; char plain; };
+    std::array<Spelling, 256> spelling{};
+    struct Row { const char *bytes; const char *letters; };
     const Row rows[] = {
-        {"\xC0\xC1\xC2\xC3\xC4\xC5\xE0\xE1\xE2\xE3\xE4\xE5", 'A'},
-        {"\xC7\xE7", 'C'},
-        {"\xC8\xC9\xCA\xCB\xE8\xE9\xEA\xEB", 'E'},
-        {"\xCC\xCD\xCE\xCF\xEC\xED\xEE\xEF", 'I'},
-        {"\xD1\xF1", 'N'},
-        {"\xD2\xD3\xD4\xD5\xD6\xF2\xF3\xF4\xF5\xF6", 'O'},
-        {"\x8A\x9A", 'S'},
-        {"\xD9\xDA\xDB\xDC\xF9\xFA\xFB\xFC", 'U'},
-        {"\xDD\xFD\x9F\xFF", 'Y'},
-        {"\x8E\x9E", 'Z'},
+        {"\xC0\xC1\xC2\xC3\xC4\xC5\xE0\xE1\xE2\xE3\xE4\xE5", "A"},
+        {"\xC7\xE7", "C"},
+        {"\xC8\xC9\xCA\xCB\xE8\xE9\xEA\xEB", "E"},
+        {"\xCC\xCD\xCE\xCF\xEC\xED\xEE\xEF", "I"},
+        {"\xD1\xF1", "N"},
+        {"\xD2\xD3\xD4\xD5\xD6\xF2\xF3\xF4\xF5\xF6", "O"},
+        {"\x8A\x9A", "S"},
+        {"\xD9\xDA\xDB\xDC\xF9\xFA\xFB\xFC", "U"},
+        {"\xDD\xFD\x9F\xFF", "Y"},
+        {"\x8E\x9E", "Z"},
+        // Spelled out: \xC6 \xE6, \x8C \x9C, \xD8 \xF8, \xDF, \xD0 \xF0, \xDE \xFE.
+        {"\xC6\xE6", "AE"},
+        {"\x8C\x9C", "OE"},
+        {"\xD8\xF8", "O"},
+        {"\xDF", "SS"},
+        {"\xD0\xF0", "D"},
+        {"\xDE\xFE", "TH"},
     };
     for (const Row &row : rows)
-        for (const char *p = row.bytes; *p != '\0'; ++p)
-            fold[static_cast<unsigned char>(*p)] = row.plain;
-    return fold;
+        for (const char *p = row.bytes; *p != '\0'; ++p) {
+            Spelling &entry = spelling[static_cast<unsigned char>(*p)];
+            for (size_t i = 0; row.letters[i] != '\0'; ++i)
+                entry.letters[i] = row.letters[i];
+        }
+    return spelling;
 }
 
-inline constexpr std::array<char, 256> fold_table = make_fold_table();
+inline constexpr std::array<Spelling, 256> spelling_table = make_spelling_table();
 
-// The capital that each byte gives in the canonical form, or 0.
-constexpr std::array<char, 256> make_letter_table()
+// The capitals that each byte gives in the canonical form, none for a byte
+// that gives none.
+constexpr std::array<Spelling, 256> make_letter_table()
 {
-    std::array<char, 256> letter = fold_table;
+    std::array<Spelling, 256> letter = spelling_table;
     for (int ch = 'A'; ch <= 'Z'; ++ch) {
-        letter[static_cast<size_t>(ch)] = static_cast<char>(ch);
-        letter[static_cast<size_t>(ch + 0x20)] = static_cast<char>(ch);
+        letter[static_cast<size_t>(ch)] = Spelling{{static_cast<char>(ch), '\0', '\0'}};
+        letter[static_cast<size_t>(ch + 0x20)] = Spelling{{static_cast<char>(ch), '\0', '\0'}};
     }
     return letter;
 }
 
-inline constexpr std::array<char, 256> letter_table = make_letter_table();
+inline constexpr std::array<Spelling, 256> letter_table = make_letter_table();
 
 } // namespace name_detail
 
-// The capital letter that the byte `byte` of a name gives in its canonical
-// form (its capital, or the plain capital of a letter with a diacritic), or 0
-// for a byte that gives none. The letters of normalize_name(text) are those
-// of its bytes in order, so that a name's letters can be read without the
+// The most bytes of the canonical form that one byte of a name gives: a
+// spelled-out letter's two capitals and its apostrophe.
+inline constexpr size_t canonical_bytes_max = 3;
+
+// The capital letters that the byte `byte` of a name gives in its canonical
+// form, in order: its capital, the plain capital of a letter with a
+// diacritic, or the two capitals of a letter spelled out; empty for a byte
+// that gives none. The letters of normalize_name(text) are those of its
+// bytes in order, so that a name's letters can be read without the
 // canonical form being made.
+constexpr std::string_view canonical_letters(char byte)
+{
+    return name_detail::letter_table[static_cast<unsigned char>(byte)].letters;
+}
+
+// The first of canonical_letters(byte), or 0 for a byte that gives none:
+// the letter by which a typed key chooses a list's entry.
 constexpr char canonical_letter(char byte)
 {
-    return name_detail::letter_table[static_cast<unsigned char>(byte)];
+    return canonical_letters(byte).empty() ? '\0' : canonical_letters(byte).front();
 }
 
 // Returns 1 for an upper-case vowel (A E I O U), 0 for one of the other 21

@@ -33,8 +33,9 @@ bool split_fields(std::string_view line, std::string_view *fields, size_t count)
 // Reads one line without its line end; false when it is damaged.
 bool read_line(std::string_view line, CodePlace &place)
 {
-    std::string_view fields[5];
-    if (!split_fields(line, fields, 5))
+    std::string_view fields[6];
+    const bool with_present = split_fields(line, fields, 6);
+    if (!with_present && !split_fields(line, fields, 5))
         return false;
     const std::string_view code = fields[0], name = fields[1], province = fields[2];
     if (!read_cadastral_code(code, place.code))
@@ -45,6 +46,10 @@ bool read_line(std::string_view line, CodePlace &place)
         return false;
     if (fields[3].size() != 10 || fields[4].size() != 10 || !read_day(fields[3].data(), place.first_day) ||
         !read_day(fields[4].data(), place.last_day) || place.first_day > place.last_day)
+        return false;
+    // Only a foreign state has a present code, another state's.
+    if (with_present && (province != "EE" || !read_cadastral_code(fields[5], place.present) ||
+                         place.present.letter != 'Z' || place.present == place.code))
         return false;
     place.name.assign(name);
     place.province[0] = province[0];
@@ -78,6 +83,11 @@ void sort_and_index()
 bool is_foreign_state(const CodePlace &place)
 {
     return std::strcmp(place.province, "EE") == 0;
+}
+
+bool is_earlier_state_code(const CodePlace &place)
+{
+    return place.present.letter != '\0';
 }
 
 namespace {

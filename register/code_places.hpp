@@ -18,10 +18,15 @@ struct CodePlace {
     char province[3];    // the province's two letters and a NUL; "EE" for a foreign state
     int first_day;       // the first day named, as YYYYMMDD
     int last_day;        // the last day named, as YYYYMMDD
+    CadastralCode present;  // an earlier code of a foreign state: the state's code today; otherwise {0, 0}
 };
 
 // True when `place` is a foreign state's span ("EE").
 bool is_foreign_state(const CodePlace &place);
+
+// True when `place` is a code that its foreign state had before the one it
+// has today, place.present.
+bool is_earlier_state_code(const CodePlace &place);
 
 // Reads the file at `path` (its text as make_data_text makes it) and adds
 // its spans. Returns the number of lines read, or why the file was not read
@@ -29,7 +34,9 @@ bool is_foreign_state(const CodePlace &place);
 // "A123 TAB name TAB PR TAB YYYY-MM-DD TAB YYYY-MM-DD" with a name of 1 to
 // data_name_max bytes without a control byte, days that the calendar has,
 // the first no later than the last; or without a line end) is dropped, and
-// reading goes on with the next line.
+// reading goes on with the next line. A foreign state's line may end with a
+// sixth field, TAB and another state's code: the code's line is then an
+// earlier code of the state that has that one today.
 CompanionLoad load_code_places(const char *path);
 
 // Adds the spans of `size` bytes of file content (none when they are more

@@ -295,13 +295,16 @@ std::optional<CadastralCode> earlier_code_of(CadastralCode code, int on)
 // or ceased. A code whose first day came after the day gives the place's
 // earlier code where the names show one (earlier_code_of), and otherwise
 // the code itself, as the list gives a place born before its municipality
-// was formed. Without the code register, the code's days are those of the
-// ceased codes alone.
+// was formed. An earlier code of a foreign state gives the state's present
+// code, which the form gives the state by its name. Without the code
+// register, the code's days are those of the ceased codes alone.
 PlaceAnswer typed_code_on(CadastralCode code, int on)
 {
     const std::span<const CodePlace> days = code_place_spans(code);
     if (!municipality_code_known(code) && !dated_code_known(code) && days.empty())
         return {PlaceFound::not_found, {}, 0, false};
+    if (!days.empty() && is_earlier_state_code(days.front()))
+        return {PlaceFound::code, days.front().present, 0, false};
     if (on == 0)
         return {PlaceFound::code, code, 0, false};
     if (!days.empty() && on < days.front().first_day)

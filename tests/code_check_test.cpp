@@ -27,11 +27,13 @@ const std::string code_places =
     "H501\tRoma\tRM\t1884-09-11\t9999-12-31\r\n"
     "M335\tBellagio\tCO\t2014-02-04\t9999-12-31\r\n"
     "Z105\tCecoslovacchia\tEE\t1861-01-01\t1992-12-31\r\n"
+    "Z136\tGeorgia\tEE\t1861-01-01\t9999-12-31\tZ254\r\n"
+    "Z254\tGeorgia\tEE\t1861-01-01\t9999-12-31\r\n"
     "Z404\tStati Uniti d'America\tEE\t1861-01-01\t9999-12-31\r\n";
 
 class code_check_test : public ::testing::Test {
 protected:
-    void SetUp() override { ASSERT_EQ(8, load_code_place_data(code_places.data(), code_places.size())); }
+    void SetUp() override { ASSERT_EQ(10, load_code_place_data(code_places.data(), code_places.size())); }
     void TearDown() override { free_code_places(); }
 };
 
@@ -262,6 +264,18 @@ const SentenceCase sentence_cases[] = {
      "Luogo di nascita: Cecoslovacchia (stato estero), codice catastale Z105; il codice catastale \xE8 stato in uso "
      "fino al 31 dicembre 1992.",
      "Non \xE8 un omocodice."},
+    // An earlier code of a state, in use on every day: both centuries stand.
+    {"RSSMRA10A01Z136Y", "Data di nascita: 1 gennaio 2010 o 1 gennaio 1910.",
+     "Luogo di nascita: Georgia (stato estero), codice catastale Z136; \xE8 un codice precedente dello stato, che "
+     "oggi ha il codice catastale Z254.",
+     "Non \xE8 un omocodice."},
+    {"RSSMRA8LA01Z1PSL", "Data di nascita: 1 gennaio 1980.",
+     "Luogo di nascita: Georgia (stato estero), codice catastale Z136; \xE8 un codice precedente dello stato, che "
+     "oggi ha il codice catastale Z254.",
+     "\xC8 un omocodice, con lettere al posto delle cifre nelle posizioni 8, 14 e 15; il codice base \xE8 "
+     "RSSMRA80A01Z136R."},
+    {"RSSMRA80A01Z254S", "Data di nascita: 1 gennaio 1980.",
+     "Luogo di nascita: Georgia (stato estero), codice catastale Z254.", "Non \xE8 un omocodice."},
     {"RSSMRA10A01A001I", "Data di nascita: 1 gennaio 2010 o 1 gennaio 1910.",
      "Luogo di nascita: Abano Terme (PD) per i nati nel 2010, Abano (PD) per i nati nel 1910; codice catastale "
      "A001.",

@@ -60,6 +60,22 @@ TEST_F(code_places_test, gives_the_place_of_the_day_on_both_sides_of_each_change
     EXPECT_FALSE(is_foreign_state(spans[0]));
 }
 
+// A foreign state's earlier code carries the state's present code; other
+// lines carry none.
+TEST_F(code_places_test, reads_the_present_code_of_an_earlier_state_code)
+{
+    const std::string data = "Z136\tGeorgia\tEE\t1861-01-01\t9999-12-31\tZ254\r\n"
+                             "Z254\tGeorgia\tEE\t1861-01-01\t9999-12-31\r\n";
+    ASSERT_EQ(2, load_code_place_data(data.data(), data.size()));
+    const CodePlace *earlier = find_code_place(CadastralCode{'Z', 136}, 19100101);
+    ASSERT_NE(nullptr, earlier);
+    EXPECT_TRUE(is_earlier_state_code(*earlier));
+    EXPECT_TRUE(earlier->present == (CadastralCode{'Z', 254}));
+    const CodePlace *present = find_code_place(CadastralCode{'Z', 254}, 19100101);
+    ASSERT_NE(nullptr, present);
+    EXPECT_FALSE(is_earlier_state_code(*present));
+}
+
 TEST_F(code_places_test, drops_damaged_lines_and_reads_on)
 {
     const struct { const char *why; std::string line; } damaged[] = {
@@ -84,6 +100,12 @@ TEST_F(code_places_test, drops_damaged_lines_and_reads_on)
         {"a field too many", "H501\tRoma\tRM\t1884-09-11\t9999-12-31\tX\r\n"},
         {"a field too few", "H501\tRoma\tRM\t1884-09-11\r\n"},
         {"a space after the day", "H501\tRoma\tRM\t1884-09-11\t9999-12-31 \r\n"},
+        {"a municipality's present code", "H501\tRoma\tRM\t1884-09-11\t9999-12-31\tH502\r\n"},
+        {"a state's present code a municipality's", "H501\tGeorgia\tEE\t1861-01-01\t9999-12-31\tH502\r\n"},
+        {"a state's present code its own", "H501\tGeorgia\tEE\t1861-01-01\t9999-12-31\tH501\r\n"},
+        {"an empty present code", "H501\tGeorgia\tEE\t1861-01-01\t9999-12-31\t\r\n"},
+        {"a present code of two digits", "H501\tGeorgia\tEE\t1861-01-01\t9999-12-31\tZ25\r\n"},
+        {"a field after the present code", "H501\tGeorgia\tEE\t1861-01-01\t9999-12-31\tZ254\tZ255\r\n"},
     };
     const std::string good = "F205\tMilano\tMI\t1861-03-17\t9999-12-31\r\n";
     for (const auto &c : damaged) {

@@ -440,8 +440,9 @@ TEST_F(place_on_a_day_test, takes_a_cadastral_code_typed_as_the_place)
         "A744\tBellagio\tCO\t1861-03-17\t2014-02-03\r\n"
         "M269\tPaterno\tPZ\t1973-05-11\t9999-12-31\r\n"
         "Z404\tStati Uniti d'America\tEE\t1861-01-01\t9999-12-31\r\n"
-        "Q123\tAltrove\tPZ\t1900-01-01\t1950-12-31\r\n";
-    ASSERT_EQ(5, load_code_place_data(days.data(), days.size()));
+        "Q123\tAltrove\tPZ\t1900-01-01\t1950-12-31\r\n"
+        "Z136\tGeorgia\tEE\t1861-01-01\t9999-12-31\tZ254\r\n";
+    ASSERT_EQ(6, load_code_place_data(days.data(), days.size()));
     const struct { const char *typed; int year, month, day; const char *answer; } by_days[] = {
         {"M335", 1980, 1, 1, "A744"},        // Bellagio's code then, as the name gives
         {"M335", 2014, 2, 3, "A744"},
@@ -450,6 +451,9 @@ TEST_F(place_on_a_day_test, takes_a_cadastral_code_typed_as_the_place)
         {"A744", 2014, 2, 4, "M335"},
         {"M269", 1970, 1, 1, "M269"},        // born before Paterno was formed: its code
         {"z404", 1980, 1, 1, "Z404"},        // a foreign state's code
+        {"Z136", 1980, 1, 1, "Z254"},        // a state's earlier code: its present one
+        {"Z136", 1900, 1, 1, "Z254"},
+        {"Z136", 2020, 2, 29, "Z254"},
         {"Q123", 1950, 12, 31, "Q123"},
         {"Q123", 1951, 1, 1, "ceased 19501231"},
         {"Q124", 1940, 1, 1, "not found"},

@@ -44,8 +44,16 @@ const NameCase name_cases[] = {
     {"\x8A\x9A", "S'S'"},
     {"\x8E\x9E", "Z'Z'"},
     {"\xDD\xFD\x9F\xFF", "Y'Y'Y'Y'"},
-    // Letters without a plain form stay as they are, marked.
-    {"\xDF\xC6\x8C\xD8\xE6\xF8", "\xDF'\xC6'\x8C'\xD8'\xE6'\xF8'"},
+    // Letters without a plain form are spelled out as Italian documents
+    // write them, in both cases, and marked.
+    {"\xC6r\xF8", "AE'RO'"},
+    {"\xE6" "bel\xD8", "AE'BELO'"},
+    {"Wei\xDF", "WEISS'"},
+    {"\x8C" "uvre \x9C" "il", "OE'UVRE OE'IL"},
+    {"\xD0" "\xF0", "D'D'"},
+    {"\xDE" "ing\xFE", "TH'INGTH'"},
+    // Every other byte keeps its apostrophe: signs and symbols are no letters.
+    {"\xAA\xBA\xB5\xD7\xF7\x83", "\xAA'\xBA'\xB5'\xD7'\xF7'\x83'"},
 };
 
 TEST(name_test, normalizes_table_of_names)
@@ -63,18 +71,54 @@ TEST(name_test, keeps_whole_canonical_form_of_long_names)
     EXPECT_EQ(expected, normalize_name(typed.c_str()));
 }
 
+// A spelled-out letter takes three bytes of the canonical form: a name made
+// of them only, of any length, is kept whole, as a place's key too.
+TEST(name_test, keeps_whole_canonical_form_of_names_of_spelled_out_letters)
+{
+    for (const size_t length : {1u, 170u, 171u, 400u}) {
+        const std::string typed(length, '\xDF');
+        std::string expected;
+        for (size_t i = 0; i < length; ++i)
+            expected += "SS'";
+        EXPECT_EQ(expected, normalize_name(typed.c_str())) << length;
+        std::string key;
+        place_key(typed.c_str(), key);
+        EXPECT_EQ(expected, key) << length;
+    }
+}
+
 // The code reads a name's letters from its bytes without making the
-// canonical form: for every byte, the letter it gives is the canonical form's.
-TEST(name_test, reads_each_byte_s_letter_as_the_canonical_form_writes_it)
+// canonical form: for every byte, the letters it gives are the canonical
+// form's.
+TEST(name_test, reads_each_byte_s_letters_as_the_canonical_form_writes_them)
 {
     for (int byte = 1; byte < 256; ++byte) {
         if (byte == '\n' || byte == '\r')
             continue;
         const char text[2] = {static_cast<char>(byte), '\0'};
-        const std::string canonical = normalize_name(text);
-        const char letter = canonical[0] >= 'A' && canonical[0] <= 'Z' ? canonical[0] : '\0';
-        EXPECT_EQ(letter, canonical_letter(text[0])) << "byte " << byte;
+        std::string letters;
+        for (const char ch : normalize_name(text))
+            if (ch >= 'A' && ch <= 'Z')
+                letters += ch;
+        EXPECT_EQ(letters, canonical_letters(text[0])) << "byte " << byte;
+        EXPECT_EQ(letters.empty() ? '\0' : letters[0], canonical_letter(text[0])) << "byte " << byte;
     }
+}
+
+// Every letter of Windows-1252, in either case, gives at least one capital;
+// the bytes that give none are the signs, digits and controls.
+TEST(name_test, gives_every_windows_1252_letter_a_capital)
+{
+    // The letters of Windows-1252 beyond A to Z: 0x8A 0x8C 0x8E 0x9A 0x9C
+    // 0x9E 0x9F and 0xC0 to 0xFF but the multiplication and division signs.
+    std::string letters = "\x8A\x8C\x8E\x9A\x9C\x9E\x9F";
+    for (int byte = 0xC0; byte <= 0xFF; ++byte)
+        if (byte != 0xD7 && byte != 0xF7)
+            letters += static_cast<char>(byte);
+    for (const char letter : letters)
+        EXPECT_FALSE(canonical_letters(letter).empty()) << "byte " << (static_cast<int>(letter) & 0xFF);
+    for (const char sign : std::string("\x80\x83\x85\xA0\xAA\xB5\xBA\xD7\xF7\x92'-0"))
+        EXPECT_TRUE(canonical_letters(sign).empty()) << "byte " << (static_cast<int>(sign) & 0xFF);
 }
 
 TEST(name_test, classifies_letters)
@@ -117,6 +161,20 @@ const GroupCase group_cases[] = {
     {"R\xE9", "Ugo", "REXGUO"},            // the apostrophe after a folded vowel is not taken
     {"O'Ea", "Ida", "OEADIA"},
     {"F\xD2", "\xC7" "elik", "FOXCLK"},    // folded capitals count as their letters
+    // Letters spelled out give both their letters, in both cases.
+    {"\xC6r\xF8", "Anna", "RAENNA"},       // R, then the vowels A E O
+    {"\xC6" "R\xD8", "Anna", "RAENNA"},
+    {"\xE6" "bel", "Ole", "BLALOE"},
+    {"Wei\xDF", "Erik", "WSSRKE"},
+    {"WEI\xDF", "Erik", "WSSRKE"},
+    {"B\xF8", "Lea", "BOXLEA"},
+    {"B\xD8", "Lea", "BOXLEA"},
+    {"\x8C" "dip", "Zo\x9C", "DPOZOO"},
+    {"\x8C" "dip", "ZO\x8C", "DPOZOO"},
+    {"\xD0" "orr", "Arna", "DRRRNA"},
+    {"Gu\xF0run", "Sig", "GDRSGI"},
+    {"\xDE" "or", "\xFE" "ora", "THRTHR"},
+    {"Porr", "\xFE" "ORA", "PRRTHR"},
     {"", "", "XXXXXX"},
     {"   ", "''", "XXXXXX"},
     {"Rossi123", "M4rio", "RSSMRI"},       // digits are never taken

@@ -117,6 +117,13 @@ const RealCase real_cases[] = {
     {"RSSMRA80A01Z231H", "Data di nascita: 1 gennaio 1980.",
      "Luogo di nascita: Macao (stato estero), codice catastale Z231."},
     {"RSSMRA95A01E321U", "Data di nascita: 1 gennaio 1995.", "Luogo di nascita: Ionadi (VV), codice catastale E321."},
+    // The earlier codes of two states, which codes held today still carry.
+    {"RSSMRA85T10Z136L", "Data di nascita: 10 dicembre 1985.",
+     "Luogo di nascita: Georgia (stato estero), codice catastale Z136; \xE8 un codice precedente dello stato, che "
+     "oggi ha il codice catastale Z254."},
+    {"RSSMRA70A01Z143I", "Data di nascita: 1 gennaio 1970.",
+     "Luogo di nascita: Uzbekistan (stato estero), codice catastale Z143; \xE8 un codice precedente dello stato, "
+     "che oggi ha il codice catastale Z259."},
 };
 
 TEST_F(shipped_codes_test, reads_real_codes_back_to_their_places)

@@ -120,6 +120,20 @@ TEST_F(shipped_list_test, finds_real_places_as_users_type_them)
         EXPECT_EQ(place.code, code_of(place.typed)) << place.typed;
 }
 
+// The earlier codes of states that the check reads back are no name's code:
+// the list gives each of those states its present code.
+TEST_F(shipped_list_test, gives_no_name_an_earlier_code_of_a_state)
+{
+    bool read_ok = false;
+    const auto lines = tab_split_lines("comuni.txt", read_ok);
+    ASSERT_TRUE(read_ok);
+    ASSERT_FALSE(lines.empty());
+    for (const auto &[name, code] : lines)
+        EXPECT_TRUE(code != "Z136" && code != "Z143") << name << " " << code;
+    EXPECT_EQ("Z254", code_of("Georgia"));
+    EXPECT_EQ("Z259", code_of("Uzbekistan"));
+}
+
 // Each rule and table of the generator, shown with real names.
 TEST_F(shipped_list_test, finds_the_spellings_people_type)
 {

@@ -68,6 +68,18 @@ std::string ceased_place_warning(const std::string &place, int last_day, bool ab
            "Scrivere il comune di cui fa parte oggi il luogo di nascita.";
 }
 
+// The warning for a name field whose character at `position` (from 1) is
+// neither a character of Windows-1252 nor a Latin letter: `where` says the
+// field ("Nel cognome").
+std::string unwritable_character_warning(const char *where, size_t position)
+{
+    char text[320];
+    std::snprintf(text, sizeof text, "%s, il carattere in posizione %zu non \xE8 una lettera dell'alfabeto latino e "
+                  "il programma non pu\xF2 usarlo.\nScriverlo con le lettere dell'alfabeto latino, come nei "
+                  "documenti italiani, oppure toglierlo.", where, position);
+    return text;
+}
+
 // The form's inputs when "CALCOLA" last gave a code, and that code: the
 // check window compares a code with it only while the form still holds them.
 std::string computed_inputs;
@@ -78,8 +90,11 @@ std::string computed_code;
 std::string form_inputs(HWND main_window)
 {
     std::string inputs;
-    for (const int id : {IDC_SURNAME, IDC_NAME, IDC_YEAR, IDC_PLACE})
-        inputs += field_text(form_control(id)) + '\0';
+    for (const int id : {IDC_SURNAME, IDC_NAME, IDC_PLACE}) {
+        const LatinName name = name_field_text(form_control(id));
+        inputs += name.text + '\0' + std::to_string(name.unwritable) + '\0';
+    }
+    inputs += field_text(form_control(IDC_YEAR)) + '\0';
     for (const int id : {IDC_DAY, IDC_MONTH})
         inputs += std::to_string(SendMessageA(form_control(id), CB_GETCURSEL, 0, 0)) + '\0';
     inputs += is_checked(main_window, IDC_MALE) ? 'm' : '-';
@@ -99,10 +114,18 @@ std::string current_form_code(HWND main_window)
 
 void calculate_command(HWND main_window)
 {
-    const std::string surname = field_text(form_control(IDC_SURNAME));
+    // A name field that holds a character that cannot be written says so,
+    // rather than lose it from the code.
+    const LatinName surname_field = name_field_text(form_control(IDC_SURNAME));
+    if (surname_field.unwritable != 0)
+        return warn(main_window, unwritable_character_warning("Nel cognome", surname_field.unwritable).c_str());
+    const std::string &surname = surname_field.text;
     if (surname.empty())
         return warn(main_window, "Nessun cognome inserito!");
-    const std::string first_name = field_text(form_control(IDC_NAME));
+    const LatinName first_name_field = name_field_text(form_control(IDC_NAME));
+    if (first_name_field.unwritable != 0)
+        return warn(main_window, unwritable_character_warning("Nel nome", first_name_field.unwritable).c_str());
+    const std::string &first_name = first_name_field.text;
     if (first_name.empty())
         return warn(main_window, "Nessun nome inserito!");
 
@@ -155,7 +178,11 @@ void calculate_command(HWND main_window)
         return warn(main_window, "Sesso non specificato!");
     const char sex = is_checked(main_window, IDC_FEMALE) ? 'f' : 'm';
 
-    const std::string place = field_text(form_control(IDC_PLACE));
+    const LatinName place_field = name_field_text(form_control(IDC_PLACE));
+    if (place_field.unwritable != 0)
+        return warn(main_window,
+                    unwritable_character_warning("Nel luogo di nascita", place_field.unwritable).c_str());
+    const std::string &place = place_field.text;
     if (place.empty())
         return warn(main_window, "Nessun luogo di nascita inserito!");
     // A cadastral code typed as the place is taken on its own days; without

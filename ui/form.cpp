@@ -1,6 +1,7 @@
 // The form of the main window: 19 controls at fixed positions at 96 DPI, built
 // from one table and scaled to the system's DPI, the day and month lists, and
 // what the form's fields and buttons hold.
+#include <algorithm>
 #include <cstdio>
 #include <string>
 
@@ -93,6 +94,20 @@ std::string field_text(HWND field)
                                         reinterpret_cast<LPARAM>(text.data()));
     text.resize(copied > 0 ? static_cast<size_t>(copied) : 0);
     return text;
+}
+
+LatinName name_field_text(HWND field)
+{
+    const int length = GetWindowTextLengthW(field);
+    if (length <= 0)
+        return LatinName{std::string(), 0};
+    std::wstring wide(static_cast<size_t>(length) + 1, L'\0');
+    wide.resize(static_cast<size_t>(std::max(0, GetWindowTextW(field, wide.data(), length + 1))));
+    // UTF-16 both: wchar_t is 16 bits on Windows.
+    const std::u16string text(wide.begin(), wide.end());
+    if (fits_windows_1252(text))
+        return LatinName{field_text(field), 0};
+    return latin_name(text);
 }
 
 bool is_checked(HWND main_window, int id)

@@ -8,6 +8,7 @@
 
 #include "calendar.hpp"
 #include "form_rows.hpp"
+#include "latin_letters.hpp"
 #include "sex_choice.hpp"
 
 // The form's controls in creation order; all null until the form is built.
@@ -26,6 +27,13 @@ void create_form(HWND main_window);
 HWND form_control(int id);
 // The whole text of a control, however long; empty when it has none.
 std::string field_text(HWND field);
+// The text of a name field (surname, first name, place) in Windows-1252.
+// A field that holds a character that Windows-1252 lacks is read as Unicode,
+// since its 8-bit text has lost that character already, and written by
+// latin_name: each Latin letter with its base letters, and the position of
+// the first character that cannot be written. Any other field is its
+// field_text.
+LatinName name_field_text(HWND field);
 // True when the button `id` of the form is checked.
 bool is_checked(HWND main_window, int id);
 // Today's date by the computer's clock, which no birth comes after.

@@ -378,4 +378,47 @@ TEST_F(check_test, reads_the_codes_of_the_changes_of_2026_back_to_their_places)
     }
 }
 
+// The earlier codes of two states, which codes held today still carry: each
+// is read back to its state on any day of birth, with the state's present
+// code; the form keeps giving the present code, and the check says that a
+// held code with the earlier one differs from it in the place alone.
+TEST_F(check_test, reads_the_earlier_codes_of_states_back_to_their_states)
+{
+    start({{"comuni.txt", shipped_file("comuni.txt")}, {"comuni-codici.txt", shipped_file("comuni-codici.txt")}});
+    const char georgia[] = "Luogo di nascita: Georgia (stato estero), codice catastale Z136; \xE8 un codice precedente "
+                           "dello stato, che oggi ha il codice catastale Z254.";
+    const char uzbekistan[] = "Luogo di nascita: Uzbekistan (stato estero), codice catastale Z143; \xE8 un codice "
+                              "precedente dello stato, che oggi ha il codice catastale Z259.";
+    const struct { const char *code, *sex, *date, *place, *omocodia; } cases[] = {
+        {"RSSMRA10A01Z136Y", "maschile", "1 gennaio 2010 o 1 gennaio 1910", georgia, "Non \xE8 un omocodice."},
+        {"RSSMRA70A01Z143I", "maschile", "1 gennaio 1970", uzbekistan, "Non \xE8 un omocodice."},
+        {"BRZMRA95H41Z143N", "femminile", "1 giugno 1995", uzbekistan, "Non \xE8 un omocodice."},
+        {"RSSMRA8LA01Z1PSL", "maschile", "1 gennaio 1980", georgia,
+         "\xC8 un omocodice, con lettere al posto delle cifre nelle posizioni 8, 14 e 15; il codice base \xE8 "
+         "RSSMRA80A01Z136R."},
+    };
+    open_by_command();
+    for (const auto &c : cases)
+        EXPECT_EQ(std::string("Codice valido.\r\nSesso: ") + c.sex + ".\r\nData di nascita: " + c.date + ".\r\n" +
+                      c.place + "\r\n" + c.omocodia + "\r\n",
+                  verify(c.code))
+            << c.code;
+    SendMessageA(window, WM_COMMAND, IDCANCEL, 0);
+    ASSERT_TRUE(wait_until([&] { return find_check_window(*program) == nullptr; }));
+
+    // The state by its name, and by its earlier code typed as the place.
+    for (const char *place : {"Z136", "Georgia"}) {
+        fill_form(*program, {"Rossi", "Mario", 1, 1, "1980", 'm', place});
+        const auto warning = program->press(IDC_CALCULATE);
+        ASSERT_FALSE(warning.has_value()) << warning->text;
+        ASSERT_EQ("RSSMRA80A01Z254S", program->text(IDC_CODE)) << place;
+    }
+    open_by_command();
+    const std::string result = verify("RSSMRA80A01Z136R");
+    EXPECT_NE(std::string::npos, result.find(georgia)) << result;
+    EXPECT_NE(std::string::npos, result.find("\xC8 diverso dal codice calcolato nel modulo, RSSMRA80A01Z254S, nei "
+                                             "caratteri del luogo di nascita."))
+        << result;
+}
+
 } // namespace

@@ -96,11 +96,29 @@ function code_spans({ archive, registry, municipalities, states, reading_case, p
     return spans;
 }
 
+// Adds to `spans` the codes that foreign states had before their present
+// ones (`earlier_state_codes`), in use on every day, since no source gives
+// the day each one stopped being assigned, each with its state's present
+// code. A code that another table already gives, or a present code that is
+// no state in use today, stops the generator: the tables would disagree.
+function add_earlier_state_codes(spans, earlier_state_codes, plain_cp1252) {
+    for (const row of earlier_state_codes) {
+        if (spans.has(row.code))
+            throw new Error(`${row.line}: ${row.code} is already a code of the tables of places`);
+        const present = spans.get(row.present) || [];
+        if (!present.some((span) => span.province === state_province && span.last === last_day))
+            throw new Error(`${row.line}: ${row.present} is no foreign state in use today`);
+        spans.set(row.code, [{ name: plain_cp1252(row.name), province: state_province, first: first_state_day,
+            last: last_day, present: row.present }]);
+    }
+}
+
 // Writes comuni-codici.txt into `output` and fills the counts of its section
 // of README.md there.
 function write_code_places(sources) {
     const { output, to_cp1252 } = sources;
     const spans = code_spans(sources);
+    add_earlier_state_codes(spans, sources.earlier_state_codes, sources.plain_cp1252);
     const lines = [];
     let states = 0;
     for (const [code, list] of spans) {
@@ -108,7 +126,7 @@ function write_code_places(sources) {
             ++states;
         for (const span of joined(list))
             lines.push({ code, first: span.first, bytes: Buffer.concat([Buffer.from(`${code}\t`), to_cp1252(span.name),
-                Buffer.from(`\t${span.province}\t${span.first}\t${span.last}\r\n`)]) });
+                Buffer.from(`\t${span.province}\t${span.first}\t${span.last}${span.present ? `\t${span.present}` : ''}\r\n`)]) });
     }
     // By code, then by first day.
     lines.sort((a, b) => a.code.localeCompare(b.code) || a.first.localeCompare(b.first) || Buffer.compare(a.bytes, b.bytes));
@@ -116,7 +134,9 @@ function write_code_places(sources) {
     console.log(`comuni-codici: ${lines.length} lines (${spans.size} codes, ${states} of foreign states)`);
 
     const readme = path.join(output, 'README.md');
-    const counts = { code_lines: lines.length, code_count: spans.size, code_states: states };
+    const earlier_codes = sources.earlier_state_codes.map((row) =>
+        `- ${row.code} ${row.name}, today ${row.present}: ${row.source}`).join('\n') || '- none';
+    const counts = { code_lines: lines.length, code_count: spans.size, code_states: states, earlier_codes };
     fs.writeFileSync(readme, fs.readFileSync(readme, 'utf8').replace(/<<(\w+)>>/g, (all, name) => {
         if (counts[name] === undefined)
             throw new Error(`the README's section of codes names <<${name}>>, which codes.js does not give`);

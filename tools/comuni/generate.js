@@ -462,7 +462,7 @@ function main(sources, writer, output) {
     write_readme(list, output);
     // After the README, whose section on the codes' places it fills in.
     write_code_places({ output, archive: list.archive, registry: list.registry, municipalities: list.municipalities,
-        states: list.state_rows, reading_case, to_cp1252, plain_cp1252 });
+        states: list.state_rows, earlier_state_codes: list.earlier_state_codes, reading_case, to_cp1252, plain_cp1252 });
 }
 
 const [sources, writer, output] = process.argv.slice(2);

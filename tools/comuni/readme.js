@@ -92,6 +92,7 @@ function readme(list, counts, summary, data_day) {
         licences: licence_lines.join('\n'), qualified: lines(list.qualified), dropped: lines(list.dropped),
         left_out: lines(list.left_out), special: lines(list.special),
         changes_applied: lines(list.changes_applied), territories: list.territories.length,
+        earlier_state_codes: list.earlier_state_codes.length,
     });
 }
 

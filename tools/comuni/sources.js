@@ -279,8 +279,26 @@ function territory_rows(folder) {
     }).map((row) => ({ ...row, also: row.also === '' ? [] : row.also.split('|') }));
 }
 
+// The codes that foreign states had before their present ones, which codes
+// held today still carry, from codici-stati-precedenti.tsv: { code, name,
+// present, source, line }, `present` the state's code today. No source gives
+// the day each one stopped being assigned.
+function earlier_state_code_rows(folder) {
+    return source_table(folder, 'codici-stati-precedenti.tsv', ['code', 'name', 'present', 'source'], (row) => {
+        if (!is_state_code(row.code))
+            return `"${row.code}" is no foreign state's cadastral code`;
+        if (!is_name(row.name))
+            return `"${row.name}" is no name`;
+        if (!is_state_code(row.present) || row.present === row.code)
+            return `"${row.present}" is no other foreign state's cadastral code`;
+        if (row.source === '')
+            return 'the source is missing';
+        return null;
+    });
+}
+
 // Every source of `folder`: { registry, municipalities, archive, state_rows,
-// changes, territories }.
+// changes, territories, earlier_state_codes }.
 // The readers note their repairs in `special`, the registry's first.
 function read_sources(folder, special) {
     return {
@@ -290,6 +308,7 @@ function read_sources(folder, special) {
         state_rows: state_table(folder),
         changes: change_rows(folder),
         territories: territory_rows(folder),
+        earlier_state_codes: earlier_state_code_rows(folder),
     };
 }
 
