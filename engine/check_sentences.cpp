@@ -37,19 +37,6 @@ std::string place_text(const CodePlace &place)
     return place.name + (is_foreign_state(place) ? " (stato estero)" : std::string(" (") + place.province + ")");
 }
 
-// The items as an Italian list: commas between them, and "e" before the
-// last ("7, 10, 13 e 15").
-std::string italian_list(const std::vector<std::string> &items)
-{
-    std::string list;
-    for (size_t i = 0; i < items.size(); ++i) {
-        if (i > 0)
-            list += i + 1 == items.size() ? " e " : ", ";
-        list += items[i];
-    }
-    return list;
-}
-
 // The year of the century that the place's code ruled out, when it decided.
 int other_century_year(const CodeCheck &c)
 {
@@ -181,6 +168,17 @@ std::vector<std::string> problem_sentences(const CodeCheck &c)
 }
 
 } // namespace
+
+std::string italian_list(const std::vector<std::string> &items)
+{
+    std::string list;
+    for (size_t i = 0; i < items.size(); ++i) {
+        if (i > 0)
+            list += i + 1 == items.size() ? " e " : ", ";
+        list += items[i];
+    }
+    return list;
+}
 
 std::vector<std::string> check_sentences(const CodeCheck &checked)
 {

@@ -290,7 +290,8 @@ protected:
     }
 
     // What "CALCOLA" finds for `typed` on the day: "A123", "ceased YYYYMMDD"
-    // (with " abroad" for a foreign state's code) or "not found".
+    // (with " abroad" for a foreign state's code), "not yet A123 YYYYMMDD"
+    // with the codes merged into it, or "not found".
     static std::string answer_on(const char *typed, int year, int month, int day)
     {
         const PlaceAnswer answer = find_place_on(typed, year, month, day);
@@ -308,6 +309,15 @@ protected:
             return text;
         case PlaceFound::not_found:
             return has_code ? "not found with a code" : "not found";
+        case PlaceFound::not_yet: {
+            if (has_code)
+                return "not yet with a code";
+            std::string yet = std::string("not yet ") + code_text(answer.later_code).data() + " " +
+                              std::to_string(answer.first_day);
+            for (const CadastralCode part : answer.merged)
+                yet += std::string(" ") + code_text(part).data();
+            return yet;
+        }
         }
         return "no answer";
     }
@@ -448,7 +458,9 @@ TEST_F(place_on_a_day_test, takes_a_cadastral_code_typed_as_the_place)
         {"M335", 2014, 2, 4, "M335"},
         {"A744", 1980, 1, 1, "A744"},
         {"A744", 2014, 2, 4, "M335"},
-        {"M269", 1970, 1, 1, "M269"},        // born before Paterno was formed: its code
+        {"M269", 1970, 1, 1, "not yet M269 19730511"},  // born before Paterno was formed
+        {"M269", 1973, 5, 10, "not yet M269 19730511"},
+        {"M269", 1973, 5, 11, "M269"},
         {"z404", 1980, 1, 1, "Z404"},        // a foreign state's code
         {"Q123", 1950, 12, 31, "Q123"},
         {"Q123", 1951, 1, 1, "ceased 19501231"},
