@@ -364,8 +364,8 @@ function find_dated_names(list) {
 function find_ceased_codes(list) {
     list.history = code_history({ archive: list.archive, registry: list.registry, municipalities: list.municipalities,
         states: list.state_rows, reading_case, plain_cp1252 });
-    const lives = new Map([...list.history].map(([code, { life }]) => [code, life]));
-    const ceased = ceased_codes(lives, list.successors);
+    list.lives = new Map([...list.history].map(([code, { life }]) => [code, life]));
+    const ceased = ceased_codes(list.lives, list.successors);
     list.ceased_by_code = new Map(ceased.map((entry) => [entry.code, entry]));
     const reached = new Set([...list.entries.map((entry) => entry.code), ...list.periods.codes]);
     for (const code of [...reached])

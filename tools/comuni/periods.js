@@ -210,52 +210,6 @@ function keeps_name(successor, ceased) {
     return distinctive !== null && holds_words(words, distinctive);
 }
 
-// Each cadastral code's life: its first and last valid day (9999-12-31
-// while valid), with its name and province on each of the two. The archive
-// gives the municipalities' rows; the registry, which is newer, can end a
-// code sooner and gives the codes that the archive lacks. A state ends on
-// the earliest end that the registry or the table of foreign states gives.
-function code_lives(archive, registry, state_rows) {
-    const lives = new Map();
-    for (const row of archive) {
-        const life = lives.get(row.code);
-        if (!life) {
-            lives.set(row.code, { code: row.code, first: row.from, last: row.until, first_name: row.name,
-                first_province: row.province, last_name: row.name, last_province: row.province, state: false });
-            continue;
-        }
-        if (row.from < life.first)
-            Object.assign(life, { first: row.from, first_name: row.name, first_province: row.province });
-        if (row.until > life.last)
-            Object.assign(life, { last: row.until, last_name: row.name, last_province: row.province });
-    }
-    for (const place of registry.places) {
-        const ended = place.current ? last_day : day_before(place.ended);
-        const life = lives.get(place.code);
-        if (!life) {
-            if (!place.started || ended < place.started)
-                continue;
-            lives.set(place.code, { code: place.code, first: place.started, last: ended, first_name: place.name,
-                first_province: place.province, last_name: place.name, last_province: place.province,
-                state: place.state });
-        } else if (ended < life.last) {
-            life.last = ended;
-        }
-    }
-    for (const row of state_rows) {
-        if (!row.ended)
-            continue;
-        const life = lives.get(row.code);
-        const ended = day_before(row.ended);
-        if (!life)
-            lives.set(row.code, { code: row.code, first: '0001-01-01', last: ended, first_name: row.names[0],
-                first_province: 'EE', last_name: row.names[0], last_province: 'EE', state: true });
-        else if (ended < life.last)
-            life.last = ended;
-    }
-    return lives;
-}
-
 // True when the names share a word that is not a common one: Calvi San
 // Nazzaro and San Nazzaro.
 function shares_a_word(name, other) {
@@ -394,5 +348,5 @@ function newest_change(archive, registry, state_rows) {
     return days.filter((day) => /^\d{4}-\d\d-\d\d$/.test(day) && day !== last_day).sort().pop();
 }
 
-module.exports = { last_day, day_after, day_before, name_spans, dated_names, code_lives, ceased_codes, code_on_day, newest_change,
+module.exports = { last_day, day_after, day_before, name_spans, dated_names, ceased_codes, code_on_day, newest_change,
     incorporations };
