@@ -276,14 +276,15 @@ std::optional<CadastralCode> earlier_code_of(CadastralCode code, int on)
 // the code while in use, or when no list gives its days; after its end the
 // successor's answer, and so on while the successor had ceased too (a loop
 // of successors is cut after successor_steps_max steps); before its first
-// day the place's earlier code where the names show one (earlier_code_of),
-// and otherwise not yet in use.
-PlaceAnswer code_on_day(CadastralCode code, int on)
+// day, for a code typed as the place, the place's earlier code where the
+// names show one (earlier_code_of; a typed name's own earlier code is its
+// dated code already), and otherwise not yet in use.
+PlaceAnswer code_on_day(CadastralCode code, int on, bool typed_code)
 {
     for (int step = 0;; ++step) {
         CodeUseOnDay use = code_in_use_on(code, on);
         if (use.use == CodeUse::not_yet) {
-            const std::optional<CadastralCode> earlier = earlier_code_of(code, on);
+            const std::optional<CadastralCode> earlier = typed_code ? earlier_code_of(code, on) : std::nullopt;
             if (earlier && *earlier != code && step < successor_steps_max) {
                 code = *earlier;
                 continue;
@@ -315,7 +316,7 @@ PlaceAnswer typed_code_on(CadastralCode code, int on)
         return {PlaceFound::not_found, {}, 0, false};
     if (on == 0)
         return {PlaceFound::code, code, 0, false};
-    return code_on_day(code, on);
+    return code_on_day(code, on, true);
 }
 
 } // namespace
@@ -338,7 +339,7 @@ PlaceAnswer find_place_on(const char *place, int year, int month, int day)
     }
     if (!possible)
         return {PlaceFound::code, *code, 0, false};
-    return code_on_day(*code, on);
+    return code_on_day(*code, on, false);
 }
 
 const std::vector<DatedName> &dated_names()

@@ -452,6 +452,8 @@ TEST_F(place_on_a_day_test, takes_a_cadastral_code_typed_as_the_place)
         "Z404\tStati Uniti d'America\tEE\t1861-01-01\t9999-12-31\r\n"
         "Q123\tAltrove\tPZ\t1900-01-01\t1950-12-31\r\n";
     ASSERT_EQ(5, load_code_place_data(days.data(), days.size()));
+    static constexpr char another_name[] = "NUOVA BELLAGIO\tM335\r\n";
+    load_municipality_data(another_name, sizeof another_name - 1);
     const struct { const char *typed; int year, month, day; const char *answer; } by_days[] = {
         {"M335", 1980, 1, 1, "A744"},        // Bellagio's code then, as the name gives
         {"M335", 2014, 2, 3, "A744"},
@@ -465,6 +467,12 @@ TEST_F(place_on_a_day_test, takes_a_cadastral_code_typed_as_the_place)
         {"Q123", 1950, 12, 31, "Q123"},
         {"Q123", 1951, 1, 1, "ceased 19501231"},
         {"Q124", 1940, 1, 1, "not found"},
+        // Typed as names: the name's own dated code, or not yet in use; never
+        // the earlier code of another name that had the code.
+        {"Bellagio", 1980, 1, 1, "A744"},
+        {"Paterno", 1973, 5, 10, "not yet M269 19730511"},
+        {"Nuova Bellagio", 1980, 1, 1, "not yet M335 20140204 A744"},
+        {"Nuova Bellagio", 2014, 2, 4, "M335"},
     };
     for (const auto &c : by_days)
         EXPECT_EQ(c.answer, answer_on(c.typed, c.year, c.month, c.day))

@@ -297,8 +297,9 @@ TEST(dated_test, gives_a_ceased_place_typed_key_by_key_its_successor_or_the_warn
 
 // The changes of 2026, typed key by key on the day before and on the day of
 // each: Lirio into Montalto Pavese, which already existed; Castegnero and
-// Nanto into Castegnero Nanto, new, which a birth before it existed gets as
-// other places formed after a birth do; and names in use for unchanged codes.
+// Nanto into Castegnero Nanto, new, which a birth before it existed gets
+// here only because the codes' days (comuni-codici.txt) are not beside the
+// program; and names in use for unchanged codes.
 TEST(dated_test, gives_the_changes_of_2026_typed_key_by_key_on_both_sides)
 {
     if (!real_input_available())
