@@ -37,28 +37,42 @@ std::string place_text(const CodePlace &place)
     return place.name + (is_foreign_state(place) ? " (stato estero)" : std::string(" (") + place.province + ")");
 }
 
-// The items as an Italian list: commas between them, and "e" before the
-// last ("7, 10, 13 e 15").
-std::string italian_list(const std::vector<std::string> &items)
-{
-    std::string list;
-    for (size_t i = 0; i < items.size(); ++i) {
-        if (i > 0)
-            list += i + 1 == items.size() ? " e " : ", ";
-        list += items[i];
-    }
-    return list;
-}
-
 // The year of the century that the place's code ruled out, when it decided.
 int other_century_year(const CodeCheck &c)
 {
     return c.years[0] == 1900 + c.year_digits ? 2000 + c.year_digits : 1900 + c.year_digits;
 }
 
-// The clause that says until when a code was in use.
+// A ceased state's name with its article, and the ending of "esistito" that
+// agrees with it: "la Repubblica Democratica Tedesca" and "a", "l'Unione
+// Sovietica", "lo Yemen del Sud" and "o". A first word that ends in "a" or
+// "ione" is feminine, but for the masculine names of the ceased states.
+std::string state_with_article(const std::string &name, char &ending)
+{
+    const std::string first_word = name.substr(0, name.find(' '));
+    const bool feminine = (!first_word.empty() && first_word.back() == 'a' && first_word != "Tanganica") ||
+                          (first_word.size() > 4 && first_word.compare(first_word.size() - 4, 4, "ione") == 0);
+    const bool masculine = !feminine;
+    ending = masculine ? 'o' : 'a';
+    const char initial = name.empty() ? ' ' : name[0];
+    const bool vowel = initial == 'A' || initial == 'E' || initial == 'I' || initial == 'O' || initial == 'U';
+    const bool lo = initial == 'Y' || initial == 'Z' || (initial == 'S' && name.size() > 1 && name[1] != 'a' &&
+                                                       name[1] != 'e' && name[1] != 'i' && name[1] != 'o' &&
+                                                       name[1] != 'u');
+    if (vowel)
+        return "l'" + name;
+    return (masculine ? (lo ? "lo " : "il ") : "la ") + name;
+}
+
+// The clause that says until when a code was in use; for a foreign state,
+// until when the state existed.
 std::string in_use_until(const CodePlace &place)
 {
+    if (is_foreign_state(place)) {
+        char ending = 'o';
+        const std::string state = state_with_article(place.name, ending);
+        return "; " + state + " \xE8 esistit" + ending + " fino al " + date_in_words(place.last_day);
+    }
     return "; il codice catastale \xE8 stato in uso fino al " + date_in_words(place.last_day);
 }
 
@@ -184,6 +198,17 @@ std::vector<std::string> problem_sentences(const CodeCheck &c)
 }
 
 } // namespace
+
+std::string italian_list(const std::vector<std::string> &items)
+{
+    std::string list;
+    for (size_t i = 0; i < items.size(); ++i) {
+        if (i > 0)
+            list += i + 1 == items.size() ? " e " : ", ";
+        list += items[i];
+    }
+    return list;
+}
 
 std::vector<std::string> check_sentences(const CodeCheck &checked)
 {

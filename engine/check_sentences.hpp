@@ -8,6 +8,10 @@
 
 #include "code_check.hpp"
 
+// The items as an Italian list: commas between them, and "e" before the
+// last ("7, 10, 13 e 15").
+std::string italian_list(const std::vector<std::string> &items);
+
 // The sentences that tell the user what the check found: "Codice valido."
 // or the problem, then for a valid code the sex, the date of birth, the
 // place and the omocodia.

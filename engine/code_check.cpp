@@ -7,6 +7,7 @@
 #include <cstdio>
 #include <cstring>
 
+#include "code_history.hpp"
 #include "code_places.hpp"
 #include "fiscal_code.hpp"
 #include "name.hpp"
@@ -89,11 +90,13 @@ int two_digits(const char *text)
 
 // The place that the code named on `yyyymmdd`: the span that holds the
 // day, or else the latest span that ended before it, or the first span when
-// the day comes before them all.
+// the day comes before them all. Whether the code was in use that day is
+// the code history's answer, the one that "CALCOLA" gives too.
 PlaceOnDay place_on(CadastralCode code, int yyyymmdd)
 {
+    const bool in_use = code_in_use_on(code, yyyymmdd).use == CodeUse::in_use;
     if (const CodePlace *place = find_code_place(code, yyyymmdd))
-        return PlaceOnDay{place, true};
+        return PlaceOnDay{place, in_use};
     const auto spans = code_place_spans(code);
     if (spans.empty())
         return PlaceOnDay{nullptr, false};
@@ -101,7 +104,7 @@ PlaceOnDay place_on(CadastralCode code, int yyyymmdd)
     for (const CodePlace &span : spans)
         if (span.last_day < yyyymmdd && span.last_day >= nearest->last_day)
             nearest = &span;
-    return PlaceOnDay{nearest, false};
+    return PlaceOnDay{nearest, in_use};
 }
 
 // The check digit of an 11-digit provisional code or VAT number: the first

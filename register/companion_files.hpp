@@ -19,9 +19,9 @@ constexpr char code_places_file_name[] = "comuni-codici.txt";
 
 // The three files, by what they hold.
 enum class Companion {
-    dated_codes,  // read at the first "CALCOLA"
+    dated_codes,  // read at the first "CALCOLA", or the first check of a code
     place_names,  // read when the place field first takes the focus, or a key first reaches it
-    code_places,  // read at the first check of a code, or the first "CALCOLA" with a code typed as the place
+    code_places,  // read at the first check of a code, or the first "CALCOLA" that reaches the place
 };
 
 // The name of the file `which`, beside comuni.txt.

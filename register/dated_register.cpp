@@ -3,6 +3,7 @@
 #include "dated_register.hpp"
 
 #include "calendar.hpp"
+#include "code_history.hpp"
 #include "code_places.hpp"
 #include "file_bytes.hpp"
 #include "name.hpp"
@@ -234,22 +235,6 @@ std::optional<CadastralCode> find_municipality_on(const char *place, int year, i
 
 namespace {
 
-// The answer for `code` on the day `on` (YYYYMMDD): the place of a ceased
-// code belongs to its successor from the day after its last, and so on
-// while the successor had ceased too; a loop of successors is cut after
-// successor_steps_max steps.
-PlaceAnswer code_after_ceased(CadastralCode code, int on)
-{
-    for (int step = 0;; ++step) {
-        const CeasedCode *ceased = find_ceased(code);
-        if (ceased == nullptr || on <= ceased->last_day)
-            return {PlaceFound::code, code, 0, false};
-        if (!ceased->has_successor || step == successor_steps_max)
-            return {PlaceFound::ceased, {}, ceased->last_day, code.letter == 'Z'};
-        code = ceased->successor;
-    }
-}
-
 // True when a name's span or a ceased code's line of the file has `code`.
 bool dated_code_known(CadastralCode code)
 {
@@ -287,17 +272,46 @@ std::optional<CadastralCode> earlier_code_of(CadastralCode code, int on)
     return answer;
 }
 
-// What the cadastral code `code`, typed as the place, means on
-// the day `on` (YYYYMMDD; 0 for a day that cannot be): not found unless a
-// list knows it (the municipality register, this register or the code
-// register). On a day when it was in use, the code itself. A code that had
-// ceased before the day gives what its place's name gives: the successor,
-// or ceased. A code whose first day came after the day gives the place's
-// earlier code where the names show one (earlier_code_of), and otherwise
-// the code itself, as the list gives a place born before its municipality
-// was formed. An earlier code of a foreign state gives the state's present
-// code, which the form gives the state by its name. Without the code
-// register, the code's days are those of the ceased codes alone.
+// The answer for `code` on the day `on` (YYYYMMDD), by the code's history:
+// the code while in use, or when no list gives its days; after its end the
+// successor's answer, and so on while the successor had ceased too (a loop
+// of successors is cut after successor_steps_max steps); before its first
+// day, for a code typed as the place, the place's earlier code where the
+// names show one (earlier_code_of; a typed name's own earlier code is its
+// dated code already), and otherwise not yet in use.
+PlaceAnswer code_on_day(CadastralCode code, int on, bool typed_code)
+{
+    for (int step = 0;; ++step) {
+        CodeUseOnDay use = code_in_use_on(code, on);
+        if (use.use == CodeUse::not_yet) {
+            const std::optional<CadastralCode> earlier = typed_code ? earlier_code_of(code, on) : std::nullopt;
+            if (earlier && *earlier != code && step < successor_steps_max) {
+                code = *earlier;
+                continue;
+            }
+            PlaceAnswer answer{PlaceFound::not_yet, {}, 0, code.letter == 'Z'};
+            answer.later_code = code;
+            answer.first_day = use.first_day;
+            answer.merged = std::move(use.merged);
+            return answer;
+        }
+        if (use.use != CodeUse::ceased)
+            return {PlaceFound::code, code, 0, false};
+        if (!use.has_successor || step == successor_steps_max) {
+            PlaceAnswer answer{PlaceFound::ceased, {}, use.last_day, code.letter == 'Z'};
+            answer.restored_day = use.next_day;
+            return answer;
+        }
+        code = use.successor;
+    }
+}
+
+// What the cadastral code `code`, typed as the place, means on the day `on`
+// (YYYYMMDD; 0 for a day that cannot be): not found unless a list knows it
+// (the municipality register, this register or the code register), and
+// otherwise what its history gives (code_on_day). An earlier code of a
+// foreign state gives the state's present code, which the form gives the
+// state by its name.
 PlaceAnswer typed_code_on(CadastralCode code, int on)
 {
     const std::span<const CodePlace> days = code_place_spans(code);
@@ -307,18 +321,7 @@ PlaceAnswer typed_code_on(CadastralCode code, int on)
         return {PlaceFound::code, days.front().present, 0, false};
     if (on == 0)
         return {PlaceFound::code, code, 0, false};
-    if (!days.empty() && on < days.front().first_day)
-        return code_after_ceased(earlier_code_of(code, on).value_or(code), on);
-    // A code that the code register ends before the day, and whose end no
-    // line of this file gives, had ceased with no successor known.
-    if (!days.empty() && find_ceased(code) == nullptr) {
-        int last_day = 0;
-        for (const CodePlace &span : days)
-            last_day = std::max(last_day, span.last_day);
-        if (on > last_day)
-            return {PlaceFound::ceased, {}, last_day, code.letter == 'Z'};
-    }
-    return code_after_ceased(code, on);
+    return code_on_day(code, on, true);
 }
 
 } // namespace
@@ -341,7 +344,7 @@ PlaceAnswer find_place_on(const char *place, int year, int month, int day)
     }
     if (!possible)
         return {PlaceFound::code, *code, 0, false};
-    return code_after_ceased(*code, on);
+    return code_on_day(*code, on, false);
 }
 
 const std::vector<DatedName> &dated_names()

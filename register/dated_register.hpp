@@ -40,6 +40,7 @@ struct CeasedCode {
 enum class PlaceFound {
     code,       // a code: the answer's code
     ceased,     // the place's code had ceased before the day, and no successor is known
+    not_yet,    // the place's code came into use after the day, and no earlier code of the place is known
     not_found,  // no code: the place is not known, or two places had the name
 };
 
@@ -49,6 +50,11 @@ struct PlaceAnswer {
     CadastralCode code;  // the code when found is PlaceFound::code, otherwise {'\0', 0}, which has no key
     int ceased_day;      // for PlaceFound::ceased, the last day of the last code known, as YYYYMMDD
     bool ceased_abroad;  // for PlaceFound::ceased, that code is a foreign state's (letter Z)
+    int restored_day = 0;        // for PlaceFound::ceased, the first day of the code's later span (a restored
+                                 // municipality), or 0 when none follows
+    CadastralCode later_code{};  // for PlaceFound::not_yet, the code that came into use after the day
+    int first_day = 0;           // for PlaceFound::not_yet, that code's first day, as YYYYMMDD
+    std::vector<CadastralCode> merged{};  // for PlaceFound::not_yet, the codes that merged into it that day
 };
 
 // The most spans one name may hold, on one line or on several; a line with
@@ -88,19 +94,21 @@ std::optional<CadastralCode> find_municipality_on(const char *place, int year, i
 // What the typed `place` means on the day `year`-`month`-`day`, as "CALCOLA"
 // asks it. The place's key (place_key) is made once. The code is the dated
 // register's for that day (find_municipality_on), or else the municipality
-// register's; a code that had ceased before the day gives its successor's,
-// from one successor to the next while each had ceased too, and ceased when
-// a code on the way has none. A day that cannot be (a year outside 1 to
-// 9999, a month outside 1 to 12, a day outside 1 to 31) asks the municipality
-// register alone.
+// register's; then the code's history (code_in_use_on) decides: a code in
+// use that day, or whose days no list gives, is the answer; a code that had
+// ceased before the day gives its successor's, from one successor to the
+// next while each had ceased too, and ceased when a code on the way has
+// none (or the day falls between two spans of a restored municipality); a
+// code that came into use after the day gives the place's earlier code
+// where the names of this file show one, and otherwise not_yet, with the
+// code's first day and the codes that merged into it. A day that cannot be
+// (a year outside 1 to 9999, a month outside 1 to 12, a day outside 1 to 31)
+// asks the municipality register alone.
 //
 // A cadastral code typed as the place (read_code_key: "H501", " z404 ") is
 // not found unless the municipality register, this register or the code
-// register (code_places.hpp, which gives each code's days) knows it. On a
-// day when it was in use it is the code itself; a code that had ceased
-// before the day gives what its place's name gives, its successor or
-// ceased; a code not yet in use gives the place's earlier code where the
-// names of this file show one, and otherwise the code itself.
+// register (code_places.hpp, which gives each code's days) knows it; its
+// history then decides as for a name's code.
 PlaceAnswer find_place_on(const char *place, int year, int month, int day);
 
 // The names read so far, sorted by name, each once.

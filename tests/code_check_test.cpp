@@ -29,11 +29,14 @@ const std::string code_places =
     "Z105\tCecoslovacchia\tEE\t1861-01-01\t1992-12-31\r\n"
     "Z136\tGeorgia\tEE\t1861-01-01\t9999-12-31\tZ254\r\n"
     "Z254\tGeorgia\tEE\t1861-01-01\t9999-12-31\r\n"
+    "Z111\tRepubblica Democratica Tedesca\tEE\t1861-01-01\t1990-10-02\r\n"
+    "Z135\tUnione Sovietica\tEE\t1861-01-01\t1991-12-31\r\n"
+    "Z250\tYemen del Sud\tEE\t1861-01-01\t1990-05-21\r\n"
     "Z404\tStati Uniti d'America\tEE\t1861-01-01\t9999-12-31\r\n";
 
 class code_check_test : public ::testing::Test {
 protected:
-    void SetUp() override { ASSERT_EQ(10, load_code_place_data(code_places.data(), code_places.size())); }
+    void SetUp() override { ASSERT_EQ(13, load_code_place_data(code_places.data(), code_places.size())); }
     void TearDown() override { free_code_places(); }
 };
 
@@ -261,8 +264,22 @@ const SentenceCase sentence_cases[] = {
     {"RSSMRA15A01M335V", "Data di nascita: 1 gennaio 2015 (nel 1915 il codice catastale del luogo non era in uso).",
      "Luogo di nascita: Bellagio (CO), codice catastale M335.", "Non \xE8 un omocodice."},
     {"RSSMRA05A01Z105Z", "Data di nascita: 1 gennaio 1905 (nel 2005 il codice catastale del luogo non era in uso).",
-     "Luogo di nascita: Cecoslovacchia (stato estero), codice catastale Z105; il codice catastale \xE8 stato in uso "
-     "fino al 31 dicembre 1992.",
+     "Luogo di nascita: Cecoslovacchia (stato estero), codice catastale Z105; la Cecoslovacchia \xE8 esistita fino "
+     "al 31 dicembre 1992.",
+     "Non \xE8 un omocodice."},
+    // A state that had ended before the birth: its end, with the article
+    // and the agreement that its name takes.
+    {"RSSMRA90S10Z111P", "Data di nascita: 10 novembre 1990.",
+     "Luogo di nascita: Repubblica Democratica Tedesca (stato estero), codice catastale Z111; la Repubblica "
+     "Democratica Tedesca \xE8 esistita fino al 2 ottobre 1990, prima della data di nascita.",
+     "Non \xE8 un omocodice."},
+    {"RSSMRA95H01Z135M", "Data di nascita: 1 giugno 1995.",
+     "Luogo di nascita: Unione Sovietica (stato estero), codice catastale Z135; l'Unione Sovietica \xE8 esistita "
+     "fino al 31 dicembre 1991, prima della data di nascita.",
+     "Non \xE8 un omocodice."},
+    {"RSSMRA91A01Z250N", "Data di nascita: 1 gennaio 1991.",
+     "Luogo di nascita: Yemen del Sud (stato estero), codice catastale Z250; lo Yemen del Sud \xE8 esistito fino "
+     "al 21 maggio 1990, prima della data di nascita.",
      "Non \xE8 un omocodice."},
     // An earlier code of a state, in use on every day: both centuries stand.
     {"RSSMRA10A01Z136Y", "Data di nascita: 1 gennaio 2010 o 1 gennaio 1910.",

@@ -290,7 +290,8 @@ protected:
     }
 
     // What "CALCOLA" finds for `typed` on the day: "A123", "ceased YYYYMMDD"
-    // (with " abroad" for a foreign state's code) or "not found".
+    // (with " abroad" for a foreign state's code), "not yet A123 YYYYMMDD"
+    // with the codes merged into it, or "not found".
     static std::string answer_on(const char *typed, int year, int month, int day)
     {
         const PlaceAnswer answer = find_place_on(typed, year, month, day);
@@ -308,6 +309,15 @@ protected:
             return text;
         case PlaceFound::not_found:
             return has_code ? "not found with a code" : "not found";
+        case PlaceFound::not_yet: {
+            if (has_code)
+                return "not yet with a code";
+            std::string yet = std::string("not yet ") + code_text(answer.later_code).data() + " " +
+                              std::to_string(answer.first_day);
+            for (const CadastralCode part : answer.merged)
+                yet += std::string(" ") + code_text(part).data();
+            return yet;
+        }
         }
         return "no answer";
     }
@@ -443,13 +453,17 @@ TEST_F(place_on_a_day_test, takes_a_cadastral_code_typed_as_the_place)
         "Q123\tAltrove\tPZ\t1900-01-01\t1950-12-31\r\n"
         "Z136\tGeorgia\tEE\t1861-01-01\t9999-12-31\tZ254\r\n";
     ASSERT_EQ(6, load_code_place_data(days.data(), days.size()));
+    static constexpr char another_name[] = "NUOVA BELLAGIO\tM335\r\n";
+    load_municipality_data(another_name, sizeof another_name - 1);
     const struct { const char *typed; int year, month, day; const char *answer; } by_days[] = {
         {"M335", 1980, 1, 1, "A744"},        // Bellagio's code then, as the name gives
         {"M335", 2014, 2, 3, "A744"},
         {"M335", 2014, 2, 4, "M335"},
         {"A744", 1980, 1, 1, "A744"},
         {"A744", 2014, 2, 4, "M335"},
-        {"M269", 1970, 1, 1, "M269"},        // born before Paterno was formed: its code
+        {"M269", 1970, 1, 1, "not yet M269 19730511"},  // born before Paterno was formed
+        {"M269", 1973, 5, 10, "not yet M269 19730511"},
+        {"M269", 1973, 5, 11, "M269"},
         {"z404", 1980, 1, 1, "Z404"},        // a foreign state's code
         {"Z136", 1980, 1, 1, "Z254"},        // a state's earlier code: its present one
         {"Z136", 1900, 1, 1, "Z254"},
@@ -457,6 +471,12 @@ TEST_F(place_on_a_day_test, takes_a_cadastral_code_typed_as_the_place)
         {"Q123", 1950, 12, 31, "Q123"},
         {"Q123", 1951, 1, 1, "ceased 19501231"},
         {"Q124", 1940, 1, 1, "not found"},
+        // Typed as names: the name's own dated code, or not yet in use; never
+        // the earlier code of another name that had the code.
+        {"Bellagio", 1980, 1, 1, "A744"},
+        {"Paterno", 1973, 5, 10, "not yet M269 19730511"},
+        {"Nuova Bellagio", 1980, 1, 1, "not yet M335 20140204 A744"},
+        {"Nuova Bellagio", 2014, 2, 4, "M335"},
     };
     for (const auto &c : by_days)
         EXPECT_EQ(c.answer, answer_on(c.typed, c.year, c.month, c.day))

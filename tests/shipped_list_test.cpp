@@ -13,6 +13,7 @@
 #include <utility>
 #include <vector>
 
+#include "code_places.hpp"
 #include "dated_register.hpp"
 #include "municipality_register.hpp"
 #include "place_names.hpp"
@@ -26,9 +27,12 @@ protected:
         municipalities_loaded = false;
         ASSERT_EQ(1, load_municipalities(VELMAROC_DATA_DIR "/comuni.txt"));
         dated_lines = load_dated_codes(VELMAROC_DATA_DIR "/comuni-periodi.txt").lines;
+        // "CALCOLA" reads the codes' days too.
+        ASSERT_EQ(FileRead::read, load_code_places(VELMAROC_DATA_DIR "/comuni-codici.txt").file);
     }
     static void TearDownTestSuite()
     {
+        free_code_places();
         free_dated_codes();
         free_municipalities();
         municipalities_loaded = false;
@@ -71,7 +75,8 @@ protected:
     // What "CALCOLA" finds for `typed` born on "YYYY-MM-DD": the code, as
     // the dated register or else the list gives it and a ceased code's
     // successors lead, "cessato YYYY-MM-DD" for a place whose code had
-    // ceased with no successor known, or "none".
+    // ceased with no successor known, "istituito YYYY-MM-DD" with the codes
+    // merged into it for a code not yet in use, or "none".
     static std::string code_on(const std::string &typed, const std::string &day)
     {
         const int year = std::stoi(day.substr(0, 4)), month = std::stoi(day.substr(5, 2)),
@@ -82,6 +87,15 @@ protected:
             std::snprintf(text, sizeof text, "cessato %04d-%02d-%02d", answer.ceased_day / 10000,
                           answer.ceased_day / 100 % 100, answer.ceased_day % 100);
             return text;
+        }
+        if (answer.found == PlaceFound::not_yet) {
+            char text[32];
+            std::snprintf(text, sizeof text, "istituito %04d-%02d-%02d", answer.first_day / 10000,
+                          answer.first_day / 100 % 100, answer.first_day % 100);
+            std::string yet = text;
+            for (const CadastralCode part : answer.merged)
+                yet += std::string(" ") + code_text(part).data();
+            return yet;
         }
         return answer.found == PlaceFound::code ? code_text(answer.code).data() : "none";
     }
@@ -313,12 +327,30 @@ TEST_F(shipped_list_test, gives_a_birth_after_its_place_ceased_the_successor_or_
         {"Trevano", "2024-01-01", "M435"},  // which went into Uggiate con Ronago
         {"Uggiate-Trevano", "2023-12-31", "L487"},
         {"Uggiate-Trevano", "2024-01-01", "M435"},
-        // No successor known: absorbed (Acquacanina into Fiastra, which the
-        // archive does not record), merged under a new name (Civenna into
-        // Bellagio), split (Calvi San Nazzaro into Calvi and San Nazzaro).
+        // Absorbed on the day that a merger formed a new municipality in the
+        // province (Acquacanina into Fiastra, while Valfornace was formed):
+        // the generator's table of incorporations gives it.
         {"Acquacanina", "2016-12-31", "A031"},
-        {"Acquacanina", "2017-01-01", "cessato 2016-12-31"},
-        {"Acquacanina", "2018-05-05", "cessato 2016-12-31"},
+        {"Acquacanina", "2017-01-01", "D564"},
+        {"Acquacanina", "2018-05-05", "D564"},
+        // Merged into a new municipality: the successor that the archive
+        // implies, the one code formed in the province that day.
+        {"Bazzano", "2013-12-31", "A726"},
+        {"Bazzano", "2015-05-10", "M320"},
+        {"Crespellano", "2015-05-10", "M320"},
+        {"Nicastro", "1968-01-04", "F888"},
+        {"Nicastro", "1970-05-10", "M208"},
+        // Rows of one code without a gap are one span (Pannone changed its
+        // statistics number in 1923); a restored municipality has its code
+        // on each of its spans, and ceased only after the last.
+        {"Pannone", "1950-05-10", "G313"},
+        {"Pannone", "1971-08-31", "G313"},
+        {"Pannone", "1971-09-01", "cessato 1971-08-31"},
+        {"Frignano Maggiore", "1929-04-12", "D800"},
+        {"Frignano Maggiore", "1950-05-10", "D800"},
+        {"Frignano Maggiore", "1952-03-01", "cessato 1952-02-29"},
+        // No successor known: merged under a new name (Civenna into
+        // Bellagio), split (Calvi San Nazzaro into Calvi and San Nazzaro).
         {"Civenna", "2014-02-03", "C754"},
         {"Civenna", "2014-02-04", "cessato 2014-02-03"},
         {"Calvi San Nazzaro", "1958-05-27", "B449"},
@@ -338,16 +370,33 @@ TEST_F(shipped_list_test, gives_a_birth_after_its_place_ceased_the_successor_or_
         {"RDT", "1991-01-01", "cessato 1990-10-02"},
         {"Repubblica Ceca", "1993-01-01", "Z156"},
         {"Russia", "1992-01-01", "Z154"},
-        // Born before the municipality was formed: today's code.
-        {"Paterno", "1970-01-01", "M269"},
-        {"Corigliano-Rossano", "1970-01-01", "M403"},
-        {"Solbiate con Cagno", "1980-01-01", "M412"},
+        // Born before the municipality was formed: never its code, but when
+        // it was formed and, for a merger, from which municipalities.
+        {"Paterno", "1970-01-01", "istituito 1973-06-25"},
+        {"Corigliano-Rossano", "1970-01-01", "istituito 2018-03-31 D005 H579"},
+        {"Corigliano-Rossano", "2018-03-30", "istituito 2018-03-31 D005 H579"},
+        {"Corigliano-Rossano", "2018-03-31", "M403"},
+        {"Solbiate con Cagno", "1980-01-01", "istituito 2019-01-01 B359 I792"},
+        {"Fiumicino", "1980-05-10", "istituito 1992-04-04"},
+        {"Fiumicino", "1992-04-03", "istituito 1992-04-04"},
+        {"Fiumicino", "1992-04-04", "M297"},
+        {"Valsamoggia", "1980-05-10", "istituito 2014-01-01 A726 C191 D158 F659 I474"},
+        {"Valsamoggia", "2014-01-01", "M320"},
+        {"Lamezia Terme", "1960-05-10", "istituito 1968-11-28 F888 H742 I334"},
+        {"Lamezia Terme", "1968-11-27", "istituito 1968-11-28 F888 H742 I334"},
+        {"Lamezia Terme", "1968-11-28", "M208"},
+        {"Baranzate", "1980-05-10", "istituito 2001-12-12"},
+        // Baranzate was formed in 2001, undone in 2003 and formed again in 2004.
+        {"Baranzate", "2002-05-10", "A618"},
+        {"Baranzate", "2003-03-06", "cessato 2003-03-05"},
+        {"Baranzate", "2004-06-08", "A618"},
+        {"M297", "1980-05-10", "istituito 1992-04-04"},
         {"Fiastra", "2017-01-01", "D564"},
         {"Roma", "2026-01-01", "H501"},
         // Newer than the archive and the registry: Lirio incorporated into
         // Montalto Pavese, which already existed; Castegnero and Nanto merged
         // into Castegnero Nanto, a new municipality, which a birth before it
-        // existed gets as other places formed after a birth do.
+        // never gets.
         {"Lirio", "2026-01-30", "E608"},
         {"Lirio", "2026-01-31", "F417"},
         {"Montalto Pavese", "2026-01-31", "F417"},
@@ -358,8 +407,8 @@ TEST_F(shipped_list_test, gives_a_birth_after_its_place_ceased_the_successor_or_
         {"nanto", "2026-06-01", "M439"},
         {"Castegnero Nanto", "2026-02-21", "M439"},
         {"Castegnero-Nanto", "2026-02-21", "M439"},
-        {"Castegnero Nanto", "2026-02-20", "M439"},
-        {"Castegnero Nanto", "1970-01-01", "M439"},
+        {"Castegnero Nanto", "2026-02-20", "istituito 2026-02-21 C056 F838"},
+        {"Castegnero Nanto", "1970-01-01", "istituito 2026-02-21 C056 F838"},
         {"Castegnero", "1970-01-01", "C056"},
     };
     for (const auto &birth : births)

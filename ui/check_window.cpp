@@ -25,8 +25,10 @@ HWND check_dialog = nullptr;  // the check window while it is open
 void verify(HWND dialog)
 {
     // Without the places' file the check names the missing file instead of
-    // each place.
+    // each place. The dated codes end the codes that the places' file lacks,
+    // as they do for "CALCOLA".
     read_companion(Companion::code_places);
+    read_companion(Companion::dated_codes);
     const CodeCheck checked = check(field_text(GetDlgItem(dialog, IDC_CHECK_INPUT)), local_today());
     std::string result;
     for (const std::string &sentence : check_sentences(checked))

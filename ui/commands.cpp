@@ -1,12 +1,17 @@
 // The form's commands: "CALCOLA" checks the form and computes the code, and
 // "Reimposta" empties the form.
+#include <algorithm>
 #include <cstdio>
 #include <cstring>
+#include <span>
 #include <string>
+#include <vector>
 
 #include "velmaroc.hpp"
 
 #include "calendar.hpp"
+#include "check_sentences.hpp"
+#include "code_places.hpp"
 #include "companion_files.hpp"
 #include "dated_register.hpp"
 #include "fiscal_code.hpp"
@@ -78,6 +83,61 @@ std::string unwritable_character_warning(const char *where, size_t position)
                   "il programma non pu\xF2 usarlo.\nScriverlo con le lettere dell'alfabeto latino, come nei "
                   "documenti italiani, oppure toglierlo.", where, position);
     return text;
+}
+
+// A day as a sentence writes it with the article, joined to `preposition`
+// ("", "a" or "da"): "il 4 aprile 1992", "dal 1\xBA gennaio 2014" (the first
+// of a month as an ordinal), "l'8 novembre 1946", "all'11 ..." (elided
+// before a vowel's sound).
+std::string day_with_article(const char *preposition, int yyyymmdd)
+{
+    const int day = yyyymmdd % 100;
+    const std::string words = day == 1 ? "1\xBA" + date_in_words(yyyymmdd).substr(1) : date_in_words(yyyymmdd);
+    const bool elided = day == 8 || day == 11;
+    const std::string article = *preposition == '\0' ? (elided ? "l'" : "il ") : (elided ? "ll'" : "l ");
+    return preposition + article + words;
+}
+
+// The name that the places' file gives `code`: on its first span when
+// `first`, otherwise on its last; the code itself when the file lacks it.
+std::string code_place_name(CadastralCode code, bool first)
+{
+    const std::span<const CodePlace> spans = code_place_spans(code);
+    if (spans.empty())
+        return code_text(code).data();
+    return first ? spans.front().name : spans.back().name;
+}
+
+// The warning for a place whose code came into use after the day of birth:
+// a merger names its parts and asks for the one of the birth; a split, whose
+// parent the lists do not give, asks for the municipality that the place
+// belonged to then; a state asks for the state of then.
+std::string not_yet_warning(const PlaceAnswer &answer)
+{
+    const std::string name = code_place_name(answer.later_code, true);
+    const std::string since = day_with_article("", answer.first_day);
+    if (answer.later_code.letter == 'Z')
+        return "Lo stato estero " + name + " esiste " + day_with_article("da", answer.first_day) +
+               ", dopo la data di nascita.\nScrivere lo stato estero di cui faceva parte allora il luogo di nascita.";
+    if (!answer.merged.empty()) {
+        std::vector<std::string> parts;
+        for (const CadastralCode part : answer.merged)
+            parts.push_back(code_place_name(part, false));
+        std::sort(parts.begin(), parts.end());
+        return "Il comune di " + name + " \xE8 stato istituito " + since + " dall'unione di " + italian_list(parts) +
+               ", dopo la data di nascita.\nScrivere quello in cui \xE8 avvenuta la nascita.";
+    }
+    return "Il comune di " + name + " \xE8 stato istituito " + since + ", dopo la data di nascita.\nScrivere il "
+           "comune di cui faceva parte allora il luogo di nascita, come nell'atto di nascita.";
+}
+
+// The warning for a place whose code was not in use on the day of birth
+// between two of its spans: the municipality was restored later.
+std::string restored_place_warning(const std::string &place, int last_day, int restored_day)
+{
+    return "Alla data di nascita il comune \"" + place + "\" non esisteva: \xE8 esistito fino " +
+           day_with_article("a", last_day) + " ed \xE8 stato ricostituito " + day_with_article("", restored_day) + ".\nScrivere il comune di cui faceva parte allora il luogo di nascita, "
+           "come nell'atto di nascita.";
 }
 
 // The form's inputs when "CALCOLA" last gave a code, and that code: the
@@ -185,14 +245,17 @@ void calculate_command(HWND main_window)
     const std::string &place = place_field.text;
     if (place.empty())
         return warn(main_window, "Nessun luogo di nascita inserito!");
-    // A cadastral code typed as the place is taken on its own days; without
-    // the places' file it is known by the other two lists alone.
-    CadastralCode typed_code{};
-    if (read_typed_code(place.c_str(), typed_code))
-        read_companion(Companion::code_places);
+    // The place's code is taken on its own days (code_history.hpp), which
+    // the places' file gives; without it the code's days are those of the
+    // dated codes alone.
+    read_companion(Companion::code_places);
     // The code of the place on the day of birth; a place whose code had
     // ceased by then, with no successor known, is asked for as it is today.
     const PlaceAnswer answer = find_place_on(place.c_str(), year, month, day);
+    if (answer.found == PlaceFound::not_yet)
+        return warn(main_window, not_yet_warning(answer).c_str());
+    if (answer.found == PlaceFound::ceased && answer.restored_day != 0)
+        return warn(main_window, restored_place_warning(place, answer.ceased_day, answer.restored_day).c_str());
     if (answer.found == PlaceFound::ceased)
         return warn(main_window, ceased_place_warning(place, answer.ceased_day, answer.ceased_abroad).c_str());
     if (answer.found == PlaceFound::not_found)

@@ -332,6 +332,47 @@ TEST_F(check_test, reads_the_places_of_the_codes_only_when_first_needed)
                                            "catastale M335."));
 }
 
+// The codes of places around the days on which they came into use and
+// ceased, from the shipped files: the check says plainly when a code was not
+// in use on the day of birth, and a state's end, as "CALCOLA" gives them.
+TEST_F(check_test, says_when_the_code_of_the_place_was_not_in_use_on_the_day)
+{
+    start({{"comuni.txt", shipped_file("comuni.txt")}, {"comuni-periodi.txt", shipped_file("comuni-periodi.txt")},
+           {"comuni-codici.txt", shipped_file("comuni-codici.txt")}});
+    open_by_command();
+    const struct { const char *code, *date, *place; } cases[] = {
+        {"RSSMRA80E10M297B", "Data di nascita: 10 maggio 1980.",
+         "Luogo di nascita: Fiumicino (RM), codice catastale M297; il codice catastale \xE8 in uso dal 4 aprile 1992, "
+         "dopo la data di nascita."},
+        {"RSSMRA92D04M297K", "Data di nascita: 4 aprile 1992.", "Luogo di nascita: Fiumicino (RM), codice catastale M297."},
+        {"RSSMRA50E10G313Z", "Data di nascita: 10 maggio 1950.", "Luogo di nascita: Pannone (TN), codice catastale G313."},
+        {"RSSMRA71P01G313W", "Data di nascita: 1 settembre 1971.",
+         "Luogo di nascita: Pannone (TN), codice catastale G313; il codice catastale \xE8 stato in uso fino al 31 agosto "
+         "1971, prima della data di nascita."},
+        {"RSSMRA50E10D800B", "Data di nascita: 10 maggio 1950.",
+         "Luogo di nascita: Frignano Maggiore (CE), codice catastale D800."},
+        {"RSSMRA35E10D800A", "Data di nascita: 10 maggio 1935.",
+         "Luogo di nascita: Frignano Maggiore (NA), codice catastale D800; il codice catastale \xE8 stato in uso fino al "
+         "12 aprile 1929, prima della data di nascita."},
+        {"RSSMRA03B03Z118K", "Data di nascita: 3 febbraio 2003 o 3 febbraio 1903.",
+         "Luogo di nascita: Repubblica Socialista Federale di Jugoslavia (stato estero), codice catastale Z118."},
+        {"RSSMRA03E10Z118O", "Data di nascita: 10 maggio 1903 (nel 2003 il codice catastale del luogo non era in uso).",
+         "Luogo di nascita: Repubblica Socialista Federale di Jugoslavia (stato estero), codice catastale Z118; la "
+         "Repubblica Socialista Federale di Jugoslavia \xE8 esistita fino al 3 febbraio 2003."},
+        {"RSSMRA90R02Z111O", "Data di nascita: 2 ottobre 1990.",
+         "Luogo di nascita: Repubblica Democratica Tedesca (stato estero), codice catastale Z111."},
+        {"RSSMRA90S10Z111P", "Data di nascita: 10 novembre 1990.",
+         "Luogo di nascita: Repubblica Democratica Tedesca (stato estero), codice catastale Z111; la Repubblica "
+         "Democratica Tedesca \xE8 esistita fino al 2 ottobre 1990, prima della data di nascita."},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.code);
+        const std::string result = verify(c.code);
+        EXPECT_NE(std::string::npos, result.find(std::string("\r\n") + c.date + "\r\n")) << result;
+        EXPECT_NE(std::string::npos, result.find(std::string("\r\n") + c.place + "\r\n")) << result;
+    }
+}
+
 // The places of the codes that the changes of 2026 made, from the shipped
 // file: the new Castegnero Nanto decides for 2026 from its first day; the
 // ceased codes say until when they were in use; a territory with a code of

@@ -76,8 +76,9 @@ TEST(dated_test, gives_the_code_of_the_day_of_birth_with_the_shipped_files)
 }
 
 // A birth after its place ceased: the code of the municipality it became
-// part of, or a warning that asks for today's municipality; a birth before a
-// municipality was formed keeps its code.
+// part of, or a warning that asks for today's municipality; without the
+// codes' days (comuni-codici.txt), a birth before a municipality was formed
+// keeps its code, as the list alone gives it.
 TEST(dated_test, gives_a_birth_after_its_place_ceased_the_successor_or_a_warning)
 {
     Program program({{"comuni.txt", shipped_file("comuni.txt")}, {"comuni-periodi.txt", shipped_file("comuni-periodi.txt")}});
@@ -88,10 +89,11 @@ TEST(dated_test, gives_a_birth_after_its_place_ceased_the_successor_or_a_warning
         {"Acquarica del Capo", 15, 5, "2019", 'm', "RSSMRA19E15M428C"}, // Presicce-Acquarica's first day
         {"Trevano", 1, 1, "2024", 'm', "RSSMRA24A01M435B"},             // two mergers later
         {"Paterno", 1, 1, "1970", 'm', "RSSMRA70A01M269Q"},             // formed in 1973
+        {"Acquacanina", 1, 1, "2018", 'm', "RSSMRA18A01D564U"},         // incorporated into Fiastra
     });
     const struct { const char *place; int day, month; const char *year, *warning; } warned[] = {
-        {"Acquacanina", 1, 1, "2018",
-         "Il comune \"Acquacanina\" \xE8 stato soppresso: \xE8 esistito fino al 31 dicembre 2016, prima della data "
+        {"Civenna", 1, 1, "2018",
+         "Il comune \"Civenna\" \xE8 stato soppresso: \xE8 esistito fino al 3 febbraio 2014, prima della data "
          "di nascita.\nScrivere il comune di cui fa parte oggi il luogo di nascita."},
         {"Unione Sovietica", 1, 6, "1995",
          "Lo stato estero \"Unione Sovietica\" \xE8 esistito fino al 31 dicembre 1991, prima della data di nascita."
@@ -131,8 +133,9 @@ TEST(dated_test, takes_a_cadastral_code_typed_as_the_place)
         {"H579", 1, 6, "2017", "RSSMRA17H01H579A", nullptr},              // Rossano, still in use
         {"h579", 1, 6, "2019", "RSSMRA19H01M403I", nullptr},              // ceased: Corigliano-Rossano
         {"M335", 1, 1, "1970", "RSSMRA70A01A744C", nullptr},              // Bellagio's code then
-        {"A031", 1, 1, "2018", nullptr,
-         "Il comune \"A031\" \xE8 stato soppresso: \xE8 esistito fino al 31 dicembre 2016, prima della data di "
+        {"A031", 1, 1, "2018", "RSSMRA18A01D564U", nullptr},              // Acquacanina, into Fiastra
+        {"C754", 1, 1, "2018", nullptr,
+         "Il comune \"C754\" \xE8 stato soppresso: \xE8 esistito fino al 3 febbraio 2014, prima della data di "
          "nascita.\nScrivere il comune di cui fa parte oggi il luogo di nascita."},
         {"z135", 1, 6, "1995", nullptr,
          "Lo stato estero \"z135\" \xE8 esistito fino al 31 dicembre 1991, prima della data di nascita.\n"
@@ -145,6 +148,100 @@ TEST(dated_test, takes_a_cadastral_code_typed_as_the_place)
         program.press(IDC_RESET);
         fill_form(program, {"Rossi", "Mario", birth.day, birth.month, birth.year, 'm', birth.place});
         expect_code_or_warning(program, program.press(IDC_CALCULATE), birth.code, birth.warning);
+        if (birth.code == nullptr) {
+            EXPECT_EQ("", program.text(IDC_CODE));
+        }
+    }
+}
+
+// The warnings for a birth before a municipality was formed: a merger's, which
+// names its parts, and a split's, which asks for the municipality of then.
+std::string merger_warning(const char *name, const char *since, const char *parts)
+{
+    return std::string("Il comune di ") + name + " \xE8 stato istituito " + since + " dall'unione di " + parts +
+           ", dopo la data di nascita.\nScrivere quello in cui \xE8 avvenuta la nascita.";
+}
+
+std::string split_warning(const char *name, const char *since)
+{
+    return std::string("Il comune di ") + name + " \xE8 stato istituito " + since + ", dopo la data di nascita.\n"
+           "Scrivere il comune di cui faceva parte allora il luogo di nascita, come nell'atto di nascita.";
+}
+
+std::string ceased_warning(const char *place, const char *until)
+{
+    return std::string("Il comune \"") + place + "\" \xE8 stato soppresso: \xE8 esistito fino al " + until +
+           ", prima della data di nascita.\nScrivere il comune di cui fa parte oggi il luogo di nascita.";
+}
+
+std::string state_warning(const char *place, const char *until)
+{
+    return std::string("Lo stato estero \"") + place + "\" \xE8 esistito fino al " + until +
+           ", prima della data di nascita.\nScrivere lo stato estero in cui si trova oggi il luogo di nascita.";
+}
+
+// Births around the days on which codes came into use and ceased, with every
+// shipped file beside the program, as installed: never a code that was not
+// in use on the day of birth, but a warning that says what to write.
+TEST(dated_test, never_gives_a_code_that_was_not_in_use_on_the_day_of_birth)
+{
+    Program program({{"comuni.txt", shipped_file("comuni.txt")}, {"comuni-periodi.txt", shipped_file("comuni-periodi.txt")},
+                     {"comuni-codici.txt", shipped_file("comuni-codici.txt")}});
+    ASSERT_TRUE(program.wait_for_window());
+    const std::string valsamoggia = merger_warning("Valsamoggia", "il 1\xBA gennaio 2014",
+                                                   "Bazzano, Castello di Serravalle, Crespellano, Monteveglio e Savigno");
+    const std::string lamezia =
+        merger_warning("Lamezia Terme", "il 28 novembre 1968", "Nicastro, Sambiase e Sant'Eufemia Lamezia");
+    const std::string fiumicino = split_warning("Fiumicino", "il 4 aprile 1992");
+    const std::string frignano_between =
+        "Alla data di nascita il comune \"Frignano Maggiore\" non esisteva: \xE8 esistito fino al 12 aprile 1929 ed "
+        "\xE8 stato ricostituito l'8 novembre 1946.\nScrivere il comune di cui faceva parte allora il luogo di "
+        "nascita, come nell'atto di nascita.";
+    const struct { const char *place; int day, month; const char *year, *code; std::string warning; } births[] = {
+        // Formed by a split after the birth, on the day before, on the first day.
+        {"Fiumicino", 10, 5, "1980", nullptr, fiumicino},
+        {"Fiumicino", 3, 4, "1992", nullptr, fiumicino},
+        {"M297", 10, 5, "1980", nullptr, fiumicino},
+        {"Fiumicino", 4, 4, "1992", "RSSMRA92D04M297K", ""},
+        // Formed by a merger: its parts are named.
+        {"Valsamoggia", 10, 5, "1980", nullptr, valsamoggia},
+        {"Valsamoggia", 31, 12, "2013", nullptr, valsamoggia},
+        {"Valsamoggia", 1, 1, "2014", "RSSMRA14A01M320H", ""},
+        {"Lamezia Terme", 10, 5, "1960", nullptr, lamezia},
+        {"Lamezia Terme", 27, 11, "1968", nullptr, lamezia},
+        {"Lamezia Terme", 28, 11, "1968", "RSSMRA68S28M208U", ""},
+        {"Corigliano-Rossano", 10, 5, "1980", nullptr,
+         merger_warning("Corigliano-Rossano", "il 31 marzo 2018", "Corigliano Calabro e Rossano")},
+        {"Corigliano-Rossano", 31, 3, "2018", "RSSMRA18C31M403Y", ""},
+        {"Castegnero Nanto", 20, 2, "2026", nullptr,
+         merger_warning("Castegnero Nanto", "il 21 febbraio 2026", "Castegnero e Nanto")},
+        {"Castegnero Nanto", 21, 2, "2026", "RSSMRA26B21M439M", ""},
+        // A merger's parts after it: the new municipality's code.
+        {"Bazzano", 10, 5, "2015", "RSSMRA15E10M320S", ""},
+        {"Nicastro", 10, 5, "1970", "RSSMRA70E10M208S", ""},
+        // Rows without a gap are one span; a restored municipality has its
+        // code on each of its spans, and is ceased only after the last.
+        {"Pannone", 10, 5, "1950", "RSSMRA50E10G313Z", ""},
+        {"Pannone", 1, 9, "1971", nullptr, ceased_warning("Pannone", "31 agosto 1971")},
+        {"Frignano Maggiore", 10, 5, "1950", "RSSMRA50E10D800B", ""},
+        {"Frignano Maggiore", 10, 5, "1935", nullptr, frignano_between},
+        {"Frignano Maggiore", 1, 3, "1952", nullptr, ceased_warning("Frignano Maggiore", "29 febbraio 1952")},
+        // Absorbed into an existing municipality: no successor known.
+        {"Mestre", 10, 5, "1920", "RSSMRA20E10F159B", ""},
+        {"Mestre", 10, 5, "1930", nullptr, ceased_warning("Mestre", "23 agosto 1926")},
+        // States on both sides of their end days.
+        {"Iugoslavia", 3, 2, "2003", "RSSMRA03B03Z118K", ""},
+        {"Iugoslavia", 10, 5, "2003", nullptr, state_warning("Iugoslavia", "3 febbraio 2003")},
+        {"Germania Est", 2, 10, "1990", "RSSMRA90R02Z111O", ""},
+        {"Germania Est", 3, 10, "1990", nullptr, state_warning("Germania Est", "2 ottobre 1990")},
+        {"Germania Est", 10, 11, "1990", nullptr, state_warning("Germania Est", "2 ottobre 1990")},
+    };
+    for (const auto &birth : births) {
+        SCOPED_TRACE(std::string(birth.place) + " " + std::to_string(birth.day) + "/" + std::to_string(birth.month) +
+                     "/" + birth.year);
+        program.press(IDC_RESET);
+        fill_form(program, {"Rossi", "Mario", birth.day, birth.month, birth.year, 'm', birth.place});
+        expect_code_or_warning(program, program.press(IDC_CALCULATE), birth.code, birth.warning.c_str());
         if (birth.code == nullptr) {
             EXPECT_EQ("", program.text(IDC_CODE));
         }
@@ -186,8 +283,9 @@ TEST(dated_test, gives_a_ceased_place_typed_key_by_key_its_successor_or_the_warn
     const struct { const char *place, *year, *code, *warning; } births[] = {
         {"Rossano", "2019", "RSSMRA19H01M403I", nullptr},
         {"Cagno", "2020", "RSSMRA20H01M412D", nullptr},
-        {"Acquacanina", "2018", nullptr,
-         "Il comune \"Acquacanina\" \xE8 stato soppresso: \xE8 esistito fino al 31 dicembre 2016, prima della data "
+        {"Acquacanina", "2018", "RSSMRA18H01D564K", nullptr},
+        {"Civenna", "2018", nullptr,
+         "Il comune \"Civenna\" \xE8 stato soppresso: \xE8 esistito fino al 3 febbraio 2014, prima della data "
          "di nascita.\nScrivere il comune di cui fa parte oggi il luogo di nascita."},
     };
     for (const auto &birth : births) {
@@ -199,8 +297,9 @@ TEST(dated_test, gives_a_ceased_place_typed_key_by_key_its_successor_or_the_warn
 
 // The changes of 2026, typed key by key on the day before and on the day of
 // each: Lirio into Montalto Pavese, which already existed; Castegnero and
-// Nanto into Castegnero Nanto, new, which a birth before it existed gets as
-// other places formed after a birth do; and names in use for unchanged codes.
+// Nanto into Castegnero Nanto, new, which a birth before it existed gets
+// here only because the codes' days (comuni-codici.txt) are not beside the
+// program; and names in use for unchanged codes.
 TEST(dated_test, gives_the_changes_of_2026_typed_key_by_key_on_both_sides)
 {
     if (!real_input_available())

@@ -40,7 +40,10 @@ function shown_name(row, current_names, reading_case) {
 }
 
 // The spans of one code, sorted by day, with the touching or overlapping
-// spans of one name and province joined.
+// spans of one name and province joined. Where a span of another name or
+// province begins on the last day of the one before (the archive writes some
+// ends as the next row's first day), that one ends on the day before: the
+// last day of a span is the day before the next one starts.
 function joined(spans) {
     const sorted = [...spans].sort((a, b) => a.first.localeCompare(b.first) || a.last.localeCompare(b.last));
     const out = [];
@@ -52,13 +55,34 @@ function joined(spans) {
                 previous.last = span.last;
             continue;
         }
+        if (previous && previous.last === span.first && previous.first < span.first)
+            previous.last = day_before(span.first);
         out.push({ ...span });
     }
     return out;
 }
 
+// The first day of a run of spans, and its last: the spans of one code that
+// touch are one run, whatever their names and provinces, and a gap between
+// two runs is a gap (a municipality that was restored).
+function runs_of(spans) {
+    const runs = [];
+    for (const span of spans) {
+        const run = runs[runs.length - 1];
+        if (run && span.first <= day_after(run.last)) {
+            if (span.last > run.last)
+                Object.assign(run, { last: span.last, last_name: span.name, last_province: span.province });
+            continue;
+        }
+        runs.push({ first: span.first, last: span.last, first_name: span.name, first_province: span.province,
+            last_name: span.name, last_province: span.province });
+    }
+    return runs;
+}
+
 // Every code's spans: each archive row (closed on the day before the
-// registry ends its code, where the archive is older), then the
+// registry ends its code, where the archive is older or gives that day as
+// the last), then the
 // municipalities that only the registry knows, then the foreign states and
 // the territories of the table of states.
 function code_spans({ archive, registry, municipalities, states, reading_case, plain_cp1252 }) {
@@ -72,7 +96,11 @@ function code_spans({ archive, registry, municipalities, states, reading_case, p
     };
     for (const row of archive) {
         const place = registry_by_code.get(row.code);
-        const last = row.until.startsWith('9999') && place && !place.current ? day_before(place.ended) : row.until;
+        // The registry's end is the first day after the code's last. The
+        // archive writes some last days as that day too: the day before it
+        // is the last, as for every other end.
+        const ended = place && !place.current ? place.ended : null;
+        const last = ended && (row.until.startsWith('9999') || row.until === ended) ? day_before(ended) : row.until;
         if (last < row.from)
             continue;
         add(row.code, { name: shown_name(row, current_names, reading_case), province: row.province, first: row.from, last });
@@ -85,10 +113,19 @@ function code_spans({ archive, registry, municipalities, states, reading_case, p
             add(place.code, { name: plain_cp1252(current_names.get(place.code) || reading_case(place.name)),
                 province: place.province, first: place.started, last });
     }
+    // A state ends on the earliest end that the registry or the table of
+    // foreign states gives, so that no source holds it valid after its last
+    // day (the German Democratic Republic: the table ends it on 1990-10-03,
+    // the registry on 1991-01-01).
+    const table_end = new Map();
+    for (const row of states)
+        if (row.ended && !(table_end.get(row.code) <= day_before(row.ended)))
+            table_end.set(row.code, day_before(row.ended));
+    const state_last = (code, last) => (table_end.has(code) && table_end.get(code) < last ? table_end.get(code) : last);
     for (const place of registry.places)
         if (place.state)
             add(place.code, { name: plain_cp1252(place.name), province: state_province, first: place.started || first_state_day,
-                last: place.current ? last_day : day_before(place.ended) });
+                last: state_last(place.code, place.current ? last_day : day_before(place.ended)) });
     for (const row of states)
         if (!spans.has(row.code) && row.names.length > 0)
             add(row.code, { name: plain_cp1252(row.names[0]), province: state_province, first: first_state_day,
@@ -96,35 +133,53 @@ function code_spans({ archive, registry, municipalities, states, reading_case, p
     return spans;
 }
 
-// Adds to `spans` the codes that foreign states had before their present
-// ones (`earlier_state_codes`), in use on every day, since no source gives
-// the day each one stopped being assigned, each with its state's present
-// code. A code that another table already gives, or a present code that is
+// Each code's history: its spans, as comuni-codici.txt writes them (by
+// first day), and its life as the ceased codes read it: the first day of
+// its first run, the last day of its last, with the name and province on
+// each, and its runs (more than one for a municipality that was restored).
+function code_history(sources) {
+    const history = new Map();
+    for (const [code, list] of code_spans(sources)) {
+        const spans = joined(list);
+        const runs = runs_of(spans);
+        const first = runs[0], last = runs[runs.length - 1];
+        history.set(code, { spans, life: { code, first: first.first, last: last.last, first_name: first.first_name,
+            first_province: first.first_province, last_name: last.last_name, last_province: last.last_province,
+            state: code.startsWith('Z'), runs } });
+    }
+    return history;
+}
+
+// Adds to `spans` (a code's { spans }, as code_history gives them) the
+// codes that foreign states had before their present ones
+// (`earlier_state_codes`), in use on every day, since no source gives the
+// day each one stopped being assigned, each with its state's present code. A code that another table already gives, or a present code that is
 // no state in use today, stops the generator: the tables would disagree.
 function add_earlier_state_codes(spans, earlier_state_codes, plain_cp1252) {
     for (const row of earlier_state_codes) {
         if (spans.has(row.code))
             throw new Error(`${row.line}: ${row.code} is already a code of the tables of places`);
-        const present = spans.get(row.present) || [];
+        const present = spans.has(row.present) ? spans.get(row.present).spans : [];
         if (!present.some((span) => span.province === state_province && span.last === last_day))
             throw new Error(`${row.line}: ${row.present} is no foreign state in use today`);
-        spans.set(row.code, [{ name: plain_cp1252(row.name), province: state_province, first: first_state_day,
-            last: last_day, present: row.present }]);
+        spans.set(row.code, { spans: [{ name: plain_cp1252(row.name), province: state_province, first: first_state_day,
+            last: last_day, present: row.present }] });
     }
 }
 
 // Writes comuni-codici.txt into `output` and fills the counts of its section
 // of README.md there.
-function write_code_places(sources) {
+function write_code_places(sources, history) {
     const { output, to_cp1252 } = sources;
-    const spans = code_spans(sources);
+    // The codes' histories, and the earlier codes of states, which never cease.
+    const spans = new Map(history);
     add_earlier_state_codes(spans, sources.earlier_state_codes, sources.plain_cp1252);
     const lines = [];
     let states = 0;
-    for (const [code, list] of spans) {
+    for (const [code, { spans: list }] of spans) {
         if (code.startsWith('Z'))
             ++states;
-        for (const span of joined(list))
+        for (const span of list)
             lines.push({ code, first: span.first, bytes: Buffer.concat([Buffer.from(`${code}\t`), to_cp1252(span.name),
                 Buffer.from(`\t${span.province}\t${span.first}\t${span.last}${span.present ? `\t${span.present}` : ''}\r\n`)]) });
     }
@@ -144,4 +199,4 @@ function write_code_places(sources) {
     }));
 }
 
-module.exports = { write_code_places };
+module.exports = { write_code_places, code_history };

@@ -23,9 +23,9 @@ const { to_cp1252, plain_cp1252, canonical_forms, read_sources } = require('./so
 const { extra_typed_names, state_aliases, colloquial_names, common_state_names, state_forms } = require('./names');
 const { spellings_of } = require('./spellings');
 const { reading_case, suggested_names } = require('./suggestions');
-const { day_after, name_spans, dated_names, code_lives, ceased_codes, code_on_day, newest_change } = require('./periods');
+const { day_after, name_spans, dated_names, ceased_codes, code_on_day, newest_change } = require('./periods');
 const { ceased_summary, readme } = require('./readme');
-const { write_code_places } = require('./codes');
+const { write_code_places, code_history } = require('./codes');
 const { apply_created_and_ceased, names_in_use, merged_names_with_hyphen, add_territories_to_state_table } = require('./changes');
 
 // --- The list -------------------------------------------------------------------
@@ -362,7 +362,10 @@ function find_dated_names(list) {
 // that a name of the list or a dated span gives, with the successors that
 // they lead to.
 function find_ceased_codes(list) {
-    const ceased = ceased_codes(code_lives(list.archive, list.registry, list.state_rows), list.successors);
+    list.history = code_history({ archive: list.archive, registry: list.registry, municipalities: list.municipalities,
+        states: list.state_rows, reading_case, plain_cp1252 });
+    list.lives = new Map([...list.history].map(([code, { life }]) => [code, life]));
+    const ceased = ceased_codes(list.lives, list.successors);
     list.ceased_by_code = new Map(ceased.map((entry) => [entry.code, entry]));
     const reached = new Set([...list.entries.map((entry) => entry.code), ...list.periods.codes]);
     for (const code of [...reached])
@@ -462,7 +465,8 @@ function main(sources, writer, output) {
     write_readme(list, output);
     // After the README, whose section on the codes' places it fills in.
     write_code_places({ output, archive: list.archive, registry: list.registry, municipalities: list.municipalities,
-        states: list.state_rows, earlier_state_codes: list.earlier_state_codes, reading_case, to_cp1252, plain_cp1252 });
+        states: list.state_rows, reading_case, to_cp1252, earlier_state_codes: list.earlier_state_codes,
+        plain_cp1252 }, list.history);
 }
 
 const [sources, writer, output] = process.argv.slice(2);

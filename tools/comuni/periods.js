@@ -210,52 +210,6 @@ function keeps_name(successor, ceased) {
     return distinctive !== null && holds_words(words, distinctive);
 }
 
-// Each cadastral code's life: its first and last valid day (9999-12-31
-// while valid), with its name and province on each of the two. The archive
-// gives the municipalities' rows; the registry, which is newer, can end a
-// code sooner and gives the codes that the archive lacks. A state ends on
-// the earliest end that the registry or the table of foreign states gives.
-function code_lives(archive, registry, state_rows) {
-    const lives = new Map();
-    for (const row of archive) {
-        const life = lives.get(row.code);
-        if (!life) {
-            lives.set(row.code, { code: row.code, first: row.from, last: row.until, first_name: row.name,
-                first_province: row.province, last_name: row.name, last_province: row.province, state: false });
-            continue;
-        }
-        if (row.from < life.first)
-            Object.assign(life, { first: row.from, first_name: row.name, first_province: row.province });
-        if (row.until > life.last)
-            Object.assign(life, { last: row.until, last_name: row.name, last_province: row.province });
-    }
-    for (const place of registry.places) {
-        const ended = place.current ? last_day : day_before(place.ended);
-        const life = lives.get(place.code);
-        if (!life) {
-            if (!place.started || ended < place.started)
-                continue;
-            lives.set(place.code, { code: place.code, first: place.started, last: ended, first_name: place.name,
-                first_province: place.province, last_name: place.name, last_province: place.province,
-                state: place.state });
-        } else if (ended < life.last) {
-            life.last = ended;
-        }
-    }
-    for (const row of state_rows) {
-        if (!row.ended)
-            continue;
-        const life = lives.get(row.code);
-        const ended = day_before(row.ended);
-        if (!life)
-            lives.set(row.code, { code: row.code, first: '0001-01-01', last: ended, first_name: row.names[0],
-                first_province: 'EE', last_name: row.names[0], last_province: 'EE', state: true });
-        else if (ended < life.last)
-            life.last = ended;
-    }
-    return lives;
-}
-
 // True when the names share a word that is not a common one: Calvi San
 // Nazzaro and San Nazzaro.
 function shares_a_word(name, other) {
@@ -263,24 +217,94 @@ function shares_a_word(name, other) {
     return name_words(other).some((word) => words.has(word));
 }
 
-// The ceased codes, each with its successor where the sources show one: the
-// code that `given` (ceased code -> successor, from the table of changes)
-// gives it, or else a municipality created on the day after the ceased
-// code's last, in the same province, whose name keeps the ceased name whole
-// or by its distinctive word. Where another municipality created that day in
-// the province shares a word of the ceased name (Calvi San Nazzaro split
-// into Calvi and San Nazzaro), there is none. A state has no successor.
+// Places that went into an existing municipality on a day when a new one
+// was formed in the same province: the archive records no absorption, and
+// shows such a place as one more part of the new municipality. Each is a
+// public fact, with where it is published.
+const incorporations = new Map([
+    ['A031', { into: 'D564', note: 'Acquacanina (MC) incorporated into Fiastra from 2017-01-01 (Marche regional ' +
+        'law of 2016; ISTAT\'s changes of 2017), on the day that Fiordimonte and Pievebovigliana formed Valfornace' }],
+]);
+
+// The ceased codes, each with its successor where the sources show one, and
+// the rule that gave it (`rule`): the code that `given` (ceased code ->
+// successor, from the table of changes) gives it ('given'); or an
+// incorporation of the table above ('incorporation'); or else a
+// municipality created on the day after the ceased code's last, in the same
+// province, whose name keeps the ceased name whole or by its distinctive
+// word ('successor_by_name'; where another municipality created that day in
+// the province shares a word of the ceased name, as Calvi San Nazzaro split
+// into Calvi and San Nazzaro, there is none); or else the one code that
+// began on that day in that province, where two codes or more ceased there
+// the day before: a merger ('successor_by_merger'). A
+// derived successor that another rule, or the table of changes, contradicts
+// stops the generator. A state has no successor.
 function ceased_codes(lives, given) {
     const created_on = new Map();  // first day -> the lives that began on it
+    const starts = new Map();      // day and province -> the codes of which a run began then there
+    const ends = new Map();        // last day and province -> how many codes ceased then there
     for (const life of lives.values())
         if (!life.state) {
             if (!created_on.has(life.first))
                 created_on.set(life.first, []);
             created_on.get(life.first).push(life);
+            for (const run of life.runs || [life]) {
+                const key = `${run.first} ${run.first_province}`;
+                if (!starts.has(key))
+                    starts.set(key, []);
+                starts.get(key).push(life.code);
+            }
         }
+    for (const life of lives.values())
+        if (!life.state && life.last !== last_day) {
+            const key = `${life.last} ${life.last_province}`;
+            ends.set(key, (ends.get(key) || 0) + 1);
+        }
+    const merger = (life) => successor_by_merger(life, starts, ends, lives);
     return [...lives.values()].filter((life) => life.last !== last_day)
         .sort((a, b) => a.code.localeCompare(b.code))
-        .map((life) => ({ ...life, successor: life.state ? null : given.get(life.code) ?? successor_by_name(life, created_on) }));
+        .map((life) => ({ ...life, ...successor_of(life, given, created_on, merger) }));
+}
+
+// The successor of the ceased `life` and the rule that gave it, as
+// ceased_codes says; { successor: null, rule: null } when there is none.
+function successor_of(life, given, created_on, merger) {
+    if (life.state)
+        return { successor: null, rule: null };
+    const by_merger = merger(life);
+    const derived = successor_by_name(life, created_on);
+    if (derived && by_merger && derived !== by_merger)
+        throw new Error(`the successor of ${life.code} is ${derived} by its name and ${by_merger} by the merger of that day`);
+    if (given.has(life.code)) {
+        if (by_merger && by_merger !== given.get(life.code))
+            throw new Error(`the table of changes gives ${life.code} the successor ${given.get(life.code)}, ` +
+                `and the merger of that day ${by_merger}`);
+        return { successor: given.get(life.code), rule: 'given' };
+    }
+    if (incorporations.has(life.code))
+        return { successor: incorporations.get(life.code).into, rule: 'incorporation' };
+    if (derived)
+        return { successor: derived, rule: 'successor_by_name' };
+    if (by_merger)
+        return { successor: by_merger, rule: 'successor_by_merger' };
+    return { successor: null, rule: null };
+}
+
+// The merger that the ceased `life` went into, or null: the code whose
+// first day is the day after the ceased code's last, in its province, when
+// no other code began a run there on that day and at least one other code
+// ceased there with it. A lone code that ceased on the day that one began
+// proves no merger: the new code may be a part that split from it (Pannone
+// ended on the day before Ronzo-Chienis began; most of its land went to
+// Mori). `starts` maps a day and a province to the codes that began a run
+// then there, `ends` a last day and a province to how many codes ceased.
+function successor_by_merger(life, starts, ends, lives) {
+    const next = day_after(life.last);
+    const begun = starts.get(`${next} ${life.last_province}`) || [];
+    if (begun.length !== 1 || begun[0] === life.code || (ends.get(`${life.last} ${life.last_province}`) || 0) < 2)
+        return null;
+    const successor = lives.get(begun[0]);
+    return successor && successor.first === next ? successor.code : null;
 }
 
 // The successor of the ceased `life`, or null: the one municipality created
@@ -324,4 +348,5 @@ function newest_change(archive, registry, state_rows) {
     return days.filter((day) => /^\d{4}-\d\d-\d\d$/.test(day) && day !== last_day).sort().pop();
 }
 
-module.exports = { last_day, day_after, day_before, name_spans, dated_names, code_lives, ceased_codes, code_on_day, newest_change };
+module.exports = { last_day, day_after, day_before, name_spans, dated_names, ceased_codes, code_on_day, newest_change,
+    incorporations };

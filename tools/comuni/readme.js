@@ -5,6 +5,7 @@
 const fs = require('fs');
 const path = require('path');
 const { reading_case } = require('./suggestions');
+const { incorporations } = require('./periods');
 
 // What each kind of line of the list is, for the README.
 const kind_descriptions = {
@@ -47,6 +48,12 @@ function fill_template(template, values) {
     });
 }
 
+// A code's name on its last day, as comuni-codici.txt writes it.
+const shown_name = (life) => (life ? life.last_name : '');
+
+// A ceased code's name and province on its last day.
+const shown = (entry) => `${shown_name(entry)} (${entry.last_province})`;
+
 // The README's figures of the ceased codes that `list` writes and its names
 // give: how many have a successor, how many names give them, and the list
 // of those without one.
@@ -64,9 +71,11 @@ function ceased_summary(list) {
         ceased_without_successor: without_successor.length,
         ceased_names_with_successor: names_of(with_successor),
         ceased_names_without_successor: names_of(without_successor),
-        ceased_without_list: without_successor.map((entry) =>
-            `- ${entry.code} ${reading_case(entry.last_name.toLowerCase().replace(/(^|[\s'-])(\p{L})/gu,
-                (all, mark, letter) => mark + letter.toUpperCase()))} (${entry.last_province}), ${entry.last}`).join('\n'),
+        ceased_without_list: without_successor.map((entry) => `- ${entry.code} ${shown(entry)}, ${entry.last}`).join('\n'),
+        derived_successors: list.ceased_written.filter((entry) => entry.successor && entry.rule !== 'given')
+            .map((entry) => `- ${entry.rule}: ${entry.code} ${shown(entry)}, ${entry.last}, into ${entry.successor} ` +
+                `${shown_name(list.ceased_by_code.get(entry.successor) || list.lives.get(entry.successor))}`).join('\n') || '- none',
+        incorporations: [...incorporations].map(([code, { into, note }]) => `  - ${code} into ${into}: ${note}`).join('\n'),
     };
 }
 
