@@ -130,7 +130,11 @@ TEST_F(shipped_history_test, calculation_and_check_agree_on_every_code_around_it
             ++days_tried;
             const CalendarDate d = date_of(day);
             const PlaceAnswer answer = find_place_on(code_text(code).data(), d.year, d.month, d.day);
-            const bool form_gives_it = answer.found == PlaceFound::code && answer.code == code;
+            // An earlier code of a foreign state is given as the state's
+            // code of today, which the check names beside it.
+            const CodePlace &first = code_place_spans(code).front();
+            const CadastralCode given = is_earlier_state_code(first) ? first.present : code;
+            const bool form_gives_it = answer.found == PlaceFound::code && answer.code == given;
             if (form_gives_it != check_says_in_use(code, day) && ++disagreements <= 10)
                 ADD_FAILURE() << code_text(code).data() << " on " << day << ": the form "
                               << (form_gives_it ? "gives it" : "does not give it") << ", the check disagrees";
