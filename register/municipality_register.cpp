@@ -2,11 +2,13 @@
 // the lookup by a typed place name.
 #include "municipality_register.hpp"
 
+#include <algorithm>
 #include <cstring>
 #include <limits>
 #include <new>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "file_bytes.hpp"
 #include "name.hpp"
@@ -14,6 +16,8 @@
 bool municipalities_loaded = false;
 
 static MunicipalityRecord *municipality_table[municipality_bucket_count];  // newest record of each bucket
+static std::vector<const MunicipalityRecord *> records_by_name;             // every record, by its name's bytes
+static unsigned records_by_name_version = 0;                                // changes with each index made or released
 
 namespace {
 
@@ -89,6 +93,21 @@ int name_hash(const char *name)
 
 namespace {
 
+// Makes the index of the names in the order of their bytes again, after a
+// load: one sort per load, never one per lookup.
+void index_names()
+{
+    ++records_by_name_version;
+    records_by_name.clear();
+    for (const MunicipalityRecord *head : municipality_table)
+        for (const MunicipalityRecord *record = head; record != nullptr; record = record->next)
+            records_by_name.push_back(record);
+    std::sort(records_by_name.begin(), records_by_name.end(),
+              [](const MunicipalityRecord *a, const MunicipalityRecord *b) {
+                  return std::strcmp(a->name.get(), b->name.get()) < 0;
+              });
+}
+
 // Adds the records of a data file's text; returns the number kept.
 int add_municipalities(std::string_view text)
 {
@@ -121,8 +140,10 @@ int add_municipalities(std::string_view text)
         if (add_municipality(std::move(copy), letter, number))
             ++kept;
     }
-    if (kept > 0)
+    if (kept > 0) {
         municipalities_loaded = true;
+        index_names();
+    }
     return kept;
 }
 
@@ -195,10 +216,34 @@ const MunicipalityRecord *find_municipality_by_key(const std::string &key)
     return nullptr;
 }
 
+std::span<const MunicipalityRecord *const> municipalities_starting(std::string_view prefix)
+{
+    const auto first = std::lower_bound(records_by_name.begin(), records_by_name.end(), prefix,
+                                        [](const MunicipalityRecord *record, std::string_view p) {
+                                            return std::string_view(record->name.get()) < p;
+                                        });
+    auto last = first;
+    while (last != records_by_name.end() && std::string_view((*last)->name.get()).starts_with(prefix))
+        ++last;
+    return {records_by_name.data() + (first - records_by_name.begin()), static_cast<size_t>(last - first)};
+}
+
+std::span<const MunicipalityRecord *const> municipalities_by_name()
+{
+    return records_by_name;
+}
+
+unsigned municipality_index_version()
+{
+    return records_by_name_version;
+}
+
 void free_municipalities()
 {
     if (!municipalities_loaded)
         return;
+    std::vector<const MunicipalityRecord *>().swap(records_by_name);
+    ++records_by_name_version;
     for (MunicipalityRecord *&head : municipality_table) {
         while (head != nullptr) {
             MunicipalityRecord *next = head->next;

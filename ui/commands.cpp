@@ -11,6 +11,7 @@
 #include "dated_register.hpp"
 #include "fiscal_code.hpp"
 #include "municipality_register.hpp"
+#include "place_resolution.hpp"
 
 namespace {
 
@@ -159,17 +160,29 @@ void calculate_command(HWND main_window)
     if (place.empty())
         return warn(main_window, "Nessun luogo di nascita inserito!");
     // A cadastral code typed as the place is taken on its own days; without
-    // the places' file it is known by the other two lists alone.
+    // the places' file it is known by the other two lists alone. A place
+    // that the list does not hold as typed is read with the places' and the
+    // provinces' files too, for its province and the names it stands for.
     CadastralCode typed_code{};
-    if (read_typed_code(place.c_str(), typed_code))
+    const bool typed_as_code = read_typed_code(place.c_str(), typed_code);
+    const bool listed = !typed_as_code && find_municipality(place.c_str()) != nullptr;
+    if (!listed)
         read_companion(Companion::code_places);
-    // The code of the place on the day of birth; a place whose code had
-    // ceased by then, with no successor known, is asked for as it is today.
-    const PlaceAnswer answer = find_place_on(place.c_str(), year, month, day);
+    if (!typed_as_code && !listed)
+        read_companion(Companion::province_names);
+    // First what the typed text names (a shared name, the first words of
+    // names, a province after the name), then that place on the day of
+    // birth; a place whose code had ceased by then, with no successor known,
+    // is asked for as it is today.
+    const CalendarDate birth{year, month, day};
+    const PlaceResolution resolved = resolve_place(place.c_str(), birth, local_today());
+    if (resolved.reading != PlaceReading::place)
+        return warn(main_window, resolved.warning.c_str());
+    const PlaceAnswer answer = find_place_on(resolved.place.c_str(), year, month, day);
     if (answer.found == PlaceFound::ceased)
         return warn(main_window, ceased_place_warning(place, answer.ceased_day, answer.ceased_abroad).c_str());
     if (answer.found == PlaceFound::not_found)
-        return warn(main_window, "Luogo di nascita non trovato!");
+        return warn(main_window, place_not_found_warning(resolved.place.c_str(), birth).c_str());
     // The composer reads the record's code alone.
     const MunicipalityRecord record{nullptr, answer.code.letter, answer.code.number, nullptr};
 
