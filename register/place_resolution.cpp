@@ -215,34 +215,44 @@ bool days_of(const std::string &key, CadastralCode code, int &first, int &last)
     return last != 0;
 }
 
+// The name that the places sharing `key` have, as people read it: the
+// code register's name of one of them that is the name itself, or else
+// the name as typed.
+std::string shared_name(std::string_view typed, const std::string &key, const std::vector<SharedPlace> &places)
+{
+    for (const SharedPlace &place : places)
+        for (const CodePlace &span : code_place_spans(code_of(*place.record)))
+            if (key_of(span.name) == key)
+                return span.name;
+    return std::string(typed);
+}
+
 // The warning for the name `typed` (key `key`) that `places` share, on the
-// day `on`: each place with its province, and with the day it began or
-// ended where it was no municipality of the name on that day.
+// day `on`: each place by the name and its province, as the list holds it
+// and the user can type it, and with the day it began or ended where it
+// was no municipality of the name on that day.
 std::string shared_warning(std::string_view typed, const std::string &key, const std::vector<SharedPlace> &places,
                            int on)
 {
+    const std::string name = shared_name(typed, key, places);
     std::vector<std::string> items;
     bool dated = false;
     for (const SharedPlace &place : places) {
-        const CadastralCode code = code_of(*place.record);
-        const CodePlace *span = span_near(code, on);
-        std::string item = span != nullptr ? span->name + " (" + place.letters + ")" : readable(place.record->name.get());
+        std::string item = name + " (" + place.letters + ")";
         int first = 0, last = 0;
-        if (days_of(key, code, first, last)) {
+        if (days_of(key, code_of(*place.record), first, last)) {
             if (on < first)
                 item += ", comune dal " + date_in_words(first);
             else if (on > last)
                 item += ", comune fino al " + date_in_words(last);
         }
-        dated = dated || item.find(", comune ") != std::string::npos;
+        dated = dated || item.size() > name.size() + 5;
         items.push_back(std::move(item));
     }
     std::string text = "Ci sono pi\xF9 comuni con il nome \"" + std::string(typed) + "\": ";
     for (size_t i = 0; i < items.size(); ++i)
         text += (i == 0 ? "" : dated ? "; " : ", ") + items[i];
-    const CodePlace *example = span_near(code_of(*places.back().record), on);
-    const std::string example_name = example != nullptr ? example->name : std::string(typed);
-    return text + ".\nScrivere il nome con la sigla della provincia, per esempio \"" + example_name + " (" +
+    return text + ".\nScrivere il nome con la sigla della provincia, per esempio \"" + name + " (" +
            places.back().letters + ")\".";
 }
 

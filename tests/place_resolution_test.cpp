@@ -78,7 +78,7 @@ std::string fixture_codes()
         "H926\tSan Giovanni Rotondo\tFG\t1861-03-17\t9999-12-31\r\n"
         "I233\tSant'Agata de' Goti\tBN\t1861-03-17\t9999-12-31\r\n"
         "I319\tSant'Elena\tLT\t1861-03-17\t9999-12-31\r\n"
-        "L818\tVezzano\tBZ\t1923-04-27\t1928-05-12\r\n"
+        "L818\tVezzano/Vezzan\tBZ\t1923-04-27\t1928-05-12\r\n"
         "L821\tVezzano\tTN\t1920-10-16\t2015-12-31\r\n"
         "M261\tCastro\tLE\t1975-05-28\t9999-12-31\r\n"
         "Z110\tFrancia\tEE\t1861-01-01\t9999-12-31\r\n"
@@ -284,7 +284,7 @@ TEST_F(place_resolution_test, without_the_companion_files_answers_from_the_list)
     load_list();
     const struct { const char *typed; PlaceReading reading; const char *answer; } cases[] = {
         {"Castro", PlaceReading::shared,
-         "Ci sono pi\xF9 comuni con il nome \"Castro\": CASTRO (BG), CASTRO (LE).\n"
+         "Ci sono pi\xF9 comuni con il nome \"Castro\": Castro (BG), Castro (LE).\n"
          "Scrivere il nome con la sigla della provincia, per esempio \"Castro (LE)\"."},
         {"Castro LE", PlaceReading::place, "Castro (LE)"},
         {"Roma.", PlaceReading::place, "Roma"},
