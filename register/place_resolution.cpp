@@ -416,7 +416,9 @@ std::optional<PlaceResolution> resolve_qualified(const Qualified &form, const Da
 
     const std::vector<SharedPlace> shared =
         find_municipality_by_key(name_key) == nullptr ? shared_places(name_key) : std::vector<SharedPlace>();
-    if (shared.size() >= 2 && !letters.empty()) {
+    if (shared.size() >= 2 && letters.empty())
+        return PlaceResolution{PlaceReading::shared, {}, shared_warning(form.name, name_key, shared, days.on)};
+    if (shared.size() >= 2) {
         for (const SharedPlace &place : shared)
             if (place.letters == letters)
                 return PlaceResolution{PlaceReading::place, std::string(form.name) + " (" + letters + ")", {}};

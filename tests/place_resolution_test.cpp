@@ -287,6 +287,9 @@ TEST_F(place_resolution_test, without_the_companion_files_answers_from_the_list)
          "Ci sono pi\xF9 comuni con il nome \"Castro\": Castro (BG), Castro (LE).\n"
          "Scrivere il nome con la sigla della provincia, per esempio \"Castro (LE)\"."},
         {"Castro LE", PlaceReading::place, "Castro (LE)"},
+        {"Castro (Lecce)", PlaceReading::shared,
+         "Ci sono pi\xF9 comuni con il nome \"Castro\": Castro (BG), Castro (LE).\n"
+         "Scrivere il nome con la sigla della provincia, per esempio \"Castro (LE)\"."},
         {"Roma.", PlaceReading::place, "Roma"},
         {"Roma (RM)", PlaceReading::unknown, "Luogo di nascita non trovato!\nForse: ROMA?"},
         {"Reggio", PlaceReading::beginning,
