@@ -66,17 +66,17 @@ int bucket_of(const char *name)
 }
 
 // Puts a new record at the head of its name's bucket; the register takes
-// ownership of `name`. A record that cannot be allocated is not added, and
-// false returned.
-bool add_municipality(std::unique_ptr<char[]> name, char code_letter, int code_number)
+// ownership of `name`. Returns the record, or null when it cannot be
+// allocated and is not added.
+const MunicipalityRecord *add_municipality(std::unique_ptr<char[]> name, char code_letter, int code_number)
 {
     const int bucket = bucket_of(name.get());
     MunicipalityRecord *record = new (std::nothrow)
         MunicipalityRecord{std::move(name), code_letter, code_number, municipality_table[bucket]};
     if (record == nullptr)
-        return false;
+        return nullptr;
     municipality_table[bucket] = record;
-    return true;
+    return record;
 }
 
 } // namespace
@@ -93,19 +93,20 @@ int name_hash(const char *name)
 
 namespace {
 
-// Makes the index of the names in the order of their bytes again, after a
-// load: one sort per load, never one per lookup.
+bool name_before(const MunicipalityRecord *a, const MunicipalityRecord *b)
+{
+    return std::strcmp(a->name.get(), b->name.get()) < 0;
+}
+
+// Makes the index of the names in the order of their bytes, once the
+// records of a load have been appended to it in the file's order: the
+// shipped list is sorted so already, and costs one pass; any other order
+// one sort per load, never one per lookup.
 void index_names()
 {
     ++records_by_name_version;
-    records_by_name.clear();
-    for (const MunicipalityRecord *head : municipality_table)
-        for (const MunicipalityRecord *record = head; record != nullptr; record = record->next)
-            records_by_name.push_back(record);
-    std::sort(records_by_name.begin(), records_by_name.end(),
-              [](const MunicipalityRecord *a, const MunicipalityRecord *b) {
-                  return std::strcmp(a->name.get(), b->name.get()) < 0;
-              });
+    if (!std::is_sorted(records_by_name.begin(), records_by_name.end(), name_before))
+        std::stable_sort(records_by_name.begin(), records_by_name.end(), name_before);
 }
 
 // Adds the records of a data file's text; returns the number kept.
@@ -137,8 +138,10 @@ int add_municipalities(std::string_view text)
             continue;
         std::memcpy(copy.get(), name.data(), name.size());
         copy[name.size()] = '\0';
-        if (add_municipality(std::move(copy), letter, number))
+        if (const MunicipalityRecord *record = add_municipality(std::move(copy), letter, number)) {
+            records_by_name.push_back(record);
             ++kept;
+        }
     }
     if (kept > 0) {
         municipalities_loaded = true;
