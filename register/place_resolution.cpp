@@ -151,16 +151,17 @@ std::string shown_place(const MunicipalityRecord &record, int on)
     return span != nullptr ? shown_span(*span) : readable(record.name.get());
 }
 
-// The province whose name `text` is, as its letters, or "".
-std::string province_named(std::string_view text)
+// The letters of the provinces whose name `text` is (a name that two
+// letters have had, as Pesaro e Urbino had PS and has PU, gives both), or
+// none.
+std::vector<std::string> provinces_named(std::string_view text)
 {
     const std::string loose = loose_form(key_of(text));
-    if (loose.empty())
-        return std::string();
-    std::string letters;
+    std::vector<std::string> letters;
     for (const ProvinceName &province : provinces)
-        if (province.loose == loose)
-            letters = province.letters;
+        if (!loose.empty() && province.loose == loose &&
+            std::find(letters.begin(), letters.end(), province.letters) == letters.end())
+            letters.push_back(province.letters);
     return letters;
 }
 
@@ -408,11 +409,21 @@ std::optional<PlaceResolution> resolve_qualified(const Qualified &form, const Da
     CadastralCode typed_code{};
     if (name_key.empty() || read_code_key(name_key, typed_code))
         return std::nullopt;
-    std::string letters;
-    if (form.after.size() == 2 && is_capital(after_key[0]) && is_capital(after_key[1]))
-        letters = after_key;
+    // The province's letters, or those that its name has had.
+    std::vector<std::string> letters;
+    if (after_key.size() == 2 && is_capital(after_key[0]) && is_capital(after_key[1]))
+        letters.push_back(after_key);
     else
-        letters = province_named(form.after);
+        letters = provinces_named(form.after);
+    // A province fits when it is one of them, or has the same name as one
+    // (Pesaro e Urbino, PS before 1999 and PU since, is one province).
+    const auto one_of_them = [&](const std::string &province) {
+        const std::string name = province_name(province);
+        for (const std::string &typed : letters)
+            if (typed == province || (!name.empty() && province_name(typed) == name))
+                return true;
+        return false;
+    };
 
     const std::vector<SharedPlace> shared =
         find_municipality_by_key(name_key) == nullptr ? shared_places(name_key) : std::vector<SharedPlace>();
@@ -420,11 +431,12 @@ std::optional<PlaceResolution> resolve_qualified(const Qualified &form, const Da
         return PlaceResolution{PlaceReading::shared, {}, shared_warning(form.name, name_key, shared, days.on)};
     if (shared.size() >= 2) {
         for (const SharedPlace &place : shared)
-            if (place.letters == letters)
-                return PlaceResolution{PlaceReading::place, std::string(form.name) + " (" + letters + ")", {}};
+            if (one_of_them(place.letters))
+                return PlaceResolution{PlaceReading::place, std::string(form.name) + " (" + place.letters + ")", {}};
         return PlaceResolution{PlaceReading::province, {},
                                "Nessun comune con il nome \"" + std::string(form.name) + "\" \xE8 in provincia di " +
-                                   shown_province(letters) + ".\n" + shared_warning(form.name, name_key, shared, days.on)};
+                                   shown_province(letters.front()) + ".\n" +
+                                   shared_warning(form.name, name_key, shared, days.on)};
     }
 
     const std::optional<CadastralCode> code = code_of_name(form.name, name_key, days);
@@ -439,21 +451,22 @@ std::optional<PlaceResolution> resolve_qualified(const Qualified &form, const Da
             return std::nullopt;
         return PlaceResolution{PlaceReading::province, {},
                                "\"" + name + "\" \xE8 uno stato estero, non un comune della provincia di " +
-                                   shown_province(letters) + ".\nScrivere il nome dello stato senza la provincia."};
+                                   shown_province(letters.front()) + ".\nScrivere il nome dello stato senza la provincia."};
     }
     if (letters.empty() || says_abroad(after_key))
         return std::nullopt;
     const std::vector<std::string> own = provinces_of(*code, days);
     if (own.empty())
         return std::nullopt;  // the code register is missing: the province cannot be told
-    if (std::find(own.begin(), own.end(), letters) != own.end())
-        return PlaceResolution{PlaceReading::place, name, {}};
+    for (const std::string &province : own)
+        if (one_of_them(province))
+            return PlaceResolution{PlaceReading::place, name, {}};
     std::string where = shown_province(own.front());
     if (own.size() > 1)
         where += " alla data di nascita e di " + shown_province(own.back()) + " oggi";
     return PlaceResolution{PlaceReading::province, {},
                            "Il comune \"" + name + "\" \xE8 in provincia di " + where + ", non di " +
-                               shown_province(letters) + ".\nScrivere il nome del comune senza la provincia, o con la sua: \"" +
+                               shown_province(letters.front()) + ".\nScrivere il nome del comune senza la provincia, o con la sua: \"" +
                                name + " (" + own.back() + ")\"."};
 }
 

@@ -45,7 +45,8 @@ std::string fixture_list()
         "VEZZANO ('TN)'\tL821\r\n"
         "BRIONE\tB184\r\n"
         "BRIONE ('TN)'\tB185\r\n"
-        "PESARO\tG479\r\n";
+        "PESARO\tG479\r\n"
+        "CASTELDELCI\tC080\r\n";
     for (char letter = 'A'; letter <= 'L'; ++letter)
         list += std::string("CASTIGLIONE ") + letter + "\tC" + std::to_string(200 + letter - 'A') + "\r\n";
     return list;
@@ -65,6 +66,9 @@ std::string fixture_codes()
         "A704\tBassano Romano\tVT\t1961-01-01\t9999-12-31\r\n"
         "A706\tBassano in Teverina\tVT\t1861-03-17\t9999-12-31\r\n"
         "B184\tBrione\tBS\t1861-03-17\t9999-12-31\r\n"
+        "C080\tCasteldelci\tPS\t1861-03-17\t1998-12-31\r\n"
+        "C080\tCasteldelci\tPU\t1999-01-01\t2009-08-14\r\n"
+        "C080\tCasteldelci\tRN\t2009-08-15\t9999-12-31\r\n"
         "C129\tCastellammare di Stabia\tNA\t1861-03-17\t9999-12-31\r\n"
         "C337\tCastro\tBG\t1861-03-17\t9999-12-31\r\n"
         "C338\tCastro dei Volsci\tFR\t1861-03-17\t9999-12-31\r\n"
@@ -96,7 +100,8 @@ const std::string fixture_provinces =
     "MI\tMilano\r\n"
     "PS\tPesaro e Urbino\r\n"
     "PU\tPesaro e Urbino\r\n"
-    "RM\tRoma\r\n";
+    "RM\tRoma\r\n"
+    "RN\tRimini\r\n";
 
 constexpr CalendarDate today{2026, 12, 26};
 constexpr CalendarDate may_1990{1990, 5, 10};
@@ -176,6 +181,16 @@ const ResolutionCase resolution_cases[] = {
      "Il comune \"Pesaro\" \xE8 in provincia di Pesaro e Urbino (PS) alla data di nascita e di Pesaro e Urbino (PU) "
      "oggi, non di Ancona (AN).\n"
      "Scrivere il nome del comune senza la provincia, o con la sua: \"Pesaro (PU)\"."},
+    // A province's name that two letters have had stands for both, and the
+    // letters of one name are one province.
+    {"Pesaro (Pesaro e Urbino)", may_1990, PlaceReading::place, "Pesaro"},
+    {"Casteldelci (Pesaro e Urbino)", may_1990, PlaceReading::place, "Casteldelci"},
+    {"Casteldelci (PU)", may_1990, PlaceReading::place, "Casteldelci"},
+    {"Casteldelci (Rimini)", may_1990, PlaceReading::place, "Casteldelci"},
+    {"Casteldelci (AN)", may_1990, PlaceReading::province,
+     "Il comune \"Casteldelci\" \xE8 in provincia di Pesaro e Urbino (PS) alla data di nascita e di Rimini (RN) "
+     "oggi, non di Ancona (AN).\n"
+     "Scrivere il nome del comune senza la provincia, o con la sua: \"Casteldelci (RN)\"."},
     // Punctuation after a name.
     {"Roma.", may_1990, PlaceReading::place, "Roma"},
     {"Roma,", may_1990, PlaceReading::place, "Roma"},
@@ -258,7 +273,7 @@ protected:
         const std::string codes = fixture_codes();
         ASSERT_GT(load_dated_code_data(fixture_periods.data(), fixture_periods.size()), 0);
         ASSERT_GT(load_code_place_data(codes.data(), codes.size()), 0);
-        ASSERT_EQ(7, load_province_name_data(fixture_provinces.data(), fixture_provinces.size()));
+        ASSERT_EQ(8, load_province_name_data(fixture_provinces.data(), fixture_provinces.size()));
     }
 };
 
