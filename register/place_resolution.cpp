@@ -316,11 +316,11 @@ std::string beginning_warning(std::string_view typed, const std::vector<std::str
     return text + ".\nScrivere il nome intero del luogo di nascita.";
 }
 
-// The days that the resolution reads: the birth's and today's, as YYYYMMDD.
+// The days that the resolution reads.
 struct Days {
     CalendarDate birth;  // the day of birth
-    int on;              // the day of birth
-    int today;           // the day of the calculation
+    int on;              // the day of birth, as YYYYMMDD
+    int today;           // the day of the calculation, as YYYYMMDD
 };
 
 // The code that the name `key` (typed as `text`) gives on the day of birth:
@@ -396,7 +396,15 @@ PlaceResolution unknown_place(std::string_view text, const Days &days)
     return {PlaceReading::unknown, std::string(), place_not_found_warning(std::string(text).c_str(), days.birth)};
 }
 
-PlaceResolution resolve_text(std::string_view text, const Days &days, bool whole);
+// The letters of the province that `after` names: its two letters (in
+// either case), or those that its name has had; none for anything else.
+std::vector<std::string> province_letters(std::string_view after)
+{
+    const std::string key = key_of(after);
+    if (key.size() == 2 && is_capital(key[0]) && is_capital(key[1]))
+        return {key};
+    return provinces_named(after);
+}
 
 // What `form`, a name with something after it, stands for, or none when
 // it is not a place with its province, its state or its abbreviation.
@@ -409,12 +417,7 @@ std::optional<PlaceResolution> resolve_qualified(const Qualified &form, const Da
     CadastralCode typed_code{};
     if (name_key.empty() || read_code_key(name_key, typed_code))
         return std::nullopt;
-    // The province's letters, or those that its name has had.
-    std::vector<std::string> letters;
-    if (after_key.size() == 2 && is_capital(after_key[0]) && is_capital(after_key[1]))
-        letters.push_back(after_key);
-    else
-        letters = provinces_named(form.after);
+    const std::vector<std::string> letters = province_letters(form.after);
     // A province fits when it is one of them, or has the same name as one
     // (Pesaro e Urbino, PS before 1999 and PU since, is one province).
     const auto one_of_them = [&](const std::string &province) {
@@ -504,9 +507,23 @@ PlaceResolution resolve_text(std::string_view text, const Days &days, bool whole
     for (const Qualified &form : qualified_forms(text)) {
         if (std::optional<PlaceResolution> found = resolve_qualified(form, days))
             return std::move(*found);
-        // A bracket after a name that is not found: the hint is for the name.
-        if (text.ends_with(')'))
-            unknown = form.name;
+        // A bracket or a province after a name that is no place: what is
+        // said is said of the name, and of the names of that province that
+        // it begins, where it begins some.
+        const std::vector<std::string> letters = province_letters(form.after);
+        if (unknown.size() < text.size() || (letters.empty() && !text.ends_with(')')) || form.name.empty())
+            continue;
+        unknown = form.name;
+        std::vector<std::string> beginning = places_beginning(key_of(form.name), days.on);
+        std::vector<std::string> of_province;
+        for (const std::string &name : beginning)
+            for (const std::string &province : letters)
+                if (name.ends_with(" (" + province + ")"))
+                    of_province.push_back(name);
+        if (!of_province.empty())
+            beginning.swap(of_province);
+        if (!beginning.empty())
+            return {PlaceReading::beginning, {}, beginning_warning(form.name, beginning)};
     }
     const std::vector<std::string> beginning = places_beginning(key, days.on);
     if (!beginning.empty())

@@ -98,6 +98,7 @@ const std::string fixture_provinces =
     "BG\tBergamo\r\n"
     "LE\tLecce\r\n"
     "MI\tMilano\r\n"
+    "NA\tNapoli\r\n"
     "PS\tPesaro e Urbino\r\n"
     "PU\tPesaro e Urbino\r\n"
     "RM\tRoma\r\n"
@@ -226,6 +227,15 @@ const ResolutionCase resolution_cases[] = {
      "Ci sono pi\xF9 luoghi il cui nome comincia con \"Sant\": Sant'Agata de' Goti (BN), Sant'Elena (LT), "
      "Sant'Elena (stato estero).\n"
      "Scrivere il nome intero del luogo di nascita."},
+    // The first words of names with a province: the names of that province,
+    // where there are some, else all.
+    {"Reggio (RE)", may_1990, PlaceReading::beginning,
+     "\"Reggio\" \xE8 l'inizio del nome di un luogo: Reggio nell'Emilia (RE).\n"
+     "Scrivere il nome intero del luogo di nascita."},
+    {"Reggio RC", may_1990, PlaceReading::beginning,
+     "\"Reggio\" \xE8 l'inizio del nome di un luogo: Reggio di Calabria (RC).\n"
+     "Scrivere il nome intero del luogo di nascita."},
+    {"Reggio (MI)", may_1990, PlaceReading::beginning, reggio_beginning},
     // A name that the dated names give a code on the day is a place.
     {"Bassano", {1920, 1, 1}, PlaceReading::place, "Bassano"},
     // A beginning that is not a whole word, and no name at all.
@@ -247,6 +257,10 @@ const ResolutionCase resolution_cases[] = {
     {"Reggio-Emilia", may_1990, PlaceReading::unknown, "Luogo di nascita non trovato!\nForse: Reggio nell'Emilia (RE)?"},
     {"L' Aquila", may_1990, PlaceReading::unknown, "Luogo di nascita non trovato!\nForse: L'Aquila (AQ)?"},
     {"Castellamare di Stabia (NA)", may_1990, PlaceReading::unknown,
+     "Luogo di nascita non trovato!\nForse: Castellammare di Stabia (NA)?"},
+    {"Castellamare di Stabia NA", may_1990, PlaceReading::unknown,
+     "Luogo di nascita non trovato!\nForse: Castellammare di Stabia (NA)?"},
+    {"Castellamare di Stabia - Napoli", may_1990, PlaceReading::unknown,
      "Luogo di nascita non trovato!\nForse: Castellammare di Stabia (NA)?"},
     {"Castiglione M", may_1990, PlaceReading::unknown,
      "Luogo di nascita non trovato!\nForse: Castiglione A (AR), Castiglione B (AR) o Castiglione C (AR)?"},
@@ -273,7 +287,7 @@ protected:
         const std::string codes = fixture_codes();
         ASSERT_GT(load_dated_code_data(fixture_periods.data(), fixture_periods.size()), 0);
         ASSERT_GT(load_code_place_data(codes.data(), codes.size()), 0);
-        ASSERT_EQ(8, load_province_name_data(fixture_provinces.data(), fixture_provinces.size()));
+        ASSERT_EQ(9, load_province_name_data(fixture_provinces.data(), fixture_provinces.size()));
     }
 };
 
