@@ -81,18 +81,17 @@ const char *loose_word(std::string_view word)
 std::string loose_form(std::string_view key)
 {
     std::string loose;
-    size_t word_start = 0;
+    std::string word;
     const auto end_word = [&] {
-        if (const char *same = loose_word(std::string_view(loose).substr(word_start)))
-            loose.replace(word_start, std::string::npos, same);
-        word_start = loose.size();
+        const char *same = loose_word(word);
+        loose += same != nullptr ? std::string_view(same) : std::string_view(word);
+        word.clear();
     };
     for (const char ch : key) {
-        if (is_capital(ch) || is_digit(ch)) {
-            loose += ch;
-            continue;
-        }
-        end_word();
+        if (is_capital(ch) || is_digit(ch))
+            word += ch;
+        else
+            end_word();
     }
     end_word();
     return loose;

@@ -64,6 +64,9 @@ const std::vector<PlaceCase> place_cases = {
     {"Reggio", nullptr, nullptr},
     {"Bassano", nullptr, nullptr},
     {"Castiglione", nullptr, nullptr},
+    {"Reggio (RE)", nullptr,
+     "\"Reggio\" \xE8 l'inizio del nome di un luogo: Reggio nell'Emilia (RE).\nScrivere il nome intero del luogo di "
+     "nascita."},
     // Whole names keep their codes, also where they start other names.
     {"Reggiolo", "RSSMRA90E10H225N", nullptr},
     {"Bassano del Grappa", "RSSMRA90E10A703K", nullptr},
