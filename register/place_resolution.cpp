@@ -32,7 +32,7 @@ struct LooseName {
     const MunicipalityRecord *record;    // the record, which the register owns
 };
 
-std::vector<LooseName> loose_names;       // by loose form
+std::vector<LooseName> loose_names;       // in the order of the list's names
 unsigned loose_names_version = 0;         // the register's index version they were made from
 bool loose_names_made = false;            // they have been made at least once
 
@@ -538,8 +538,6 @@ void make_loose_names()
     loose_names.clear();
     for (const MunicipalityRecord *record : municipalities_by_name())
         loose_names.push_back({loose_form(record->name.get()), record});
-    std::sort(loose_names.begin(), loose_names.end(),
-              [](const LooseName &a, const LooseName &b) { return a.loose < b.loose; });
     loose_names_version = municipality_index_version();
     loose_names_made = true;
 }
