@@ -250,8 +250,11 @@ std::string shared_warning(std::string_view typed, const std::string &key, const
         items.push_back(std::move(item));
     }
     std::string text = "Ci sono pi\xF9 comuni con il nome \"" + std::string(typed) + "\": ";
-    for (size_t i = 0; i < items.size(); ++i)
-        text += (i == 0 ? "" : dated ? "; " : ", ") + items[i];
+    for (size_t i = 0; i < items.size(); ++i) {
+        if (i > 0)
+            text += dated ? "; " : ", ";
+        text += items[i];
+    }
     return text + ".\nScrivere il nome con la sigla della provincia, per esempio \"" + name + " (" +
            places.back().letters + ")\".";
 }
@@ -303,13 +306,19 @@ std::vector<std::string> places_beginning(const std::string &key, int on)
 
 std::string beginning_warning(std::string_view typed, const std::vector<std::string> &names)
 {
-    if (names.size() == 1)
-        return "\"" + std::string(typed) + "\" \xE8 l'inizio del nome di un luogo: " + names.front() +
+    if (names.size() == 1) {
+        std::string text = "\"";
+        text += typed;
+        return text + "\" \xE8 l'inizio del nome di un luogo: " + names.front() +
                ".\nScrivere il nome intero del luogo di nascita.";
+    }
     std::string text = "Ci sono pi\xF9 luoghi il cui nome comincia con \"" + std::string(typed) + "\": ";
     const size_t listed = std::min(names.size(), beginning_names_max);
-    for (size_t i = 0; i < listed; ++i)
-        text += (i == 0 ? "" : ", ") + names[i];
+    for (size_t i = 0; i < listed; ++i) {
+        if (i > 0)
+            text += ", ";
+        text += names[i];
+    }
     if (names.size() > listed)
         text += " e altri " + std::to_string(names.size() - listed);
     return text + ".\nScrivere il nome intero del luogo di nascita.";
@@ -677,7 +686,10 @@ std::string place_not_found_warning(const char *place, CalendarDate birth)
         return std::string(place_not_found_text) +
                "\nScrivere il nome del comune di nascita, non quello della frazione o del quartiere.";
     std::string text = std::string(place_not_found_text) + "\nForse: ";
-    for (size_t i = 0; i < close.size(); ++i)
-        text += (i == 0 ? "" : i + 1 == close.size() ? " o " : ", ") + close[i];
+    for (size_t i = 0; i < close.size(); ++i) {
+        if (i > 0)
+            text += i + 1 == close.size() ? " o " : ", ";
+        text += close[i];
+    }
     return text + "?";
 }

@@ -211,3 +211,45 @@ TEST(places_test, without_the_companion_files_reads_what_the_list_tells)
 }
 
 } // namespace
+
+namespace {
+
+// The same answers with the keys of the X display, as a user types them with
+// the suggestions dropping down under the field.
+TEST(places_test, answers_places_typed_on_the_keyboard)
+{
+    if (!real_input_available())
+        GTEST_SKIP() << "no X display with real input";
+    std::vector<DataFile> files;
+    for (const char *name :
+         {"comuni.txt", "comuni-periodi.txt", "comuni-nomi.txt", "comuni-codici.txt", "comuni-province.txt"})
+        files.push_back({name, shipped_file(name)});
+    Program program(files);
+    ASSERT_TRUE(program.wait_for_window());
+    const struct { const char *place, *code; std::string warning; } cases[] = {
+        {"Castro", nullptr, castro},
+        {"Roma (RM)", "RSSMRA90E10H501G", ""},
+        {"Castro LE", "RSSMRA90E10M261J", ""},
+        {"Roma (MI)", nullptr, roma_elsewhere},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.place);
+        program.press(IDC_RESET);
+        fill_form(program, {"Rossi", "Mario", 10, 5, "1990", 'm', ""});
+        ASSERT_TRUE(input_until(program, "mousemove " + centre_of(program, IDC_PLACE) + " click 1",
+                                [&] { return program.focused_id() == IDC_PLACE; }));
+        ASSERT_TRUE(input_until(program, std::string("type --delay 40 '") + c.place + "'",
+                                [&] { return program.text(IDC_PLACE) == c.place; }))
+            << program.text(IDC_PLACE);
+        const auto seen = program.press(IDC_CALCULATE);
+        if (c.code != nullptr) {
+            EXPECT_FALSE(seen.has_value()) << seen->text;
+            EXPECT_EQ(c.code, program.text(IDC_CODE));
+        } else {
+            ASSERT_TRUE(seen.has_value());
+            EXPECT_EQ(c.warning, seen->text);
+        }
+    }
+}
+
+} // namespace
