@@ -20,6 +20,7 @@
 #include "municipality_register.hpp"
 #include "name.hpp"
 #include "place_names.hpp"
+#include "place_resolution.hpp"
 
 namespace {
 
@@ -254,6 +255,37 @@ void check_code(benchmark::State &state)
     free_code_places();
 }
 BENCHMARK(check_code);
+
+// The resolution of a typed place that "CALCOLA" runs before the lookup on
+// the day, with the shipped list and companion files loaded: a whole name
+// (the common case, which must stay as cheap as the lookup), a shared name,
+// the first word of many names, a province after a name, and a near miss,
+// whose hint compares the typed name with the loose forms of the whole list
+// (made once after each load: the first call pays for them).
+void resolve(benchmark::State &state, const char *place)
+{
+    reset_register();
+    load_municipalities(VELMAROC_DATA_DIR "/comuni.txt");
+    load_dated_codes(dated_path);
+    load_code_places(VELMAROC_DATA_DIR "/comuni-codici.txt");
+    load_province_names(VELMAROC_DATA_DIR "/comuni-province.txt");
+    const auto first_start = std::chrono::steady_clock::now();
+    benchmark::DoNotOptimize(resolve_place(place, CalendarDate{1990, 5, 10}, CalendarDate{2026, 12, 26}));
+    const std::chrono::duration<double, std::micro> first = std::chrono::steady_clock::now() - first_start;
+    for (auto _ : state)
+        benchmark::DoNotOptimize(resolve_place(place, CalendarDate{1990, 5, 10}, CalendarDate{2026, 12, 26}));
+    state.counters["first_call_us"] = first.count();
+    free_province_names();
+    free_code_places();
+    free_dated_codes();
+    reset_register();
+}
+BENCHMARK_CAPTURE(resolve, whole_name, "Roma")->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(resolve, shared_name, "Castro")->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(resolve, first_word_of_many, "San")->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(resolve, province_after_the_name, "Roma (Roma)")->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(resolve, near_miss, "Castellamare di Stabia")->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(resolve, nothing_close, "Lido di Venezia")->Unit(benchmark::kMicrosecond);
 
 // All 128 forms of a code with their check characters.
 void all_forms(benchmark::State &state)

@@ -1,7 +1,7 @@
 ; The installer of Velmaroc: the program, its municipality list, the help
 ; text and page and the licence into a folder of their own, a Start-menu
 ; shortcut that starts the program in its own folder (where it reads
-; comuni.txt, comuni-periodi.txt, comuni-nomi.txt and comuni-codici.txt), and an uninstaller
+; comuni.txt, comuni-periodi.txt, comuni-nomi.txt, comuni-codici.txt and comuni-province.txt), and an uninstaller
 ; registered under the installed programs.
 ; It needs no administrator rights: by default it installs for the current
 ; user, into the user's own programs folder (%LOCALAPPDATA%\Programs), with
@@ -89,6 +89,7 @@ Section "Velmaroc"
     File "${STAGING}\comuni-periodi.txt"
     File "${STAGING}\comuni-nomi.txt"
     File "${STAGING}\comuni-codici.txt"
+    File "${STAGING}\comuni-province.txt"
     File "${STAGING}\LEGGIMI.txt"
     File "${STAGING}\LICENSE.txt"
     SetOutPath "$INSTDIR\${HELP_FOLDER}"
@@ -124,6 +125,7 @@ Section "Uninstall"
     Delete "$INSTDIR\comuni-periodi.txt"
     Delete "$INSTDIR\comuni-nomi.txt"
     Delete "$INSTDIR\comuni-codici.txt"
+    Delete "$INSTDIR\comuni-province.txt"
     Delete "$INSTDIR\LEGGIMI.txt"
     Delete "$INSTDIR\LICENSE.txt"
     Delete "$INSTDIR\${HELP_FOLDER}\index.html"

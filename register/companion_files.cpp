@@ -6,6 +6,7 @@
 #include "code_places.hpp"
 #include "dated_register.hpp"
 #include "place_names.hpp"
+#include "place_resolution.hpp"
 
 namespace {
 
@@ -15,9 +16,10 @@ struct CompanionState {
     CompanionLoad load;  // what that reading found
 };
 
-constexpr int companion_count = 3;
+constexpr int companion_count = 4;
 
-const char *const file_names[companion_count] = {dated_file_name, place_names_file_name, code_places_file_name};
+const char *const file_names[companion_count] = {dated_file_name, place_names_file_name, code_places_file_name,
+                                                province_names_file_name};
 
 CompanionState states[companion_count];      // by Companion
 std::vector<std::string> place_names_read;   // the names read and not yet taken
@@ -34,6 +36,7 @@ CompanionLoad load(Companion which)
     case Companion::dated_codes: return load_dated_codes(name);
     case Companion::place_names: return load_place_names(name, place_names_read);
     case Companion::code_places: return load_code_places(name);
+    case Companion::province_names: return load_province_names(name);
     }
     return {FileRead::missing, 0};
 }
@@ -69,6 +72,7 @@ void release_companions()
 {
     free_dated_codes();
     free_code_places();
+    free_province_names();
     std::vector<std::string>().swap(place_names_read);
     for (CompanionState &state : states)
         state = CompanionState{};

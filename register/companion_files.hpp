@@ -1,6 +1,7 @@
 // Companion files of the list: comuni-periodi.txt (the dated codes),
-// comuni-nomi.txt (the names that the place field suggests) and
-// comuni-codici.txt (the places of the codes). Each is optional, lies beside
+// comuni-nomi.txt (the names that the place field suggests),
+// comuni-codici.txt (the places of the codes) and comuni-province.txt (the
+// provinces' names). Each is optional, lies beside
 // comuni.txt, holds at most companion_file_max bytes, and is read the first
 // time the program needs it, once: here is its name, and what its reading
 // found. The program asks here and keeps no flag of its own. State is
@@ -22,13 +23,15 @@ enum class Companion {
     dated_codes,  // read at the first "CALCOLA", or the first check of a code
     place_names,  // read when the place field first takes the focus, or a key first reaches it
     code_places,  // read at the first check of a code, or the first "CALCOLA" that reaches the place
+    province_names,  // read at the first "CALCOLA" with a place that the list does not hold as typed
 };
 
 // The name of the file `which`, beside comuni.txt.
 const char *companion_file_name(Companion which);
 
 // Reads the file `which` into its register the first time it is asked for
-// (the dated register, the code register; the names are kept for
+// (the dated register, the code register, the provinces' names of place
+// resolution; the names are kept for
 // take_place_names), and returns what that reading found, every time; a
 // later call reads nothing. A file missing or refused is not tried again.
 CompanionLoad read_companion(Companion which);
@@ -40,6 +43,6 @@ bool companion_tried(Companion which);
 // order, handed over once: empty before, afterwards and without the file.
 std::vector<std::string> take_place_names();
 
-// Releases the dated codes and the codes' places read, and the names not
+// Releases the dated codes, the codes' places and the provinces read, and the names not
 // taken, and forgets every reading: the next ask reads its file again.
 void release_companions();

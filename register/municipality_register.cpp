@@ -2,11 +2,13 @@
 // the lookup by a typed place name.
 #include "municipality_register.hpp"
 
+#include <algorithm>
 #include <cstring>
 #include <limits>
 #include <new>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "file_bytes.hpp"
 #include "name.hpp"
@@ -14,6 +16,8 @@
 bool municipalities_loaded = false;
 
 static MunicipalityRecord *municipality_table[municipality_bucket_count];  // newest record of each bucket
+static std::vector<const MunicipalityRecord *> records_by_name;             // every record, by its name's bytes
+static unsigned records_by_name_version = 0;                                // changes with each index made or released
 
 namespace {
 
@@ -62,17 +66,17 @@ int bucket_of(const char *name)
 }
 
 // Puts a new record at the head of its name's bucket; the register takes
-// ownership of `name`. A record that cannot be allocated is not added, and
-// false returned.
-bool add_municipality(std::unique_ptr<char[]> name, char code_letter, int code_number)
+// ownership of `name`. Returns the record, or null when it cannot be
+// allocated and is not added.
+const MunicipalityRecord *add_municipality(std::unique_ptr<char[]> name, char code_letter, int code_number)
 {
     const int bucket = bucket_of(name.get());
     MunicipalityRecord *record = new (std::nothrow)
         MunicipalityRecord{std::move(name), code_letter, code_number, municipality_table[bucket]};
     if (record == nullptr)
-        return false;
+        return nullptr;
     municipality_table[bucket] = record;
-    return true;
+    return record;
 }
 
 } // namespace
@@ -88,6 +92,22 @@ int name_hash(const char *name)
 }
 
 namespace {
+
+bool name_before(const MunicipalityRecord *a, const MunicipalityRecord *b)
+{
+    return std::strcmp(a->name.get(), b->name.get()) < 0;
+}
+
+// Makes the index of the names in the order of their bytes, once the
+// records of a load have been appended to it in the file's order: the
+// shipped list is sorted so already, and costs one pass; any other order
+// one sort per load, never one per lookup.
+void index_names()
+{
+    ++records_by_name_version;
+    if (!std::is_sorted(records_by_name.begin(), records_by_name.end(), name_before))
+        std::stable_sort(records_by_name.begin(), records_by_name.end(), name_before);
+}
 
 // Adds the records of a data file's text; returns the number kept.
 int add_municipalities(std::string_view text)
@@ -118,11 +138,15 @@ int add_municipalities(std::string_view text)
             continue;
         std::memcpy(copy.get(), name.data(), name.size());
         copy[name.size()] = '\0';
-        if (add_municipality(std::move(copy), letter, number))
+        if (const MunicipalityRecord *record = add_municipality(std::move(copy), letter, number)) {
+            records_by_name.push_back(record);
             ++kept;
+        }
     }
-    if (kept > 0)
+    if (kept > 0) {
         municipalities_loaded = true;
+        index_names();
+    }
     return kept;
 }
 
@@ -195,10 +219,34 @@ const MunicipalityRecord *find_municipality_by_key(const std::string &key)
     return nullptr;
 }
 
+std::span<const MunicipalityRecord *const> municipalities_starting(std::string_view prefix)
+{
+    const auto first = std::lower_bound(records_by_name.begin(), records_by_name.end(), prefix,
+                                        [](const MunicipalityRecord *record, std::string_view p) {
+                                            return std::string_view(record->name.get()) < p;
+                                        });
+    auto last = first;
+    while (last != records_by_name.end() && std::string_view((*last)->name.get()).starts_with(prefix))
+        ++last;
+    return {records_by_name.data() + (first - records_by_name.begin()), static_cast<size_t>(last - first)};
+}
+
+std::span<const MunicipalityRecord *const> municipalities_by_name()
+{
+    return records_by_name;
+}
+
+unsigned municipality_index_version()
+{
+    return records_by_name_version;
+}
+
 void free_municipalities()
 {
     if (!municipalities_loaded)
         return;
+    std::vector<const MunicipalityRecord *>().swap(records_by_name);
+    ++records_by_name_version;
     for (MunicipalityRecord *&head : municipality_table) {
         while (head != nullptr) {
             MunicipalityRecord *next = head->next;

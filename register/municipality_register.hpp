@@ -6,7 +6,9 @@
 #include <memory>
 
 #include <cstddef>
+#include <span>
 #include <string>
+#include <string_view>
 
 #include "cadastral_code.hpp"
 #include "file_bytes.hpp"
@@ -72,6 +74,20 @@ const MunicipalityRecord *find_municipality(const char *place);
 // Returns the record whose name equals `key`, a lookup key as place_key
 // writes it, or nullptr.
 const MunicipalityRecord *find_municipality_by_key(const std::string &key);
+
+// The records whose names start with `prefix` (a lookup key's bytes), in
+// the order of their names' bytes, from the index of the names in that
+// order that each load makes once: the names that a shared or a shortened
+// place name stands for are found without a walk of the whole list. They
+// belong to the register until the next load or free_municipalities.
+std::span<const MunicipalityRecord *const> municipalities_starting(std::string_view prefix);
+
+// Every record, in the order of their names' bytes (the same index).
+std::span<const MunicipalityRecord *const> municipalities_by_name();
+
+// A number that changes whenever that index is made again or released, so
+// that what is derived from the records knows when to derive it again.
+unsigned municipality_index_version();
 
 // Releases every record and empties the index, when a load has succeeded;
 // otherwise does nothing. municipalities_loaded keeps its value.

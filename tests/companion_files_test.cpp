@@ -28,6 +28,7 @@ const CompanionCase companion_cases[] = {
     {Companion::dated_codes, "comuni-periodi.txt", "BELLAGIO\tA744 1861-03-17 2014-02-03 CO\r\n"},
     {Companion::place_names, "comuni-nomi.txt", "Bellagio (CO)\tM335\r\n"},
     {Companion::code_places, "comuni-codici.txt", "A744\tBellagio\tCO\t1861-03-17\t2014-02-03\r\n"},
+    {Companion::province_names, "comuni-province.txt", "LE\tLecce\r\n"},
 };
 
 TEST_F(companion_files_test, reads_each_file_once_when_first_asked_for)

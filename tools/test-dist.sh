@@ -46,7 +46,7 @@ echo "dist: sha256sum -c SHA256SUMS passes"
 
 zip="$work/a/$zip_name"
 held=$(unzip -Z1 "$zip" | LC_ALL=C sort | tr '\n' ' ')
-expected="LEGGIMI.txt LICENSE.txt Velmaroc.exe aiuto/index.html aiuto/velmaroc-144dpi.png aiuto/velmaroc-suggerimenti.png aiuto/velmaroc-verifica.png aiuto/velmaroc.png comuni-codici.txt comuni-nomi.txt comuni-periodi.txt comuni.txt "
+expected="LEGGIMI.txt LICENSE.txt Velmaroc.exe aiuto/index.html aiuto/velmaroc-144dpi.png aiuto/velmaroc-suggerimenti.png aiuto/velmaroc-verifica.png aiuto/velmaroc.png comuni-codici.txt comuni-nomi.txt comuni-periodi.txt comuni-province.txt comuni.txt "
 if [ "$held" != "$expected" ]; then
     echo "dist: the zip holds $held instead of $expected" >&2
     exit 1

@@ -16,6 +16,7 @@
 #include "dated_register.hpp"
 #include "fiscal_code.hpp"
 #include "municipality_register.hpp"
+#include "place_resolution.hpp"
 
 namespace {
 
@@ -247,11 +248,22 @@ void calculate_command(HWND main_window)
         return warn(main_window, "Nessun luogo di nascita inserito!");
     // The place's code is taken on its own days (code_history.hpp), which
     // the places' file gives; without it the code's days are those of the
-    // dated codes alone.
+    // dated codes alone. A place that the list does not hold as typed is
+    // read with the provinces' file too, for its province and the names it
+    // stands for.
     read_companion(Companion::code_places);
-    // The code of the place on the day of birth; a place whose code had
-    // ceased by then, with no successor known, is asked for as it is today.
-    const PlaceAnswer answer = find_place_on(place.c_str(), year, month, day);
+    CadastralCode typed_code{};
+    if (!read_typed_code(place.c_str(), typed_code) && find_municipality(place.c_str()) == nullptr)
+        read_companion(Companion::province_names);
+    // First what the typed text names (a shared name, the first words of
+    // names, a province after the name), then that place on the day of
+    // birth; a place whose code had ceased by then, with no successor known,
+    // is asked for as it is today.
+    const CalendarDate birth{year, month, day};
+    const PlaceResolution resolved = resolve_place(place.c_str(), birth, local_today());
+    if (resolved.reading != PlaceReading::place)
+        return warn(main_window, resolved.warning.c_str());
+    const PlaceAnswer answer = find_place_on(resolved.place.c_str(), year, month, day);
     if (answer.found == PlaceFound::not_yet)
         return warn(main_window, not_yet_warning(answer).c_str());
     if (answer.found == PlaceFound::ceased && answer.restored_day != 0)
@@ -259,7 +271,7 @@ void calculate_command(HWND main_window)
     if (answer.found == PlaceFound::ceased)
         return warn(main_window, ceased_place_warning(place, answer.ceased_day, answer.ceased_abroad).c_str());
     if (answer.found == PlaceFound::not_found)
-        return warn(main_window, "Luogo di nascita non trovato!");
+        return warn(main_window, place_not_found_warning(resolved.place.c_str(), birth).c_str());
     // The composer reads the record's code alone.
     const MunicipalityRecord record{nullptr, answer.code.letter, answer.code.number, nullptr};
 

@@ -26,6 +26,10 @@ protected:
 
 const Person rossi = {"Rossi", "Mario", 1, 1, "1980", 'm', "Roma"};
 
+// The warning for a place that no name of the list is close to.
+const char place_unknown[] =
+    "Luogo di nascita non trovato!\nScrivere il nome del comune di nascita, non quello della frazione o del quartiere.";
+
 struct WarningCase {
     Person person;
     const char *warning;
@@ -47,9 +51,9 @@ const WarningCase warning_cases[] = {
     {{"Rossi", "Mario", 29, 2, "", 0, ""}, "Nessun anno di nascita inserito!", 28},
     {{"Rossi", "Mario", 1, 1, "1980", 0, ""}, "Sesso non specificato!", 0},
     {{"Rossi", "Mario", 1, 1, "1980", 'f', ""}, "Nessun luogo di nascita inserito!", 0},
-    {{"Rossi", "Mario", 1, 1, "1980", 'm', "Atlantide"}, "Luogo di nascita non trovato!", 0},
+    {{"Rossi", "Mario", 1, 1, "1980", 'm', "Atlantide"}, place_unknown, 0},
     // The list's line "TETA H1234" cannot make a code: it is not offered.
-    {{"Rossi", "Mario", 1, 1, "1980", 'm', "Teta"}, "Luogo di nascita non trovato!", 0},
+    {{"Rossi", "Mario", 1, 1, "1980", 'm', "Teta"}, place_unknown, 0},
 };
 
 TEST_F(calculate_test, reports_the_first_problem_of_the_form)
@@ -260,7 +264,7 @@ TEST_F(calculate_test, failed_check_keeps_the_previous_code_and_the_clipboard)
     fill_form(program, rossi);
     EXPECT_EQ("", calculate());
     program.set_text(IDC_PLACE, "Atlantide");
-    EXPECT_EQ("Luogo di nascita non trovato!", calculate());
+    EXPECT_EQ(place_unknown, calculate());
     EXPECT_EQ("RSSMRA80A01H501U", program.text(IDC_CODE));
     EXPECT_EQ("RSSMRA80A01H501U", clipboard_text());
 }
@@ -280,7 +284,7 @@ TEST_F(calculate_test, reads_64_kib_fields_whole)
     EXPECT_EQ(16u, program.text(IDC_CODE).size());
 
     program.set_text(IDC_PLACE, std::string(65536, 'R'));
-    EXPECT_EQ("Luogo di nascita non trovato!", calculate());
+    EXPECT_EQ(place_unknown, calculate());
 }
 
 TEST_F(calculate_test, shows_the_code_when_another_program_holds_the_clipboard)
