@@ -1,6 +1,7 @@
 // The form of the main window: 19 controls at fixed positions at 96 DPI, built
 // from one table and scaled to the system's DPI, the day and month lists, and
 // what the form's fields and buttons hold.
+#include <algorithm>
 #include <cstdio>
 #include <string>
 
@@ -93,6 +94,18 @@ std::string field_text(HWND field)
                                         reinterpret_cast<LPARAM>(text.data()));
     text.resize(copied > 0 ? static_cast<size_t>(copied) : 0);
     return text;
+}
+
+std::u16string field_unicode_text(HWND field)
+{
+    const LRESULT length = SendMessageW(field, WM_GETTEXTLENGTH, 0, 0);
+    if (length <= 0)
+        return std::u16string();
+    std::wstring text(static_cast<size_t>(length) + 1, L'\0');
+    const LRESULT copied = SendMessageW(field, WM_GETTEXT, static_cast<WPARAM>(length) + 1,
+                                        reinterpret_cast<LPARAM>(text.data()));
+    text.resize(copied > 0 ? std::min(static_cast<size_t>(copied), static_cast<size_t>(length)) : 0);
+    return std::u16string(text.begin(), text.end());
 }
 
 bool is_checked(HWND main_window, int id)
