@@ -25,7 +25,9 @@ for format in txt html; do
     awk -v format=$format -v version="$version" -v data_day="$data_day" -v day_words="$day_words" \
         -f "$top/tools/make-help.awk" "$top/packaging/leggimi.txt" >"$page/.help.$format"
 done
-iconv -f UTF-8 -t WINDOWS-1252 "$page/.help.txt" | sed 's/$/\r/' >"$leggimi"
+# A character that Windows-1252 has not got stops the build (iconv fails).
+iconv -f UTF-8 -t WINDOWS-1252 "$page/.help.txt" >"$page/.help.1252"
+sed 's/$/\r/' "$page/.help.1252" >"$leggimi"
 mv "$page/.help.html" "$page/index.html"
-rm -f "$page/.help.txt"
+rm -f "$page/.help.txt" "$page/.help.1252"
 cp "$top/docs/velmaroc.png" "$top/docs/velmaroc-144dpi.png" "$top/docs/velmaroc-suggerimenti.png" "$top/docs/velmaroc-verifica.png" "$page/"
