@@ -164,6 +164,10 @@ struct TypedCode {
             return;
         if (length < 16) {
             char byte = cp1252_byte(character);
+            // The five bytes that write no character stand for the control
+            // characters of their numbers, as Windows reads them both ways.
+            if (character >= 0x80 && character < 0xA0 && cp1252_character(static_cast<char>(character)) == character)
+                byte = static_cast<char>(character);
             if (byte == unwritable && character != 0x7F) {
                 foreign[length] = character;
                 byte = '?';

@@ -423,6 +423,10 @@ TEST_F(code_check_test, reads_a_paste_in_unicode)
          "In posizione 15 c'\xE8 un carattere che in un codice fiscale non pu\xF2 stare (U+1D7CF)"s + by_hand},
         {u"RSSMRA80A01H50\xD835U", CodeProblem::character,
          "In posizione 15 c'\xE8 un carattere che in un codice fiscale non pu\xF2 stare (U+D835)"s + by_hand},
+        // A control character that Windows-1252 keeps as its own byte is invisible in either form.
+        {u"RSSMRA80A01H50\u0081U", CodeProblem::character,
+         "In posizione 15 c'\xE8 un carattere invisibile, copiato probabilmente da una pagina web insieme al codice"s +
+             by_hand},
         // Counted as one character each, for the length too.
         {u"RSSMRA80A01\u041D501U\u041D", CodeProblem::length,
          "Il codice ha 17 caratteri invece di 16 (gli spazi non contano). Controllare che non contenga caratteri in "
