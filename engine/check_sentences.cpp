@@ -165,6 +165,9 @@ std::string verdict_sentence(const CodeCheck &c)
         return format("Codice formalmente corretto, ma Velmaroc non pu\xF2 controllare il codice catastale %s, "
                       "nelle posizioni 12-15: il file %s manca o \xE8 vuoto.",
                       code, code_places_file_name);
+    if (c.year_count == 0)
+        return "Codice formalmente corretto, ma nessuna delle due date di nascita che pu\xF2 indicare \xE8 possibile: "
+               "controllarlo sul documento.";
     if (c.places[0].place == nullptr)
         return format("Codice formalmente corretto, ma il codice catastale %s, nelle posizioni 12-15, non "
                       "corrisponde a nessun comune o stato estero dell'elenco: controllarlo sul documento.",

@@ -356,6 +356,14 @@ TEST_F(code_check_test, tells_a_valid_code_in_sentences)
         EXPECT_EQ(c.place, sentences[3]) << c.code;
         EXPECT_EQ(c.omocodia, sentences[4]) << c.code;
     }
+    // A day after today in both centuries is a doubt as well.
+    const auto unborn = check_sentences(check("RSSMRA60A01H501Q", CalendarDate{1950, 1, 1}));
+    EXPECT_EQ("Codice formalmente corretto, ma nessuna delle due date di nascita che pu\xF2 indicare \xE8 possibile: "
+              "controllarlo sul documento.",
+              unborn[0]);
+    EXPECT_EQ("Data di nascita: 1\xBA gennaio, di un anno che finisce con 60; n\xE9 il 1960 n\xE9 il 2060 \xE8 una data "
+              "possibile.",
+              unborn[2]);
     EXPECT_EQ("Sesso: maschile.", check_sentences(check("RSSMRA80A01H501U", today))[1]);
     EXPECT_EQ("Sesso: femminile.", check_sentences(check("DNGMRS61D52E350T", today))[1]);
 }
