@@ -21,7 +21,7 @@
 !define MUI_TEXT_LICENSE_TITLE "Licenza"
 !define MUI_TEXT_LICENSE_SUBTITLE "Velmaroc è software libero, distribuito con la licenza MIT."
 !define MUI_INNERTEXT_LICENSE_TOP "Testo originale, in inglese, della licenza MIT. Per leggerlo tutto, premere PGGIÙ."
-!define MUI_INNERTEXT_LICENSE_BOTTOM "La licenza MIT non richiede alcuna accettazione: consente a chiunque di usare, copiare, modificare e distribuire Velmaroc, a condizione che ogni copia conservi l'avviso di copyright e il testo della licenza. $_CLICK"
+!define MUI_INNERTEXT_LICENSE_BOTTOM "La licenza MIT non richiede alcuna accettazione: consente a chiunque di usare, copiare, modificare e distribuire Velmaroc, a condizione che l'avviso di copyright e il testo della licenza accompagnino tutte le copie o parti sostanziali del software. $_CLICK"
 
 !define MUI_TEXT_DIRECTORY_TITLE "Cartella di installazione"
 !define MUI_TEXT_DIRECTORY_SUBTITLE "Scegliere la cartella in cui installare Velmaroc."

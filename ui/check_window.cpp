@@ -96,9 +96,9 @@ void check_code_command(HWND main_window)
         BringWindowToTop(check_dialog);
         return;
     }
-    // A Unicode dialog, so that its code field keeps a paste's characters
-    // that Windows-1252 has not got (an ANSI edit control stores them as
-    // "?"); the sentences are Windows-1252 all the same.
+    // A Unicode dialog, so that its code field is a Unicode edit control
+    // and keeps a paste's characters that Windows-1252 has not got; the
+    // sentences are Windows-1252 all the same.
     DialogBoxParamW(GetModuleHandleW(nullptr), MAKEINTRESOURCEW(IDD_CHECK_CODE), main_window, check_dialog_proc, 0);
 }
 
