@@ -12,11 +12,14 @@
 // last ("7, 10, 13 e 15").
 std::string italian_list(const std::vector<std::string> &items);
 
-// The sentences that tell the user what the check found: "Codice valido."
-// or the problem, then for a valid code the sex, the date of birth, the
-// place and the omocodia.
+// The sentences that tell the user what the check found: for a code without
+// a problem of its own, "Codice formalmente corretto." with what the check
+// could not confirm (the place's code unknown, not in use on the day of
+// birth, or not checked without its file), then the sex, the date of
+// birth, the place and the omocodia; otherwise the problem, with what to
+// check and where.
 std::vector<std::string> check_sentences(const CodeCheck &checked);
 
 // The sentence that tells the user how the checked code stands to the code
-// `computed` that the form shows.
+// `computed` that the form shows; empty when they were not compared.
 std::string comparison_sentence(const CodeComparison &comparison, std::string_view computed);

@@ -37,7 +37,6 @@ SetDateSave off
 !define MULTIUSER_INSTALLMODE_DEFAULT_REGISTRY_VALUENAME "UninstallString"
 !define MULTIUSER_INSTALLMODE_INSTDIR "Velmaroc"
 !define MULTIUSER_USE_PROGRAMFILES64
-!define MULTIUSER_INIT_TEXT_ALLUSERSNOTPOSSIBLE "Per installare $(^Name) per tutti gli utenti di questo computer servono i diritti di amministratore."
 !include "MultiUser.nsh"
 !include "MUI2.nsh"
 
@@ -79,6 +78,9 @@ Function .onInit
 FunctionEnd
 
 Function un.onInit
+    ; The uninstaller's own words for the all-users install that a standard
+    ; user cannot remove.
+    !define /ReDef MULTIUSER_INIT_TEXT_ALLUSERSNOTPOSSIBLE "${VELMAROC_UNINSTALL_ALLUSERSNOTPOSSIBLE}"
     !insertmacro MULTIUSER_UNINIT
 FunctionEnd
 

@@ -54,11 +54,8 @@ constexpr struct { unsigned short character; unsigned char byte; } cp1252_high[]
     {0x0153, 0x9C}, {0x017E, 0x9E}, {0x0178, 0x9F},
 };
 
-// The byte that cannot be written stands in for a character that
-// Windows-1252 has not.
-constexpr char unwritable = 0x7F;
+} // namespace
 
-// The Windows-1252 byte of the character `character`, or `unwritable`.
 char cp1252_byte(unsigned long character)
 {
     if (character < 0x80 || (character >= 0xA0 && character <= 0xFF))
@@ -68,6 +65,17 @@ char cp1252_byte(unsigned long character)
             return static_cast<char>(high.byte);
     return unwritable;
 }
+
+char32_t cp1252_character(char byte)
+{
+    const unsigned char value = static_cast<unsigned char>(byte);
+    for (const auto &high : cp1252_high)
+        if (high.byte == value)
+            return high.character;
+    return value;
+}
+
+namespace {
 
 // The length of the well-formed UTF-8 sequence at `text` (of `size` bytes,
 // the first not ASCII), with its character; 0 when there is none there.

@@ -66,7 +66,9 @@ void copy_to_clipboard(const char *text)
 // `abroad` telling a foreign state from a municipality.
 std::string ceased_place_warning(const std::string &place, int last_day, bool abroad)
 {
-    const std::string until = "esistito fino al " + date_in_words(last_day) + ", prima della data di nascita.\n";
+    const CalendarDate last{last_day / 10000, last_day / 100 % 100, last_day % 100};
+    const std::string until = "esistito fino " + date_with_article(DayArticle::al, last) +
+                              ", prima della data di nascita.\n";
     if (abroad)
         return "Lo stato estero \"" + place + "\" \xE8 " + until +
                "Scrivere lo stato estero in cui si trova oggi il luogo di nascita.";

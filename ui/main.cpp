@@ -18,20 +18,23 @@ bool data_file_refused = false;  // the load in WM_CREATE found no comuni.txt th
 
 // What to do about a list that is there but cannot be used.
 constexpr char list_next_step[] =
-    "\nRimettere accanto a Velmaroc.exe il file comuni.txt di Velmaroc, oppure reinstallare Velmaroc.";
+    "\nPer ripristinare il file comuni.txt di Velmaroc nella cartella di Velmaroc.exe, reinstallare Velmaroc "
+    "oppure estrarlo di nuovo dall'archivio di Velmaroc.";
 
 // The message for a list that the program cannot start with, by what
 // load_municipalities returned.
 std::string refused_list_message(int loaded)
 {
     if (loaded == list_too_large) {
-        char text[128];
-        std::snprintf(text, sizeof text, "Il file 'comuni.txt' \xE8 troppo grande (pi\xF9 di %zu MB): non \xE8 un "
-                      "elenco dei comuni.", municipality_file_max / (1024 * 1024));
+        char text[160];
+        std::snprintf(text, sizeof text, "Il file 'comuni.txt' \xE8 troppo grande (pi\xF9 di %zu MB) e Velmaroc non "
+                      "lo legge: l'elenco dei comuni di Velmaroc \xE8 molto pi\xF9 piccolo.",
+                      municipality_file_max / (1024 * 1024));
         return text + std::string(list_next_step);
     }
     if (loaded == list_unusable)
-        return std::string("Il file 'comuni.txt' non contiene nessun comune con il suo codice catastale.") +
+        return std::string("Il file 'comuni.txt' non contiene nessuna riga con il nome di un comune seguito dal "
+                           "codice catastale: \xE8 vuoto, danneggiato o non \xE8 quello di Velmaroc.") +
                list_next_step;
     return "File 'comuni.txt' non trovato!";
 }

@@ -27,6 +27,10 @@ void create_form(HWND main_window);
 HWND form_control(int id);
 // The whole text of a control, however long; empty when it has none.
 std::string field_text(HWND field);
+// The same text in UTF-16, with the characters that Windows-1252 has not
+// got.
+std::u16string field_unicode_text(HWND field);
+
 // The text of a name field (surname, first name, place) in Windows-1252.
 // A field that holds a character that Windows-1252 lacks is read as Unicode,
 // since its 8-bit text has lost that character already, and written by
@@ -102,6 +106,6 @@ void add_check_menu_item(HWND main_window);
 // form it reads (the computed code) and never changes; while it is open,
 // brings it forward instead.
 void check_code_command(HWND main_window);
-// True for the key press of the check window's shortcut, Ctrl+K, in the
+// True for the key press of the check window's shortcut, CTRL+K, in the
 // main window or one of its controls.
 bool is_check_code_shortcut(HWND main_window, const MSG &message);

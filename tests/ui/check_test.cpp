@@ -15,6 +15,8 @@
 
 namespace {
 
+using namespace std::string_literals;
+
 const char caption[] = "Verifica codice fiscale";
 
 // A few places of the codes, as comuni-codici.txt holds them.
@@ -120,9 +122,9 @@ TEST_F(check_test, opens_from_the_system_menu_by_keyboard_and_checks_a_typed_cod
 
     ASSERT_TRUE(xdotool("type --delay 30 'rssmra 80a01 h501u'"));
     ASSERT_TRUE(xdotool("key Return"));
-    EXPECT_EQ("Codice valido.\r\nSesso: maschile.\r\nData di nascita: 1 gennaio 1980.\r\n"
+    EXPECT_EQ("Codice formalmente corretto.\r\nSesso: maschile.\r\nData di nascita: 1\xBA gennaio 1980.\r\n"
               "Luogo di nascita: Roma (RM), codice catastale H501.\r\nNon \xE8 un omocodice.\r\n",
-              wait_for_result("Codice valido."));
+              wait_for_result("formalmente corretto"));
     EXPECT_EQ(field(IDC_CHECK_INPUT), program->focused());
 
     ASSERT_TRUE(xdotool("key Escape"));
@@ -143,17 +145,19 @@ TEST_F(check_test, opens_with_its_shortcut_and_checks_an_omocode_and_a_wrong_che
     // A paste with spaces, in lower case.
     set_clipboard_text("  rssmra 85t10 a56nh ");
     ASSERT_TRUE(xdotool("key ctrl+v Return"));
-    EXPECT_EQ("Codice valido.\r\nSesso: maschile.\r\nData di nascita: 10 dicembre 1985.\r\n"
+    EXPECT_EQ("Codice formalmente corretto.\r\nSesso: maschile.\r\nData di nascita: 10 dicembre 1985.\r\n"
               "Luogo di nascita: San Giuliano Terme (PI), codice catastale A562.\r\n"
-              "\xC8 un omocodice, con lettere al posto delle cifre nella posizione 15; il codice base \xE8 "
+              "\xC8 un omocodice, con una lettera al posto della cifra in posizione 15; il codice base \xE8 "
               "RSSMRA85T10A562S.\r\n",
               wait_for_result("omocodice"));
 
     // The code checked stays selected: a code typed next replaces it.
     ASSERT_TRUE(xdotool("type --delay 30 RSSMRA80A01H501K"));
     ASSERT_TRUE(xdotool("key Return"));
-    EXPECT_EQ("L'ultimo carattere \xE8 \"K\", ma dovrebbe essere U: il codice contiene un errore. Confrontarlo "
-              "carattere per carattere con l'originale.\r\n",
+    EXPECT_EQ("Il codice non supera il controllo: con questi primi 15 caratteri il sedicesimo dovrebbe essere U, "
+              "non \"K\". Un carattere sbagliato in qualunque posizione d\xE0 lo stesso risultato: rileggere tutto il "
+              "codice sul documento da cui proviene (la tessera sanitaria o il certificato di attribuzione), invece "
+              "di correggere l'ultimo carattere.\r\n",
               wait_for_result("dovrebbe essere U"));
     EXPECT_EQ("RSSMRA80A01H501K", text_of(field(IDC_CHECK_INPUT)));
 
@@ -161,7 +165,7 @@ TEST_F(check_test, opens_with_its_shortcut_and_checks_an_omocode_and_a_wrong_che
     set_clipboard_text("RSSMRA80A01H501U\r\n");
     ASSERT_TRUE(xdotool("key ctrl+v Return"));
     EXPECT_EQ("RSSMRA80A01H501U", text_of(field(IDC_CHECK_INPUT)));
-    EXPECT_EQ("Codice valido.", wait_for_result("Codice valido.").substr(0, 14));
+    EXPECT_EQ("Codice formalmente corretto.\r\n", wait_for_result("formalmente").substr(0, 30));
 
     // Tab goes round the code, "Verifica", the result and "Chiudi".
     for (int expected : {IDC_CHECK_VERIFY, IDC_CHECK_RESULT, IDCANCEL, IDC_CHECK_INPUT}) {
@@ -182,22 +186,32 @@ TEST_F(check_test, compares_with_the_code_that_the_form_computed)
     ASSERT_EQ("RSSMRA80A01H501U", program->text(IDC_CODE));
     const std::string form = form_texts();
     open_by_command();
+    // A code with a problem of its own says nothing sure about a person:
+    // it is not compared (null).
     const struct { const char *code, *last; } cases[] = {
         {"RSSMRA80A01H501U", "\xC8 il codice calcolato nel modulo."},
         {"RSS MRA 80A01 H501U", "\xC8 il codice calcolato nel modulo."},
         {"RSSMRA80A01H50MM", "\xC8 un omocodice del codice calcolato nel modulo, RSSMRA80A01H501U."},
-        {"RSSMRA80A01F205U",
+        {"RSSMRA80A01F205X",
          "\xC8 diverso dal codice calcolato nel modulo, RSSMRA80A01H501U, nei caratteri del luogo di nascita."},
-        {"RSSMRA80A01H501X",
-         "\xC8 diverso dal codice calcolato nel modulo, RSSMRA80A01H501U, nel carattere di controllo."},
-        {"VRDGPP75B02F205Z",
+        {"VRDGPP75B02F205E",
          "\xC8 diverso dal codice calcolato nel modulo, RSSMRA80A01H501U, nei caratteri del cognome, del nome, "
          "della data di nascita (con il sesso) e del luogo di nascita."},
+        {"RSSMRA80A01H501X", nullptr},
+        {"", nullptr},
+        {"RSSMRA80A01H501", nullptr},
+        {"RSSMRA80A01H501UU", nullptr},
+        {"RSSMRA80A32H501U", nullptr},
     };
     for (const auto &c : cases) {
         const std::string result = verify(c.code);
-        EXPECT_NE(std::string::npos, result.find(std::string("\r\n\r\n") + c.last + "\r\n")) << c.code << ":\n"
-                                                                                            << result;
+        if (c.last == nullptr) {
+            EXPECT_EQ(std::string::npos, result.find("modulo")) << c.code << ":\n" << result;
+            EXPECT_EQ(std::string::npos, result.find("\r\n\r\n")) << c.code << ":\n" << result;
+        } else {
+            EXPECT_NE(std::string::npos, result.find(std::string("\r\n\r\n") + c.last + "\r\n")) << c.code << ":\n"
+                                                                                                << result;
+        }
     }
     EXPECT_EQ(form, form_texts());
     EXPECT_EQ("RSSMRA80A01H501U", clipboard_text());
@@ -252,8 +266,68 @@ TEST_F(check_test, calls_a_day_of_no_century_invalid)
 {
     start({{"comuni.txt", fixture_comuni}, {"comuni-codici.txt", fixture_codes}});
     open_by_command();
-    EXPECT_EQ("Il 29 febbraio non esiste n\xE9 nel 1901 n\xE9 nel 2001.\r\n", verify("RSSMRA01B29H501Z"));
-    EXPECT_EQ("Il 29 febbraio non esiste n\xE9 nel 1997 n\xE9 nel 2097.\r\n", verify("rss mra 97b69 h501d"));
+    const std::string wrong = ": la data di nascita, nelle posizioni 7-11, contiene un errore. Controllare il codice "
+                              "sul documento da cui proviene (la tessera sanitaria o il certificato di attribuzione)."
+                              "\r\n";
+    EXPECT_EQ("Il 29 febbraio non esiste n\xE9 nel 1901 n\xE9 nel 2001" + wrong, verify("RSSMRA01B29H501Z"));
+    EXPECT_EQ("Il 29 febbraio non esiste n\xE9 nel 1997 n\xE9 nel 2097" + wrong, verify("rss mra 97b69 h501d"));
+}
+
+// A code pasted from a web page, read as the field holds it in Unicode:
+// the zero-width space, the thin space and the narrow no-break space that
+// the user does not see count as spaces; a Cyrillic or Greek letter that
+// looks like a Latin one is named, with what to do.
+TEST_F(check_test, reads_a_pasted_code_in_unicode)
+{
+    start({{"comuni.txt", fixture_comuni}, {"comuni-codici.txt", fixture_codes}});
+    open_by_command();
+    const char *const by_hand = ": scrivere il codice a mano invece di incollarlo.\r\n";
+    const struct { std::wstring pasted; std::string result; } cases[] = {
+        {L"RSSMRA\u200B80A01H501U", "Codice formalmente corretto.\r\n"},
+        {L"RSS\u2009MRA\u200980A01\u2009H501U", "Codice formalmente corretto.\r\n"},
+        {L"RSS\u202FMRA\u202F80A01\u202FH501U\u200D", "Codice formalmente corretto.\r\n"},
+        {L"\uFEFFrssmra\u00A080a01\u3000h501u", "Codice formalmente corretto.\r\n"},
+        {L"RSSMRA80A01\u041D501U", "In posizione 12 c'\xE8 una lettera cirillica simile a \"H\""s + by_hand},
+        {L"RSSMRA80\u039101H501U", "In posizione 9 c'\xE8 una lettera greca simile a \"A\""s + by_hand},
+        {L"RSSMRA80A01H50\u2212U",
+         "In posizione 15 c'\xE8 un carattere che in un codice fiscale non pu\xF2 stare (U+2212)"s + by_hand},
+    };
+    for (const auto &c : cases) {
+        SendMessageA(field(IDC_CHECK_INPUT), WM_SETTEXT, 0, reinterpret_cast<LPARAM>(""));
+        set_clipboard_unicode(c.pasted);
+        SendMessageA(field(IDC_CHECK_INPUT), WM_PASTE, 0, 0);
+        SendMessageA(window, WM_COMMAND, MAKEWPARAM(IDC_CHECK_VERIFY, BN_CLICKED),
+                     reinterpret_cast<LPARAM>(field(IDC_CHECK_VERIFY)));
+        const std::string result = text_of(field(IDC_CHECK_RESULT));
+        EXPECT_EQ(c.result, result.substr(0, c.result.size())) << c.result;
+    }
+}
+
+// Each problem that the code itself has ends with what to check and where;
+// a valid code whose place the list has not got says so in its verdict.
+TEST_F(check_test, says_what_to_do_after_each_problem)
+{
+    start({{"comuni.txt", fixture_comuni}, {"comuni-codici.txt", fixture_codes}});
+    open_by_command();
+    const char *const document = "sul documento da cui proviene (la tessera sanitaria o il certificato di attribuzione)";
+    const struct { const char *code, *problem; } cases[] = {
+        {"RSSMR480A01H501U", "Il carattere in posizione 6 \xE8 \"4\", ma dovrebbe essere una lettera. Controllare il "
+                             "codice "},
+        {"RSSMRA80F01H501U", "La lettera del mese, in posizione 9, \xE8 \"F\""},
+        {"RSSMRA80A32H501C", "Il giorno di nascita, nelle posizioni 10 e 11, vale 32"},
+        {"RSSMRA80D31H501D", "Il mese di aprile non ha 31 giorni"},
+        {"RSSMRA80A01H501K", "Il codice non supera il controllo"},
+    };
+    for (const auto &c : cases) {
+        const std::string result = verify(c.code);
+        EXPECT_EQ(0u, result.find(c.problem)) << c.code << ":\n" << result;
+        EXPECT_NE(std::string::npos, result.find(document)) << c.code << ":\n" << result;
+        EXPECT_EQ(".\r\n", result.substr(result.size() - 3)) << c.code;
+    }
+    const std::string unknown = "Codice formalmente corretto, ma il codice catastale H999, nelle posizioni 12-15, non "
+                                "corrisponde a nessun comune o stato estero dell'elenco: controllarlo sul documento."
+                                "\r\n";
+    EXPECT_EQ(unknown, verify("RSSMRA80A01H999G").substr(0, unknown.size()));
 }
 
 // The top-level check windows of the program, visible or not.
@@ -293,7 +367,7 @@ TEST_F(check_test, posted_commands_leave_one_window)
     // them has run, so have they.
     PostMessageA(window, WM_COMMAND, MAKEWPARAM(IDC_CHECK_VERIFY, BN_CLICKED),
                  reinterpret_cast<LPARAM>(field(IDC_CHECK_VERIFY)));
-    EXPECT_NE(std::string::npos, wait_for_result("Codice valido.").find("Codice valido."));
+    EXPECT_NE(std::string::npos, wait_for_result("formalmente corretto").find("Codice formalmente corretto"));
     EXPECT_EQ(std::vector<HWND>{window}, check_windows(*program));
     // Closed, the window opens again on the next command.
     SendMessageA(window, WM_COMMAND, IDCANCEL, 0);
@@ -309,10 +383,11 @@ TEST_F(check_test, reads_the_places_of_the_codes_only_when_first_needed)
 {
     start({{"comuni.txt", fixture_comuni}});
     open_by_command();
-    EXPECT_EQ("Codice valido.\r\nSesso: maschile.\r\nData di nascita: 1 gennaio 1980.\r\n"
-              "Luogo di nascita: codice catastale H501. Il nome del luogo non \xE8 disponibile: il file "
-              "comuni-codici.txt manca o \xE8 vuoto, e deve trovarsi nella stessa cartella di comuni.txt. "
-              "Reinstallare Velmaroc per ripristinarlo.\r\nNon \xE8 un omocodice.\r\n",
+    EXPECT_EQ("Codice formalmente corretto, ma Velmaroc non pu\xF2 controllare il codice catastale H501, nelle "
+              "posizioni 12-15: il file comuni-codici.txt manca o \xE8 vuoto.\r\nSesso: maschile.\r\n"
+              "Data di nascita: 1\xBA gennaio 1980.\r\n"
+              "Luogo di nascita: codice catastale H501. Per il nome del luogo serve il file comuni-codici.txt nella "
+              "cartella di Velmaroc.exe: reinstallare Velmaroc per ripristinarlo.\r\nNon \xE8 un omocodice.\r\n",
               verify("RSSMRA80A01H501U"));
     SendMessageA(window, WM_COMMAND, IDCANCEL, 0);
     program.reset();
@@ -381,13 +456,14 @@ TEST_F(check_test, reads_the_codes_of_the_changes_of_2026_back_to_their_places)
 {
     start({{"comuni.txt", fixture_comuni}, {"comuni-codici.txt", shipped_file("comuni-codici.txt")}});
     open_by_command();
-    const struct { const char *code, *date, *place; } cases[] = {
+    const struct { const char *code, *date, *place, *verdict = "Codice formalmente corretto."; } cases[] = {
         {"RSSMRA26B21M439M",
          "Data di nascita: 21 febbraio 2026 (nel 1926 il codice catastale del luogo non era in uso).",
          "Luogo di nascita: Castegnero Nanto (VI), codice catastale M439."},
         {"RSSMRA26B20M439N", "Data di nascita: 20 febbraio 2026 o 20 febbraio 1926.",
-         "Luogo di nascita: Castegnero Nanto (VI), codice catastale M439; il codice catastale non era in uso "
-         "n\xE9 nel 1926 n\xE9 nel 2026."},
+         "Luogo di nascita: Castegnero Nanto (VI), codice catastale M439.",
+         "Codice formalmente corretto, ma il codice catastale M439, nelle posizioni 12-15, non era in uso n\xE9 nel "
+         "1926 n\xE9 nel 2026, i due anni di nascita possibili: controllarlo sul documento."},
         {"RSSMRA26B20C056R", "Data di nascita: 20 febbraio 2026 o 20 febbraio 1926.",
          "Luogo di nascita: Castegnero (VI), codice catastale C056."},
         {"RSSMRA26B21C056Q",
@@ -402,17 +478,17 @@ TEST_F(check_test, reads_the_codes_of_the_changes_of_2026_back_to_their_places)
          "Data di nascita: 31 gennaio 1926 (nel 2026 il codice catastale del luogo non era in uso).",
          "Luogo di nascita: Lirio (PV), codice catastale E608; il codice catastale \xE8 stato in uso fino al "
          "30 gennaio 2026."},
-        {"RSSMRA80A01Z231H", "Data di nascita: 1 gennaio 1980.",
+        {"RSSMRA80A01Z231H", "Data di nascita: 1\xBA gennaio 1980.",
          "Luogo di nascita: Macao (stato estero), codice catastale Z231."},
     };
     for (const auto &c : cases) {
-        const std::string expected = std::string("Codice valido.\r\nSesso: maschile.\r\n") + c.date + "\r\n" + c.place +
+        const std::string expected = std::string(c.verdict) + "\r\nSesso: maschile.\r\n" + c.date + "\r\n" + c.place +
                                      "\r\nNon \xE8 un omocodice.\r\n";
         if (&c == cases && real_input_available()) {
             ASSERT_TRUE(wait_until([&] { return program->focused() == field(IDC_CHECK_INPUT); }, 3000));
             ASSERT_TRUE(xdotool(std::string("type --delay 30 ") + c.code));
             ASSERT_TRUE(xdotool("key Return"));
-            EXPECT_EQ(expected, wait_for_result("Codice valido.")) << c.code;
+            EXPECT_EQ(expected, wait_for_result("formalmente corretto")) << c.code;
         } else {
             EXPECT_EQ(expected, verify(c.code)) << c.code;
         }

@@ -429,4 +429,27 @@ TEST(dated_test, reads_a_damaged_file_as_far_as_it_is_sound)
     });
 }
 
+// The warning for a ceased place writes the last day as Italian writes it
+// after "fino al": the first of a month as "1º", the 8th and the 11th with
+// the article elided. The days are a fixture's.
+TEST(dated_test, writes_the_last_day_of_a_ceased_place_after_its_preposition)
+{
+    Program program(std::vector<DataFile>{
+        {"comuni.txt", "ROMA\tH501\r\nACQUACANINA\tA031\r\nJUGOSLAVIA\tZ118\r\nURSS\tZ135\r\n"},
+        {"comuni-periodi.txt", "A031\t1924-01-11\nZ118\t1927-06-01\nZ135\t1938-01-08\n"}});
+    ASSERT_TRUE(program.wait_for_window());
+    const struct { const char *place, *until; } cases[] = {
+        {"Acquacanina", "fino all'11 gennaio 1924, prima della data di nascita."},
+        {"Jugoslavia", "fino al 1\xBA giugno 1927, prima della data di nascita."},
+        {"URSS", "fino all'8 gennaio 1938, prima della data di nascita."},
+    };
+    for (const auto &c : cases) {
+        program.press(IDC_RESET);
+        fill_form(program, {"Rossi", "Mario", 1, 1, "1980", 'm', c.place});
+        const auto warning = program.press(IDC_CALCULATE);
+        ASSERT_TRUE(warning.has_value()) << c.place;
+        EXPECT_NE(std::string::npos, warning->text.find(c.until)) << warning->text;
+    }
+}
+
 } // namespace

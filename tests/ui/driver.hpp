@@ -164,6 +164,8 @@ void fill_form(const Program &program, const Person &person);
 std::optional<std::string> clipboard_text();
 // Puts `text` on the clipboard as CF_TEXT.
 void set_clipboard_text(const std::string &text);
+// Puts `text` on the clipboard as CF_UNICODETEXT, as a web browser copies.
+void set_clipboard_unicode(const std::wstring &text);
 
 // Real input on the X display, in driver_x_input.cpp.
 

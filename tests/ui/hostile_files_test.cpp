@@ -41,7 +41,7 @@ constexpr SIZE_T memory_margin = 64 * mib;
 const char roma_code[] = "RSSMRA80A01H501U";  // Rossi Mario, 1 January 1980, Roma
 const char roma_span[] = "H501\tRoma\tRM\t1884-09-11\t9999-12-31\r\n";
 // What the check says of a place when no span of comuni-codici.txt could be used.
-const char no_place[] = "Luogo di nascita: codice catastale H501. Il nome del luogo non \xE8 disponibile";
+const char no_place[] = "Luogo di nascita: codice catastale H501. Per il nome del luogo serve il file";
 
 struct HostileCase {
     const char *why;
@@ -54,10 +54,16 @@ struct HostileCase {
 
 std::vector<HostileCase> hostile_cases()
 {
-    const char *const too_large = "Il file 'comuni.txt' \xE8 troppo grande (pi\xF9 di 4 MB): non \xE8 un elenco dei comuni."
-                                 "\nRimettere accanto a Velmaroc.exe il file comuni.txt di Velmaroc, oppure reinstallare Velmaroc.";
-    const char *const unusable = "Il file 'comuni.txt' non contiene nessun comune con il suo codice catastale."
-                                "\nRimettere accanto a Velmaroc.exe il file comuni.txt di Velmaroc, oppure reinstallare Velmaroc.";
+    const char *const next_step = "\nPer ripristinare il file comuni.txt di Velmaroc nella cartella di Velmaroc.exe, "
+                                  "reinstallare Velmaroc oppure estrarlo di nuovo dall'archivio di Velmaroc.";
+    static const std::string too_large_text =
+        std::string("Il file 'comuni.txt' \xE8 troppo grande (pi\xF9 di 4 MB) e Velmaroc non lo legge: l'elenco dei "
+                    "comuni di Velmaroc \xE8 molto pi\xF9 piccolo.") + next_step;
+    static const std::string unusable_text =
+        std::string("Il file 'comuni.txt' non contiene nessuna riga con il nome di un comune seguito dal codice "
+                    "catastale: \xE8 vuoto, danneggiato o non \xE8 quello di Velmaroc.") + next_step;
+    const char *const too_large = too_large_text.c_str();
+    const char *const unusable = unusable_text.c_str();
     return {
         {"a list over its bound", {{"comuni.txt", repeated("ROMA\tH501\r\n", list_bound)}}, too_large},
         {"an empty list", {{"comuni.txt", ""}}, unusable},
