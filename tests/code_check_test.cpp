@@ -370,8 +370,8 @@ const SentenceCase sentence_cases[] = {
      "Codice formalmente corretto, ma il codice catastale Z105, nelle posizioni 12-15, non era in uso il giorno "
      "della nascita: controllarlo sul documento.",
      "Data di nascita: 11 gennaio 1995.",
-     "Luogo di nascita: Cecoslovacchia (stato estero), codice catastale Z105; il codice catastale \xE8 stato in uso "
-     "fino al 31 dicembre 1992, prima della data di nascita.",
+     "Luogo di nascita: Cecoslovacchia (stato estero), codice catastale Z105; la Cecoslovacchia \xE8 esistita fino "
+     "al 31 dicembre 1992, prima della data di nascita.",
      "Non \xE8 un omocodice."},
     {"RSSMRA85T10A56NH",
      "Codice formalmente corretto, ma il codice catastale A562, nelle posizioni 12-15, non corrisponde a nessun "
