@@ -10,6 +10,7 @@
 #include "code_history.hpp"
 #include "code_places.hpp"
 #include "file_bytes.hpp"
+#include "latin_letters.hpp"
 #include "fiscal_code.hpp"
 #include "name.hpp"
 
@@ -169,7 +170,7 @@ struct TypedCode {
             char byte = cp1252_byte(character);
             // The five bytes that write no character stand for the control
             // characters of their numbers, as Windows reads them both ways.
-            if (character >= 0x80 && character < 0xA0 && cp1252_character(static_cast<char>(character)) == character)
+            if (character >= 0x80 && character < 0xA0 && windows_1252_character(static_cast<char>(character)) == character)
                 byte = static_cast<char>(character);
             if (byte == unwritable && character != 0x7F) {
                 foreign[length] = character;
@@ -200,7 +201,7 @@ CodeCheck check(std::string_view text, CalendarDate today)
 {
     TypedCode typed;
     for (const char byte : text)
-        typed.add(cp1252_character(byte));
+        typed.add(windows_1252_character(byte));
     return check_typed(typed, today);
 }
 

@@ -15,6 +15,7 @@
 #include "code_check.hpp"
 #include "code_places.hpp"
 #include "file_bytes.hpp"
+#include "latin_letters.hpp"
 #include "fiscal_code.hpp"
 #include "fuzz_input.hpp"
 #include "municipality_register.hpp"
@@ -65,7 +66,7 @@ void check_any(std::string_view text, CalendarDate today)
     // The same characters in UTF-16, as the check field gives them.
     std::u16string unicode;
     for (const char byte : text)
-        unicode += static_cast<char16_t>(cp1252_character(byte));
+        unicode += static_cast<char16_t>(windows_1252_character(byte));
     const CodeCheck same = check(std::u16string_view(unicode), today);
     if (same.problem != checked.problem || same.length != checked.length ||
         std::strcmp(same.code, checked.code) != 0 || same.position != checked.position || same.foreign != 0)

@@ -2,6 +2,7 @@
 #include "file_bytes.hpp"
 
 #include "calendar.hpp"
+#include "latin_letters.hpp"
 #include "name.hpp"
 
 #include <cstdio>
@@ -42,37 +43,12 @@ FileRead read_file_bytes(const char *path, std::string &bytes, size_t limit)
     return FileRead::read;
 }
 
-namespace {
-
-// The Windows-1252 bytes 0x80 to 0x9F and the characters they write; the
-// bytes 0xA0 to 0xFF write the characters of the same number.
-constexpr struct { unsigned short character; unsigned char byte; } cp1252_high[] = {
-    {0x20AC, 0x80}, {0x201A, 0x82}, {0x0192, 0x83}, {0x201E, 0x84}, {0x2026, 0x85}, {0x2020, 0x86},
-    {0x2021, 0x87}, {0x02C6, 0x88}, {0x2030, 0x89}, {0x0160, 0x8A}, {0x2039, 0x8B}, {0x0152, 0x8C},
-    {0x017D, 0x8E}, {0x2018, 0x91}, {0x2019, 0x92}, {0x201C, 0x93}, {0x201D, 0x94}, {0x2022, 0x95},
-    {0x2013, 0x96}, {0x2014, 0x97}, {0x02DC, 0x98}, {0x2122, 0x99}, {0x0161, 0x9A}, {0x203A, 0x9B},
-    {0x0153, 0x9C}, {0x017E, 0x9E}, {0x0178, 0x9F},
-};
-
-} // namespace
-
 char cp1252_byte(unsigned long character)
 {
-    if (character < 0x80 || (character >= 0xA0 && character <= 0xFF))
-        return static_cast<char>(character);
-    for (const auto &high : cp1252_high)
-        if (high.character == character)
-            return static_cast<char>(high.byte);
-    return unwritable;
-}
-
-char32_t cp1252_character(char byte)
-{
-    const unsigned char value = static_cast<unsigned char>(byte);
-    for (const auto &high : cp1252_high)
-        if (high.byte == value)
-            return high.character;
-    return value;
+    if (character == 0)
+        return '\0';
+    const int byte = character > 0x10FFFF ? -1 : windows_1252_byte(static_cast<char32_t>(character));
+    return byte < 0 ? unwritable : static_cast<char>(byte);
 }
 
 namespace {

@@ -54,13 +54,9 @@ struct DataLines {
 constexpr char unwritable = 0x7F;
 
 // The Windows-1252 byte of the Unicode character `character`, or unwritable
-// for one that Windows-1252 has not got.
+// for one that Windows-1252 has not got (windows_1252_byte's, as the
+// readers want it).
 char cp1252_byte(unsigned long character);
-
-// The Unicode character that the Windows-1252 byte `byte` writes; the five
-// bytes that write none (0x81, 0x8D, 0x8F, 0x90, 0x9D) give the control
-// character of the same number, as Windows reads them.
-char32_t cp1252_character(char byte);
 
 // True for the control bytes, 0x00 to 0x1F and 0x7F, which no name holds:
 // a line end, a TAB, a NUL among them.

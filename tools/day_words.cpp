@@ -10,6 +10,7 @@
 
 #include "calendar.hpp"
 #include "file_bytes.hpp"
+#include "latin_letters.hpp"
 
 namespace {
 
@@ -18,7 +19,7 @@ std::string utf8_of(const std::string &text)
 {
     std::string utf8;
     for (const char byte : text) {
-        const char32_t character = cp1252_character(byte);
+        const char32_t character = windows_1252_character(byte);
         if (character < 0x80) {
             utf8 += static_cast<char>(character);
         } else if (character < 0x800) {

@@ -143,8 +143,9 @@ test('key names are written in capitals, as Italian Windows writes them', async 
 
 test('a quoted message stands in «», with no full stop doubled after it', async () => {
     const text = await main_text();
-    // A sentence of the program in straight quotes ends with its stop inside them.
-    assert.deepEqual(text.match(/"[^"\n]*[.!]"/g) ?? [], [], 'messages quoted in straight quotes');
+    // A sentence of the program in straight quotes ends with its stop inside
+    // them; a word with its stop ("S.") is an abbreviation, not a sentence.
+    assert.deepEqual(text.match(/"[^"\n]* [^"\n]*[.!]"/g) ?? [], [], 'messages quoted in straight quotes');
     assert.deepEqual(text.match(/[.!]["\u00bb]\./g) ?? [], [], 'a full stop after a quoted one');
     assert.ok((text.match(/\u00ab/g) ?? []).length > 5, 'the page quotes no message in \u00ab\u00bb');
     assert.equal((text.match(/\u00ab/g) ?? []).length, (text.match(/\u00bb/g) ?? []).length, 'a \u00ab without its \u00bb');
