@@ -293,13 +293,13 @@ int read_places(const char *path)
 const HostileFile hostile_files[] = {
     {"comuni.txt", municipality_file_max, "A\tA0\n", load_municipalities, reset_register},
     {"comuni.txt", municipality_file_max, "\n", load_municipalities, reset_register},
-    {"comuni-periodi.txt", companion_file_max, "\n", read_dated, free_dated_codes},
-    {"comuni-periodi.txt", companion_file_max, "A\tA001 1900-01-01 1999-12-31 RM\n", read_dated, free_dated_codes},
-    {"comuni-codici.txt", companion_file_max, "\n", read_places, free_code_places},
-    {"comuni-codici.txt", companion_file_max, "A001\tA\tRM\t1900-01-01\t1999-12-31\n", read_places,
+    {"comuni-periodi.txt", dated_file_max, "\n", read_dated, free_dated_codes},
+    {"comuni-periodi.txt", dated_file_max, "A\tA001 1900-01-01 1999-12-31 RM\n", read_dated, free_dated_codes},
+    {"comuni-codici.txt", code_places_file_max, "\n", read_places, free_code_places},
+    {"comuni-codici.txt", code_places_file_max, "A001\tA\tRM\t1900-01-01\t1999-12-31\n", read_places,
      free_code_places},
-    {"comuni-nomi.txt", companion_file_max, "\n", load_names, [] {}},
-    {"comuni-nomi.txt", companion_file_max, "Citt\xC3\xA0\n", load_names, [] {}},
+    {"comuni-nomi.txt", place_names_file_max, "\n", load_names, [] {}},
+    {"comuni-nomi.txt", place_names_file_max, "Citt\xC3\xA0\n", load_names, [] {}},
 };
 
 // One reader on one file of the table: the file is written once, as near

@@ -164,11 +164,25 @@ int load_municipalities(const char *path)
     std::string bytes;
     switch (read_file_bytes(path, bytes, municipality_file_max)) {
     case FileRead::missing:   return list_missing;
-    case FileRead::too_large: return list_too_large;
-    case FileRead::read:      break;
+    case FileRead::too_large:  return list_too_large;
+    case FileRead::unreadable: return list_unreadable;
+    case FileRead::read:       break;
     }
     make_data_text(bytes);
     return add_municipalities(bytes) > 0 ? 1 : list_unusable;
+}
+
+int load_municipality_list(std::string &path)
+{
+    for (const std::string &tried : data_file_paths(municipality_file_name)) {
+        const int loaded = load_municipalities(tried.c_str());
+        if (loaded != list_missing) {
+            path = tried;
+            return loaded;
+        }
+    }
+    path.clear();
+    return list_missing;
 }
 
 bool read_code_key(const std::string &key, CadastralCode &code)

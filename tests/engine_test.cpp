@@ -77,6 +77,30 @@ TEST(name_test, reads_each_byte_s_letter_as_the_canonical_form_writes_it)
     }
 }
 
+// A name field with no letter would compose XXX, a code of nobody; spaces
+// alone are no name at all.
+TEST(name_test, tells_names_without_a_letter)
+{
+    const struct { const char *typed; NameLetters letters; } cases[] = {
+        {"", NameLetters::blank},
+        {"   ", NameLetters::blank},
+        {" \xA0 ", NameLetters::blank},
+        {"'''", NameLetters::no_letter},
+        {"1234", NameLetters::no_letter},
+        {"---", NameLetters::no_letter},
+        {" - ' . ", NameLetters::no_letter},
+        {"\t", NameLetters::no_letter},
+        {"12\n" "Rossi", NameLetters::no_letter},  // nothing after a line end is read
+        {"D'", NameLetters::letters},
+        {"  x", NameLetters::letters},
+        {"\xE0", NameLetters::letters},  // a letter with a diacritic
+        {"\xC8", NameLetters::letters},
+        {"O'Neil-3", NameLetters::letters},
+    };
+    for (const auto &c : cases)
+        EXPECT_EQ(c.letters, name_letters(c.typed)) << '"' << c.typed << '"';
+}
+
 TEST(name_test, classifies_letters)
 {
     const char *vowels = "AEIOU";

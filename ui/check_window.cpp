@@ -79,15 +79,18 @@ void add_check_menu_item(HWND main_window)
     AppendMenuA(menu, MF_STRING, IDM_CHECK_CODE, check_menu_text);
 }
 
+HWND check_window()
+{
+    return check_dialog;
+}
+
 void check_code_command(HWND main_window)
 {
-    // The command comes while the window is open too (another program can
-    // post it): it brings that window forward rather than open one inside it.
-    if (check_dialog != nullptr) {
-        SetForegroundWindow(check_dialog);
-        BringWindowToTop(check_dialog);
+    // The command comes while the window or a warning is open too (another
+    // program can post it): it brings that window forward rather than open
+    // one inside it.
+    if (bring_open_window_forward(main_window))
         return;
-    }
     DialogBoxParamA(GetModuleHandleA(nullptr), MAKEINTRESOURCEA(IDD_CHECK_CODE), main_window, check_dialog_proc, 0);
 }
 

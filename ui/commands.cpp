@@ -4,6 +4,9 @@
 #include <cstring>
 #include <string>
 
+// Before <windows.h>, whose type `byte` the names' helpers would shadow.
+#include "name.hpp"
+
 #include "velmaroc.hpp"
 
 #include "calendar.hpp"
@@ -14,9 +17,11 @@
 
 namespace {
 
+bool warning_open = false;  // a warning of the form is shown, and waits for its OK
+
 void warn(HWND main_window, const char *text)
 {
-    MessageBoxA(main_window, text, "Attenzione", MB_OK | MB_ICONWARNING);
+    show_warning(main_window, text);
 }
 
 // The selected index of a list, or CB_ERR when none is selected or the
@@ -87,7 +92,39 @@ std::string form_inputs(HWND main_window)
     return inputs;
 }
 
+// The warning for a surname or first name field that holds no letter, or
+// null when it holds one. `empty` is the warning for a field left empty
+// or holding spaces alone, `no_letter` the one for a field without a letter.
+const char *name_warning(const std::string &text, const char *empty, const char *no_letter)
+{
+    switch (name_letters(text.c_str())) {
+    case NameLetters::blank:     return empty;
+    case NameLetters::no_letter: return no_letter;
+    case NameLetters::letters:   break;
+    }
+    return nullptr;
+}
+
 } // namespace
+
+void show_warning(HWND main_window, const char *text)
+{
+    warning_open = true;
+    MessageBoxA(main_window, text, "Attenzione", MB_OK | MB_ICONWARNING);
+    warning_open = false;
+}
+
+bool bring_open_window_forward(HWND main_window)
+{
+    HWND open = warning_open ? GetLastActivePopup(main_window) : check_window();
+    if (!warning_open && open == nullptr)
+        return false;
+    if (open != nullptr && open != main_window) {
+        SetForegroundWindow(open);
+        BringWindowToTop(open);
+    }
+    return true;
+}
 
 std::string current_form_code(HWND main_window)
 {
@@ -99,12 +136,18 @@ std::string current_form_code(HWND main_window)
 
 void calculate_command(HWND main_window)
 {
+    // A name of spaces alone is no name; one of apostrophes, hyphens or
+    // digits alone gives no letter and would compose XXX, a code of nobody.
     const std::string surname = field_text(form_control(IDC_SURNAME));
-    if (surname.empty())
-        return warn(main_window, "Nessun cognome inserito!");
+    if (const char *warning = name_warning(surname, "Nessun cognome inserito!",
+                                           "Il cognome non contiene nessuna lettera.\nScrivere il cognome con le "
+                                           "sue lettere, come nel documento d'identit\xE0."))
+        return warn(main_window, warning);
     const std::string first_name = field_text(form_control(IDC_NAME));
-    if (first_name.empty())
-        return warn(main_window, "Nessun nome inserito!");
+    if (const char *warning = name_warning(first_name, "Nessun nome inserito!",
+                                           "Il nome non contiene nessuna lettera.\nScrivere il nome con le sue "
+                                           "lettere, come nel documento d'identit\xE0."))
+        return warn(main_window, warning);
 
     // Another program can add entries to a list and select one: an index
     // outside the table counts as no selection.

@@ -60,6 +60,10 @@ void on_command(HWND window, WPARAM wparam)
 {
     const int id = LOWORD(wparam);
     const bool clicked = HIWORD(wparam) == BN_CLICKED;
+    // One warning at a time: a command that comes while a warning or the
+    // check window is open only brings that window forward.
+    if ((id == IDC_CALCULATE || id == IDC_RESET || id == IDC_HELP) && bring_open_window_forward(window))
+        return;
     switch (id) {
     case IDC_MALE:
     case IDC_FEMALE:    if (clicked) sex_click(window, id); break;
@@ -104,7 +108,10 @@ LRESULT CALLBACK main_window_proc(HWND window, UINT message, WPARAM wparam, LPAR
     // Enter in any field presses "CALCOLA", which keeps its look: the dialog
     // navigation asks for the default button, which is never drawn as one.
     case DM_GETDEFID: return MAKELRESULT(IDC_CALCULATE, DC_HASDEFID);
-    case WM_HELP:    help_command(window); return TRUE;
+    case WM_HELP:
+        if (!bring_open_window_forward(window))
+            help_command(window);
+        return TRUE;
     case WM_SYSCOMMAND:
         if ((wparam & 0xFFF0) == IDM_CHECK_CODE) {
             check_code_command(window);
