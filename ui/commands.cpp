@@ -10,6 +10,7 @@
 #include "velmaroc.hpp"
 
 #include "calendar.hpp"
+#include "check_sentences.hpp"
 #include "companion_files.hpp"
 #include "dated_register.hpp"
 #include "fiscal_code.hpp"
@@ -103,6 +104,42 @@ const char *name_warning(const std::string &text, const char *empty, const char 
     case NameLetters::letters:   break;
     }
     return nullptr;
+}
+
+// The line that follows "Luogo di nascita non trovato!" when the list had
+// lines that it could not read: how many, of which file, and the first,
+// so that whoever edited the list finds the mistake; empty without them.
+std::string refused_lines_note()
+{
+    const RefusedLines refused = refused_municipality_lines();
+    if (refused.count == 0)
+        return std::string();
+    const std::string file = shown_data_path(list_path);
+    char text[160];
+    if (refused.count == 1)
+        std::snprintf(text, sizeof text, "\nLa riga %d del file ", refused.first_line);
+    else
+        std::snprintf(text, sizeof text, "\n%d righe del file ", refused.count);
+    std::string note = text + file;
+    if (refused.count == 1)
+        return note + " non \xE8 stata letta: non \xE8 un nome seguito da un TAB e da un codice catastale.";
+    std::snprintf(text, sizeof text, " non sono state lette (la prima \xE8 la riga %d): non sono un nome seguito da "
+                  "un TAB e da un codice catastale.", refused.first_line);
+    return note + text;
+}
+
+// Reads the companion file `which` for "CALCOLA" (its first use, or again
+// while another program holds it); false, after a warning, when it is
+// there and cannot be used, since the code could then be wrong.
+bool companion_usable(HWND main_window, Companion which)
+{
+    const FileRead found = read_companion(which).file;
+    if (found != FileRead::unreadable && found != FileRead::too_large)
+        return true;
+    std::string problem = companion_problem(which, found);
+    problem[0] = 'I';
+    warn(main_window, ("Il codice fiscale non \xE8 stato calcolato.\n" + problem).c_str());
+    return false;
 }
 
 } // namespace
@@ -201,18 +238,24 @@ void calculate_command(HWND main_window)
     const std::string place = field_text(form_control(IDC_PLACE));
     if (place.empty())
         return warn(main_window, "Nessun luogo di nascita inserito!");
-    // A cadastral code typed as the place is taken on its own days; without
-    // the places' file it is known by the other two lists alone.
+    // The dated codes are read the first time "CALCOLA" needs them; without
+    // the file, or with lines that cannot be read, names are answered by the
+    // list alone. A cadastral code typed as the place is taken on its own
+    // days; without the places' file it is known by the other two lists
+    // alone. A file that is there but cannot be read stops the command, and
+    // is tried again at the next.
+    if (!companion_usable(main_window, Companion::dated_codes))
+        return;
     CadastralCode typed_code{};
-    if (read_typed_code(place.c_str(), typed_code))
-        read_companion(Companion::code_places);
+    if (read_typed_code(place.c_str(), typed_code) && !companion_usable(main_window, Companion::code_places))
+        return;
     // The code of the place on the day of birth; a place whose code had
     // ceased by then, with no successor known, is asked for as it is today.
     const PlaceAnswer answer = find_place_on(place.c_str(), year, month, day);
     if (answer.found == PlaceFound::ceased)
         return warn(main_window, ceased_place_warning(place, answer.ceased_day, answer.ceased_abroad).c_str());
     if (answer.found == PlaceFound::not_found)
-        return warn(main_window, "Luogo di nascita non trovato!");
+        return warn(main_window, ("Luogo di nascita non trovato!" + refused_lines_note()).c_str());
     // The composer reads the record's code alone.
     const MunicipalityRecord record{nullptr, answer.code.letter, answer.code.number, nullptr};
 

@@ -10,6 +10,23 @@
 #include "form_rows.hpp"
 #include "sex_choice.hpp"
 
+// The path of the municipality list that the program started with (UTF-8,
+// as data_file_paths gives it).
+extern std::string list_path;
+
+// The program's own path, and its folder with the separator at its end, in
+// the wide form that keeps every letter; empty when it cannot be had.
+std::wstring program_file_path();
+std::wstring program_folder_wide();
+// The UTF-8 text of a wide text.
+std::string utf8_of(const std::wstring &wide);
+// The program's folder in UTF-8, where the data files are sought after the
+// working folder.
+std::string program_folder_path();
+// A data file's path as a message shows it: its full path in Windows-1252,
+// a file of the working folder with that folder's path before it.
+std::string shown_data_path(const std::string &path);
+
 // The form's controls in creation order; all null until the form is built.
 extern HWND control_handles[form_control_count];
 

@@ -92,7 +92,9 @@ void run_once(const Subject &subject, char key, Samples &samples)
 {
     const std::string folder = make_data_folder(subject.files);
     const double started = now_ms();
-    auto program = std::make_unique<Program>(program_folder() + "\\" + subject.exe, folder);
+    auto program = std::make_unique<Program>(
+        (std::string(subject.exe).rfind("floor", 0) == 0 ? program_folder() : bare_program_folder()) + "\\" + subject.exe,
+        folder);
     HWND window = nullptr;
     for (const double until = started + 20000;;) {
         window = main_window_of(program->process.dwProcessId);

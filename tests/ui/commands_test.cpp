@@ -149,7 +149,7 @@ TEST_F(help_test, opens_the_page_beside_the_program_when_no_site_is_named)
     if (*VELMAROC_HELP_HOST != '\0')
         GTEST_SKIP() << "this build names the site " << VELMAROC_HELP_HOST;
     const std::string opened = open_help("Velmaroc.exe");
-    const std::string page = program_folder() + "\\aiuto\\index.html";
+    const std::string page = bare_program_folder() + "\\aiuto\\index.html";
     EXPECT_EQ(0, _stricmp(page.c_str(), path_of(opened).c_str())) << opened;
     EXPECT_NE(INVALID_FILE_ATTRIBUTES, GetFileAttributesA(page.c_str()));
 }
