@@ -9,6 +9,7 @@
 
 #include "velmaroc.hpp"
 
+#include "attempts.hpp"
 #include "calendar.hpp"
 #include "check_sentences.hpp"
 #include "companion_files.hpp"
@@ -33,32 +34,37 @@ int selected_index(HWND list, int count)
     return index >= 0 && index < count ? static_cast<int>(index) : CB_ERR;
 }
 
-// Hands `text` and its NUL to the clipboard as CF_TEXT, in a 17-byte block.
-// The block is released again when the clipboard cannot take it.
-void copy_to_clipboard(const char *text)
+// Hands `text` and its NUL to the clipboard as CF_TEXT, in a 17-byte block;
+// false when the clipboard did not take it. Another program can hold the
+// clipboard for a moment: it is tried again for about half a second. The
+// block is released again when the clipboard cannot take it.
+bool copy_to_clipboard(const char *text)
 {
     constexpr size_t block_size = 17;
     HGLOBAL block = GlobalAlloc(GMEM_MOVEABLE, block_size);
     if (block == nullptr)
-        return;
+        return false;
     char *bytes = static_cast<char *>(GlobalLock(block));
     if (bytes == nullptr) {
         GlobalFree(block);
-        return;
+        return false;
     }
     const size_t length = strnlen(text, block_size - 1);
     std::memcpy(bytes, text, length);
     std::memset(bytes + length, 0, block_size - length);
     GlobalUnlock(block);
 
-    if (!OpenClipboard(nullptr)) {
+    if (!attempt_with_pauses(clipboard_tries, [] { return OpenClipboard(nullptr) != FALSE; },
+                             [] { Sleep(clipboard_pause_ms); })) {
         GlobalFree(block);
-        return;
+        return false;
     }
     EmptyClipboard();
-    if (SetClipboardData(CF_TEXT, block) == nullptr)
+    const bool taken = SetClipboardData(CF_TEXT, block) != nullptr;
+    if (!taken)
         GlobalFree(block);
     CloseClipboard();
+    return taken;
 }
 
 // The warning for a place whose code had ceased before the day of birth,
@@ -262,9 +268,20 @@ void calculate_command(HWND main_window)
     const ComposedCode code =
         compose_fiscal_code(surname.c_str(), first_name.c_str(), day, month, year, sex, &record);
     SetDlgItemTextA(main_window, IDC_CODE, code.text);
-    copy_to_clipboard(code.text);
     computed_inputs = form_inputs(main_window);
     computed_code = code.text;
+    if (copy_to_clipboard(code.text))
+        return;
+    // Not copied: the Appunti still hold what was there before, which the
+    // user would otherwise paste. The code stays in the result field,
+    // selected there for CTRL+C; the field has the focus, which the window
+    // gives back to it when the warning closes.
+    HWND result = form_control(IDC_CODE);
+    SetFocus(result);
+    SendMessageA(result, EM_SETSEL, 0, -1);
+    warn(main_window, "Il codice fiscale non \xE8 stato copiato negli Appunti: un altro programma li tiene "
+                      "occupati.\nPer copiarlo a mano, selezionare il codice nel campo del risultato e premere "
+                      "CTRL+C.");
 }
 
 void reset_command(HWND main_window)
