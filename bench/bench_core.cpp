@@ -274,10 +274,13 @@ struct HostileFile {
     void (*release)();            // what empties its register
 };
 
+// Reads the names and sorts them, as the place field's first focus does.
 int load_names(const char *path)
 {
     std::vector<std::string> names;
-    return load_place_names(path, names).lines;
+    const int lines = load_place_names(path, names).lines;
+    sort_place_names(names);
+    return lines;
 }
 
 int read_dated(const char *path)
@@ -300,6 +303,7 @@ const HostileFile hostile_files[] = {
      free_code_places},
     {"comuni-nomi.txt", place_names_file_max, "\n", load_names, [] {}},
     {"comuni-nomi.txt", place_names_file_max, "Citt\xC3\xA0\n", load_names, [] {}},
+    {"comuni-nomi.txt", place_names_file_max, "A\n", load_names, [] {}},
 };
 
 // One reader on one file of the table: the file is written once, as near
@@ -334,6 +338,7 @@ BENCHMARK_CAPTURE(load_hostile, codes_of_bare_line_ends, 4)->Unit(benchmark::kMi
 BENCHMARK_CAPTURE(load_hostile, codes_of_shortest_spans, 5)->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(load_hostile, names_of_bare_line_ends, 6)->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(load_hostile, names_in_utf8, 7)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(load_hostile, names_of_one_letter, 8)->Unit(benchmark::kMillisecond);
 
 } // namespace
 

@@ -87,9 +87,14 @@ std::string companion_problem(Companion which, FileRead found)
         return format("il file %s c'\xE8 ma non si pu\xF2 leggere: forse \xE8 aperto in un altro programma, che "
                       "lo blocca. Chiudere il file in quel programma, oppure dargli il permesso di lettura, e "
                       "riprovare.", name);
-    case FileRead::too_large:
-        return format("il file %s \xE8 troppo grande (pi\xF9 di %zu MB): non \xE8 quello di Velmaroc. Reinstallare "
-                      "Velmaroc per ripristinarlo.", name, companion_file_bound(which) / (1024 * 1024));
+    case FileRead::too_large: {
+        // The bound in MB where it is whole megabytes, otherwise in KB.
+        const size_t bound = companion_file_bound(which);
+        const bool whole = bound % (1024 * 1024) == 0;
+        return format("il file %s \xE8 troppo grande (pi\xF9 di %zu %s): non \xE8 quello di Velmaroc. Reinstallare "
+                      "Velmaroc per ripristinarlo.", name, whole ? bound / (1024 * 1024) : bound / 1024,
+                      whole ? "MB" : "KB");
+    }
     case FileRead::missing:
     case FileRead::read:
         break;

@@ -11,12 +11,13 @@
 
 #include "file_bytes.hpp"
 
-// The most bytes of comuni-nomi.txt that the program reads: about five
+// The most bytes of comuni-nomi.txt that the program reads: about four
 // times the shipped file (186,766 bytes), room for every spelling that people
-// type, while a file at the bound of one-letter names is still read and
-// sorted at the first focus of the place field within a fifth of a second
-// (make bench-ui). A longer file is refused, and said to be too large.
-constexpr size_t place_names_file_max = 1024 * 1024;
+// type, while a file at the bound of one-letter names, the most names it
+// holds, is still read and sorted at the first focus of the place field
+// within a fifth of a second (make bench-ui; 1 MiB of them took 0.21 s). A
+// longer file is refused, and said to be too large.
+constexpr size_t place_names_file_max = 768 * 1024;
 
 // The names of `size` bytes of file content, in the file's order: each
 // line's bytes up to its first TAB (or its end), of the text as

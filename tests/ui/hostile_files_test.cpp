@@ -33,7 +33,7 @@ std::string binary(size_t size)
 
 constexpr size_t mib = 1024 * 1024;
 // The bounds of the program's data files, as its help gives them.
-constexpr size_t list_bound = 4 * mib, dated_bound = 1 * mib, names_bound = 1 * mib, codes_bound = 4 * mib;
+constexpr size_t list_bound = 4 * mib, dated_bound = 1 * mib, names_bound = 768 * 1024, codes_bound = 4 * mib;
 // What the program holds in memory with any small files, well over what it
 // needs (under Wine, about 24 MiB).
 constexpr SIZE_T memory_margin = 64 * mib;
