@@ -101,13 +101,13 @@ TEST_F(companion_files_test, seeks_the_list_in_the_working_folder_then_beside_th
 {
     ScratchFolder working, beside;
     WorkingDirectory here(working.path);
-    set_program_folder(beside.path.string() + "/");
+    set_program_folder(beside.path.string());
     std::string path;
     EXPECT_EQ(list_missing, load_municipality_list(path));
     EXPECT_EQ("", path);
     beside.write("comuni.txt", "ROMA\tH501\n");
     EXPECT_EQ(1, load_municipality_list(path));
-    EXPECT_EQ((beside.path / "comuni.txt").string(), path);
+    EXPECT_EQ(beside.path / "comuni.txt", std::filesystem::path(path));
     EXPECT_EQ('H', find_municipality("Roma")->code_letter);
     free_municipalities();
     working.write("comuni.txt", "ROMA\tA001\n");

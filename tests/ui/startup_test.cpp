@@ -116,7 +116,11 @@ TEST(startup_test, never_loads_a_dll_planted_beside_the_program)
     {
         Program program(exe, folder);
         EXPECT_TRUE(program.wait_for_window());
-        EXPECT_FALSE(program.press(IDC_HELP).has_value());
+        // The copy has no help page beside it: once the shell has run,
+        // "Aiuto" says that the page did not open.
+        const auto said = program.press(IDC_HELP);
+        ASSERT_TRUE(said.has_value());
+        EXPECT_EQ(0u, said->text.find("La guida non si \xE8 aperta")) << said->text;
         Sleep(300);
         EXPECT_EQ(INVALID_FILE_ATTRIBUTES, GetFileAttributesA(marker.c_str())) << "the planted DLL was loaded";
     }
