@@ -79,11 +79,6 @@ void add_check_menu_item(HWND main_window)
     AppendMenuA(menu, MF_STRING, IDM_CHECK_CODE, check_menu_text);
 }
 
-HWND check_window()
-{
-    return check_dialog;
-}
-
 void check_code_command(HWND main_window)
 {
     // The command comes while the window or a warning is open too (another
@@ -92,6 +87,18 @@ void check_code_command(HWND main_window)
     if (bring_open_window_forward(main_window))
         return;
     DialogBoxParamA(GetModuleHandleA(nullptr), MAKEINTRESOURCEA(IDD_CHECK_CODE), main_window, check_dialog_proc, 0);
+}
+
+bool bring_open_window_forward(HWND main_window)
+{
+    HWND open = warning_shown() ? GetLastActivePopup(main_window) : check_dialog;
+    if (!warning_shown() && open == nullptr)
+        return false;
+    if (open != nullptr && open != main_window) {
+        SetForegroundWindow(open);
+        BringWindowToTop(open);
+    }
+    return true;
 }
 
 bool is_check_code_shortcut(HWND main_window, const MSG &message)

@@ -157,16 +157,9 @@ void show_warning(HWND main_window, const char *text)
     warning_open = false;
 }
 
-bool bring_open_window_forward(HWND main_window)
+bool warning_shown()
 {
-    HWND open = warning_open ? GetLastActivePopup(main_window) : check_window();
-    if (!warning_open && open == nullptr)
-        return false;
-    if (open != nullptr && open != main_window) {
-        SetForegroundWindow(open);
-        BringWindowToTop(open);
-    }
-    return true;
+    return warning_open;
 }
 
 std::string current_form_code(HWND main_window)
@@ -275,7 +268,7 @@ void calculate_command(HWND main_window)
     // Not copied: the Appunti still hold what was there before, which the
     // user would otherwise paste. The code stays in the result field,
     // selected there for CTRL+C; the field has the focus, which the window
-    // gives back to it when the warning closes.
+    // gives back to it when it is activated again after the warning.
     HWND result = form_control(IDC_CODE);
     SetFocus(result);
     SendMessageA(result, EM_SETSEL, 0, -1);

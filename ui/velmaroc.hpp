@@ -78,11 +78,8 @@ std::string current_form_code(HWND main_window);
 
 // Shows a warning of the form ("Attenzione") and waits for its OK.
 void show_warning(HWND main_window, const char *text);
-// True while a warning or the check window is open, which it then brings
-// forward: "CALCOLA", "Reimposta", "Aiuto" and the check window's command
-// that arrive meanwhile (a key held down, a stuck mouse, a script) do
-// nothing else, so that no window opens inside another.
-bool bring_open_window_forward(HWND main_window);
+// True while a warning of show_warning is open.
+bool warning_shown();
 
 // The form's commands.
 void calculate_command(HWND main_window);
@@ -122,5 +119,8 @@ void check_code_command(HWND main_window);
 // True for the key press of the check window's shortcut, Ctrl+K, in the
 // main window or one of its controls.
 bool is_check_code_shortcut(HWND main_window, const MSG &message);
-// The check window while it is open, or null.
-HWND check_window();
+// True while a warning or the check window is open, which it then brings
+// forward: "CALCOLA", "Reimposta", "Aiuto" and the check window's command
+// that arrive meanwhile (a key held down, a stuck mouse, a script) do
+// nothing else, so that no window opens inside another.
+bool bring_open_window_forward(HWND main_window);
