@@ -306,10 +306,13 @@ struct HostileFile {
     void (*release)();            // what empties its register
 };
 
+// Reads the names and sorts them, as the place field's first focus does.
 int load_names(const char *path)
 {
     std::vector<std::string> names;
-    return load_place_names(path, names).lines;
+    const int lines = load_place_names(path, names).lines;
+    sort_place_names(names);
+    return lines;
 }
 
 int read_dated(const char *path)
@@ -325,13 +328,14 @@ int read_places(const char *path)
 const HostileFile hostile_files[] = {
     {"comuni.txt", municipality_file_max, "A\tA0\n", load_municipalities, reset_register},
     {"comuni.txt", municipality_file_max, "\n", load_municipalities, reset_register},
-    {"comuni-periodi.txt", companion_file_max, "\n", read_dated, free_dated_codes},
-    {"comuni-periodi.txt", companion_file_max, "A\tA001 1900-01-01 1999-12-31 RM\n", read_dated, free_dated_codes},
-    {"comuni-codici.txt", companion_file_max, "\n", read_places, free_code_places},
-    {"comuni-codici.txt", companion_file_max, "A001\tA\tRM\t1900-01-01\t1999-12-31\n", read_places,
+    {"comuni-periodi.txt", dated_file_max, "\n", read_dated, free_dated_codes},
+    {"comuni-periodi.txt", dated_file_max, "A\tA001 1900-01-01 1999-12-31 RM\n", read_dated, free_dated_codes},
+    {"comuni-codici.txt", code_places_file_max, "\n", read_places, free_code_places},
+    {"comuni-codici.txt", code_places_file_max, "A001\tA\tRM\t1900-01-01\t1999-12-31\n", read_places,
      free_code_places},
-    {"comuni-nomi.txt", companion_file_max, "\n", load_names, [] {}},
-    {"comuni-nomi.txt", companion_file_max, "Citt\xC3\xA0\n", load_names, [] {}},
+    {"comuni-nomi.txt", place_names_file_max, "\n", load_names, [] {}},
+    {"comuni-nomi.txt", place_names_file_max, "Citt\xC3\xA0\n", load_names, [] {}},
+    {"comuni-nomi.txt", place_names_file_max, "A\n", load_names, [] {}},
 };
 
 // One reader on one file of the table: the file is written once, as near
@@ -366,6 +370,7 @@ BENCHMARK_CAPTURE(load_hostile, codes_of_bare_line_ends, 4)->Unit(benchmark::kMi
 BENCHMARK_CAPTURE(load_hostile, codes_of_shortest_spans, 5)->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(load_hostile, names_of_bare_line_ends, 6)->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(load_hostile, names_in_utf8, 7)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(load_hostile, names_of_one_letter, 8)->Unit(benchmark::kMillisecond);
 
 } // namespace
 

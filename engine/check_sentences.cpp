@@ -215,13 +215,41 @@ std::string date_sentence(const CodeCheck &c)
     return text + ".";
 }
 
+} // namespace
+
+std::string companion_problem(Companion which, FileRead found)
+{
+    const char *name = companion_file_name(which);
+    switch (found) {
+    case FileRead::unreadable:
+        return format("il file %s c'\xE8 ma non si pu\xF2 leggere: forse \xE8 aperto in un altro programma, che "
+                      "lo blocca. Chiudere il file in quel programma, oppure dargli il permesso di lettura, e "
+                      "riprovare.", name);
+    case FileRead::too_large: {
+        // The bound in MB where it is whole megabytes, otherwise in KB.
+        const size_t bound = companion_file_bound(which);
+        const bool whole = bound % (1024 * 1024) == 0;
+        return format("il file %s \xE8 troppo grande (pi\xF9 di %zu %s): non \xE8 quello di Velmaroc. Reinstallare "
+                      "Velmaroc per ripristinarlo.", name, whole ? bound / (1024 * 1024) : bound / 1024,
+                      whole ? "MB" : "KB");
+    }
+    case FileRead::missing:
+    case FileRead::read:
+        break;
+    }
+    return format("il file %s manca o \xE8 vuoto, e deve trovarsi nella stessa cartella di comuni.txt. "
+                  "Reinstallare Velmaroc per ripristinarlo.", name);
+}
+
+namespace {
+
 std::string place_sentence(const CodeCheck &c)
 {
     const PlaceOnDay &first = c.places[0];
     if (c.no_places)
-        return format("Luogo di nascita: codice catastale %s. Per il nome del luogo serve il file %s nella "
-                      "cartella di Velmaroc.exe: reinstallare Velmaroc per ripristinarlo.",
-                      code_text(c.cadastral).data(), code_places_file_name);
+        return format("Luogo di nascita: codice catastale %s. Il nome del luogo non \xE8 disponibile: ",
+                      code_text(c.cadastral).data()) +
+               companion_problem(Companion::code_places, last_companion_read(Companion::code_places).file);
     if (first.place == nullptr)
         return format("Luogo di nascita: codice catastale %s, che non \xE8 nell'elenco.",
                       code_text(c.cadastral).data());

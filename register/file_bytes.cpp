@@ -5,15 +5,57 @@
 #include "latin_letters.hpp"
 #include "name.hpp"
 
+#include <cerrno>
 #include <cstdio>
 #include <cstring>
+
+namespace {
+
+std::string program_folder;  // the program's own folder, UTF-8, with its separator; empty until set
+
+size_t utf8_sequence(const unsigned char *text, size_t size, unsigned long &character);
+
+// Opens the file at the UTF-8 `path` for reading bytes: on Windows by its
+// UTF-16 path, since the 8-bit path cannot name a folder whose letters the
+// code page lacks; null when it cannot be opened.
+std::FILE *open_file(const char *path)
+{
+#ifdef _WIN32
+    std::wstring wide;
+    const auto *text = reinterpret_cast<const unsigned char *>(path);
+    const size_t size = std::strlen(path);
+    for (size_t at = 0; at < size;) {
+        unsigned long character = text[at];
+        const size_t length = text[at] < 0x80 ? 1 : utf8_sequence(text + at, size - at, character);
+        if (length == 0)
+            return nullptr;  // no UTF-8: no file has that path
+        if (character >= 0x10000) {
+            character -= 0x10000;
+            wide += static_cast<wchar_t>(0xD800 + (character >> 10));
+            wide += static_cast<wchar_t>(0xDC00 + (character & 0x3FF));
+        } else {
+            wide += static_cast<wchar_t>(character);
+        }
+        at += length;
+    }
+    return _wfopen(wide.c_str(), L"rb");
+#else
+    return std::fopen(path, "rb");
+#endif
+}
+
+} // namespace
 
 FileRead read_file_bytes(const char *path, std::string &bytes, size_t limit)
 {
     bytes.clear();
-    std::FILE *file = std::fopen(path, "rb");
+    errno = 0;
+    std::FILE *file = open_file(path);
+    // Only a file that is not there is missing; one that is there and cannot
+    // be opened (held by another program without sharing, or without
+    // permission) is told apart, and is tried again at its next use.
     if (file == nullptr)
-        return FileRead::missing;
+        return errno == ENOENT || errno == ENOTDIR || errno == 0 ? FileRead::missing : FileRead::unreadable;
     // The size, where the platform tells it, lets a file over the bound go
     // unread and the bytes take one allocation; the reading below decides
     // in any case.
@@ -189,17 +231,48 @@ bool read_day(const char *text, int &yyyymmdd)
     return true;
 }
 
-FileRead read_companion_file(const char *path, std::string &text)
+void set_program_folder(const std::string &folder)
 {
-    const FileRead found = read_file_bytes(path, text, companion_file_max);
+    program_folder = folder;
+    if (!program_folder.empty() && program_folder.back() != '\\' && program_folder.back() != '/')
+        program_folder += '/';
+}
+
+std::vector<std::string> data_file_paths(const char *name)
+{
+    std::vector<std::string> paths{name};
+    if (!program_folder.empty())
+        paths.push_back(program_folder + name);
+    return paths;
+}
+
+std::string windows_1252_text(std::string_view utf8)
+{
+    std::string text;
+    const auto *bytes = reinterpret_cast<const unsigned char *>(utf8.data());
+    for (size_t at = 0; at < utf8.size();) {
+        unsigned long character = bytes[at];
+        size_t length = bytes[at] < 0x80 ? 1 : utf8_sequence(bytes + at, utf8.size() - at, character);
+        if (length == 0)
+            length = 1, character = '?';
+        const char byte = cp1252_byte(character);
+        text += byte == unwritable ? '?' : byte;
+        at += length;
+    }
+    return text;
+}
+
+FileRead read_companion_file(const char *path, std::string &text, size_t limit)
+{
+    const FileRead found = read_file_bytes(path, text, limit);
     if (found == FileRead::read)
         make_data_text(text);
     return found;
 }
 
-std::string companion_text(const char *bytes, size_t size)
+std::string companion_text(const char *bytes, size_t size, size_t limit)
 {
-    if (size > companion_file_max)
+    if (size > limit)
         return std::string();
     std::string text(bytes, size);
     make_data_text(text);

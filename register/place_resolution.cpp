@@ -628,10 +628,12 @@ std::vector<std::string> close_places(const std::string &key, int on)
 
 } // namespace
 
-int load_province_name_data(const char *bytes, size_t size)
+namespace {
+
+// Adds the provinces of a file's text; returns the lines kept.
+int add_province_names(std::string_view text)
 {
     int lines = 0;
-    const std::string text = companion_text(bytes, size);
     DataLines lines_left{text};
     for (std::string_view line; lines_left.next(line);) {
         if (line.size() < 4 || !is_capital(line[0]) || !is_capital(line[1]) || line[2] != '\t')
@@ -645,13 +647,16 @@ int load_province_name_data(const char *bytes, size_t size)
     return lines;
 }
 
+} // namespace
+
+int load_province_name_data(const char *bytes, size_t size)
+{
+    return add_province_names(companion_text(bytes, size, province_names_file_max));
+}
+
 CompanionLoad load_province_names(const char *path)
 {
-    std::string text;
-    const FileRead found = read_companion_file(path, text);
-    if (found != FileRead::read)
-        return {found, 0};
-    return {found, load_province_name_data(text.data(), text.size())};
+    return load_companion_file(path, add_province_names, province_names_file_max);
 }
 
 std::string province_name(std::string_view letters)

@@ -20,9 +20,15 @@
 // letters, a TAB and its name ("LE<TAB>Lecce").
 constexpr char province_names_file_name[] = "comuni-province.txt";
 
+// The most bytes of comuni-province.txt that the program reads: about ten
+// times the shipped file (1,470 bytes), room for every province that ever
+// was with its names in two languages, which any load reads in well under a
+// millisecond. A longer file is refused, and said to be too large.
+constexpr size_t province_names_file_max = 16 * 1024;
+
 // Reads the file at `path` (its text as make_data_text makes it) and adds
 // its provinces. Returns the number of lines kept, or why the file was not
-// read (read_companion_file). A line that is not two capitals, a TAB and a
+// read (read_companion_file, within province_names_file_max bytes). A line that is not two capitals, a TAB and a
 // name of 1 to data_name_max bytes without a control byte is dropped.
 CompanionLoad load_province_names(const char *path);
 

@@ -91,17 +91,27 @@ void add_check_menu_item(HWND main_window)
 
 void check_code_command(HWND main_window)
 {
-    // The command comes while the window is open too (another program can
-    // post it): it brings that window forward rather than open one inside it.
-    if (check_dialog != nullptr) {
-        SetForegroundWindow(check_dialog);
-        BringWindowToTop(check_dialog);
+    // The command comes while the window or a warning is open too (another
+    // program can post it): it brings that window forward rather than open
+    // one inside it.
+    if (bring_open_window_forward(main_window))
         return;
-    }
     // A Unicode dialog, so that its code field is a Unicode edit control
     // and keeps a paste's characters that Windows-1252 has not got; the
     // sentences are Windows-1252 all the same.
     DialogBoxParamW(GetModuleHandleW(nullptr), MAKEINTRESOURCEW(IDD_CHECK_CODE), main_window, check_dialog_proc, 0);
+}
+
+bool bring_open_window_forward(HWND main_window)
+{
+    HWND open = warning_shown() ? GetLastActivePopup(main_window) : check_dialog;
+    if (!warning_shown() && open == nullptr)
+        return false;
+    if (open != nullptr && open != main_window) {
+        SetForegroundWindow(open);
+        BringWindowToTop(open);
+    }
+    return true;
 }
 
 bool is_check_code_shortcut(HWND main_window, const MSG &message)
