@@ -237,7 +237,7 @@ std::string companion_problem(Companion which, FileRead found)
     case FileRead::read:
         break;
     }
-    return format("il file %s manca o \xE8 vuoto, e deve trovarsi nella stessa cartella di comuni.txt. "
+    return format("il file %s manca o \xE8 vuoto, e deve trovarsi nella cartella di Velmaroc.exe. "
                   "Reinstallare Velmaroc per ripristinarlo.", name);
 }
 

@@ -422,8 +422,9 @@ TEST_F(code_check_test, without_the_places_says_which_file_is_missing)
     EXPECT_EQ("Codice formalmente corretto, ma Velmaroc non pu\xF2 controllare il codice catastale M335, nelle "
               "posizioni 12-15: il file comuni-codici.txt manca o \xE8 vuoto.",
               sentences[0]);
-    EXPECT_EQ("Luogo di nascita: codice catastale M335. Per il nome del luogo serve il file comuni-codici.txt nella "
-              "cartella di Velmaroc.exe: reinstallare Velmaroc per ripristinarlo.",
+    EXPECT_EQ("Luogo di nascita: codice catastale M335. Il nome del luogo non \xE8 disponibile: il file "
+              "comuni-codici.txt manca o \xE8 vuoto, e deve trovarsi nella cartella di Velmaroc.exe. Reinstallare "
+              "Velmaroc per ripristinarlo.",
               sentences[3]);
     // With the register loaded, a code that it lacks is only not in the list.
     load_code_place_data(code_places.data(), code_places.size());

@@ -399,7 +399,7 @@ std::string names_starting(const char *prefix)
 // other; after the release it finds none.
 TEST_F(register_test, finds_the_names_that_start_with_a_prefix)
 {
-    load("ROMANO\tH509\r\nREGGIO EMILIA\tH223\r\nROMA\tH501\r\nREGGIOLO\tH225\r\nRIMA\tH291\r\n\xC8ZE\tZ999\r\n");
+    load("ROMANO\tH509\r\nREGGIO EMILIA\tH223\r\nROMA\tH501\r\nREGGIOLO\tH225\r\nRIMA\tH291\r\n\xB0'ZE\tZ999\r\n");
     const std::string more = "REGGIO DI CALABRIA\tH224\r\nA\tA001\r\n";
     ASSERT_EQ(2, load_municipality_data(more.data(), more.size()));
     const struct { const char *prefix, *names; } cases[] = {
@@ -409,14 +409,14 @@ TEST_F(register_test, finds_the_names_that_start_with_a_prefix)
         {"REGGIO ", "REGGIO DI CALABRIA|REGGIO EMILIA"},
         {"R", "REGGIO DI CALABRIA|REGGIO EMILIA|REGGIOLO|RIMA|ROMA|ROMANO"},
         {"A", "A"},
-        {"\xC8", "\xC8ZE"},  // a byte beyond ASCII orders after the capitals
+        {"\xB0", "\xB0'ZE"},  // a byte beyond ASCII orders after the capitals
         {"Z", ""},
     };
     for (const auto &c : cases)
         EXPECT_EQ(c.names, names_starting(c.prefix)) << c.prefix;
     EXPECT_EQ(8u, municipalities_by_name().size());
     EXPECT_EQ("A", std::string(municipalities_by_name().front()->name.get()));
-    EXPECT_EQ("\xC8ZE", std::string(municipalities_by_name().back()->name.get()));
+    EXPECT_EQ("\xB0'ZE", std::string(municipalities_by_name().back()->name.get()));
     free_municipalities();
     EXPECT_EQ("", names_starting("R"));
     EXPECT_TRUE(municipalities_by_name().empty());
