@@ -100,16 +100,14 @@ std::string unwritable_character_warning(const char *where, size_t position)
 }
 
 // A day as a sentence writes it with the article, joined to `preposition`
-// ("", "a" or "da"): "il 4 aprile 1992", "dal 1\xBA gennaio 2014" (the first
-// of a month as an ordinal), "l'8 novembre 1946", "all'11 ..." (elided
-// before a vowel's sound).
+// ("", "a" or "da"): "il 4 aprile 1992", "dal 1\xBA gennaio 2014",
+// "l'8 novembre 1946", "all'11 ..." (date_with_article).
 std::string day_with_article(const char *preposition, int yyyymmdd)
 {
-    const int day = yyyymmdd % 100;
-    const std::string words = day == 1 ? "1\xBA" + date_in_words(yyyymmdd).substr(1) : date_in_words(yyyymmdd);
-    const bool elided = day == 8 || day == 11;
-    const std::string article = *preposition == '\0' ? (elided ? "l'" : "il ") : (elided ? "ll'" : "l ");
-    return preposition + article + words;
+    const CalendarDate day{yyyymmdd / 10000, yyyymmdd / 100 % 100, yyyymmdd % 100};
+    const DayArticle article = *preposition == 'a' ? DayArticle::al : *preposition == 'd' ? DayArticle::dal
+                                                                                         : DayArticle::il;
+    return date_with_article(article, day);
 }
 
 // The name that the places' file gives `code`: on its first span when

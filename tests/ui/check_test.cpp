@@ -417,11 +417,11 @@ TEST_F(check_test, says_when_the_code_of_the_place_was_not_in_use_on_the_day)
     open_by_command();
     const struct { const char *code, *date, *place; } cases[] = {
         {"RSSMRA80E10M297B", "Data di nascita: 10 maggio 1980.",
-         "Luogo di nascita: Fiumicino (RM), codice catastale M297; il codice catastale \xE8 in uso dal 4 aprile 1992, "
-         "dopo la data di nascita."},
+         "Luogo di nascita: Fiumicino (RM), codice catastale M297; il codice catastale \xE8 entrato in uso il 4 aprile "
+         "1992, dopo la data di nascita."},
         {"RSSMRA92D04M297K", "Data di nascita: 4 aprile 1992.", "Luogo di nascita: Fiumicino (RM), codice catastale M297."},
         {"RSSMRA50E10G313Z", "Data di nascita: 10 maggio 1950.", "Luogo di nascita: Pannone (TN), codice catastale G313."},
-        {"RSSMRA71P01G313W", "Data di nascita: 1 settembre 1971.",
+        {"RSSMRA71P01G313W", "Data di nascita: 1\xBA settembre 1971.",
          "Luogo di nascita: Pannone (TN), codice catastale G313; il codice catastale \xE8 stato in uso fino al 31 agosto "
          "1971, prima della data di nascita."},
         {"RSSMRA50E10D800B", "Data di nascita: 10 maggio 1950.",
@@ -507,16 +507,16 @@ TEST_F(check_test, reads_the_earlier_codes_of_states_back_to_their_states)
     const char uzbekistan[] = "Luogo di nascita: Uzbekistan (stato estero), codice catastale Z143; \xE8 un codice "
                               "precedente dello stato, che oggi ha il codice catastale Z259.";
     const struct { const char *code, *sex, *date, *place, *omocodia; } cases[] = {
-        {"RSSMRA10A01Z136Y", "maschile", "1 gennaio 2010 o 1 gennaio 1910", georgia, "Non \xE8 un omocodice."},
-        {"RSSMRA70A01Z143I", "maschile", "1 gennaio 1970", uzbekistan, "Non \xE8 un omocodice."},
-        {"BRZMRA95H41Z143N", "femminile", "1 giugno 1995", uzbekistan, "Non \xE8 un omocodice."},
-        {"RSSMRA8LA01Z1PSL", "maschile", "1 gennaio 1980", georgia,
+        {"RSSMRA10A01Z136Y", "maschile", "1\xBA gennaio 2010 o 1\xBA gennaio 1910", georgia, "Non \xE8 un omocodice."},
+        {"RSSMRA70A01Z143I", "maschile", "1\xBA gennaio 1970", uzbekistan, "Non \xE8 un omocodice."},
+        {"BRZMRA95H41Z143N", "femminile", "1\xBA giugno 1995", uzbekistan, "Non \xE8 un omocodice."},
+        {"RSSMRA8LA01Z1PSL", "maschile", "1\xBA gennaio 1980", georgia,
          "\xC8 un omocodice, con lettere al posto delle cifre nelle posizioni 8, 14 e 15; il codice base \xE8 "
          "RSSMRA80A01Z136R."},
     };
     open_by_command();
     for (const auto &c : cases)
-        EXPECT_EQ(std::string("Codice valido.\r\nSesso: ") + c.sex + ".\r\nData di nascita: " + c.date + ".\r\n" +
+        EXPECT_EQ(std::string("Codice formalmente corretto.\r\nSesso: ") + c.sex + ".\r\nData di nascita: " + c.date + ".\r\n" +
                       c.place + "\r\n" + c.omocodia + "\r\n",
                   verify(c.code))
             << c.code;
