@@ -64,6 +64,19 @@ std::string state_with_article(const std::string &name, char &ending)
     return (masculine ? (lo ? "lo " : "il ") : "la ") + name;
 }
 
+} // namespace
+
+std::string state_after_a(const std::string &name)
+{
+    char ending = 'o';
+    const std::string state = state_with_article(name, ending);
+    if (state.starts_with("il "))
+        return "al " + state.substr(3);
+    return "al" + state;
+}
+
+namespace {
+
 // The clause that says until when a code was in use; for a foreign state,
 // until when the state existed.
 std::string in_use_until(const CodePlace &place)
