@@ -86,21 +86,50 @@ std::string in_use_until(const CodePlace &place)
         const std::string state = state_with_article(place.name, ending);
         return "; " + state + " \xE8 esistit" + ending + " fino al " + date_in_words(place.last_day);
     }
+    if (place.ceded_to.letter != '\0')
+        return "; il comune \xE8 passato " + state_after_a(place.ceded_state) + " il " + date_in_words(place.last_day);
     return "; il codice catastale \xE8 stato in uso fino al " + date_in_words(place.last_day);
+}
+
+// The day on which the territory of the place of the year years[i] became
+// Italian, when the birth came before it and the code holds for it all the
+// same (an annexed code); otherwise 0.
+int annexation_day(const CodeCheck &c, int i)
+{
+    const PlaceOnDay &on = c.places[i];
+    if (!on.in_use || on.place == nullptr || !on.place->annexed)
+        return 0;
+    const int birth = date_number(CalendarDate{c.years[i], c.month, c.day});
+    return birth < on.place->first_day ? on.place->first_day : 0;
+}
+
+// The clause of the date line for a year before the place's annexation:
+// the code holds for it, which is what kept that year.
+std::string annexation_clause(int day)
+{
+    return "il territorio divenne italiano il " + date_in_words(day) +
+           ", e il codice catastale del luogo vale anche per chi vi era nato prima";
 }
 
 std::string date_sentence(const CodeCheck &c)
 {
     const char *month = month_word(c.month);
+    int annexed = 0;
+    for (int i = 0; i < c.year_count && annexed == 0; ++i)
+        annexed = annexation_day(c, i);
     if (c.year_count == 0)
         return format("Data di nascita: %d %s, di un anno che finisce con %02d; n\xE9 il %d n\xE9 il %d "
                       "\xE8 una data possibile.",
                       c.day, month, c.year_digits, 1900 + c.year_digits, 2000 + c.year_digits);
     if (c.year_count == 2)
-        return format("Data di nascita: %d %s %d o %d %s %d.", c.day, month, c.years[0], c.day, month, c.years[1]);
+        return format("Data di nascita: %d %s %d o %d %s %d", c.day, month, c.years[0], c.day, month, c.years[1]) +
+               (annexed != 0 ? " (" + annexation_clause(annexed) + ")." : std::string("."));
     std::string text = format("Data di nascita: %d %s %d", c.day, month, c.years[0]);
     if (c.place_decided)
-        text += format(" (nel %d il codice catastale del luogo non era in uso)", other_century_year(c));
+        text += format(" (nel %d il codice catastale del luogo non era in uso", other_century_year(c)) +
+                (annexed != 0 ? "; " + annexation_clause(annexed) : std::string()) + ")";
+    else if (annexed != 0)
+        text += " (" + annexation_clause(annexed) + ")";
     return text + ".";
 }
 
