@@ -103,12 +103,13 @@ int annexation_day(const CodeCheck &c, int i)
     return birth < on.place->first_day ? on.place->first_day : 0;
 }
 
-// The clause of the date line for a year before the place's annexation:
-// the code holds for it, which is what kept that year.
-std::string annexation_clause(int day)
+// The clause of the date line for a year before the place's annexation on
+// `day`: the code holds for it, which is what kept that year. `code` names
+// the code as the clause does.
+std::string annexation_clause(int day, const char *code)
 {
-    return "il territorio divenne italiano il " + date_in_words(day) +
-           ", e il codice catastale del luogo vale anche per chi vi era nato prima";
+    return "il territorio divenne italiano il " + date_in_words(day) + ", e " + code +
+           " vale anche per chi vi era nato prima";
 }
 
 std::string date_sentence(const CodeCheck &c)
@@ -123,13 +124,13 @@ std::string date_sentence(const CodeCheck &c)
                       c.day, month, c.year_digits, 1900 + c.year_digits, 2000 + c.year_digits);
     if (c.year_count == 2)
         return format("Data di nascita: %d %s %d o %d %s %d", c.day, month, c.years[0], c.day, month, c.years[1]) +
-               (annexed != 0 ? " (" + annexation_clause(annexed) + ")." : std::string("."));
+               (annexed != 0 ? " (" + annexation_clause(annexed, "il codice catastale del luogo") + ")." : std::string("."));
     std::string text = format("Data di nascita: %d %s %d", c.day, month, c.years[0]);
     if (c.place_decided)
         text += format(" (nel %d il codice catastale del luogo non era in uso", other_century_year(c)) +
-                (annexed != 0 ? "; " + annexation_clause(annexed) : std::string()) + ")";
+                (annexed != 0 ? "; " + annexation_clause(annexed, "il codice") : std::string()) + ")";
     else if (annexed != 0)
-        text += " (" + annexation_clause(annexed) + ")";
+        text += " (" + annexation_clause(annexed, "il codice catastale del luogo") + ")";
     return text + ".";
 }
 
