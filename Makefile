@@ -77,7 +77,7 @@ test-fuzz: deps-core
 # The help page, built afresh and opened in the system's headless Chromium
 # (never a downloaded browser): axe-core finds no violation, every picture
 # loads, every link leads somewhere, no sideways scrolling at a phone's width.
-test-help: deps-help
+test-help: deps-core deps-help
 	tools/make-help.sh build/help-check/LEGGIMI.txt build/help-check/page
 	cd tests/help && VELMAROC_HELP_PAGE=../../build/help-check/page VELMAROC_HELP_SHOTS=../../build/help-check \
 	    CHROMIUM=/usr/bin/chromium node --test help_page_test.mjs
@@ -106,7 +106,7 @@ dist: deps-core deps-windows deps-dist
 	    SIGN_TIMESTAMP="$(SIGN_TIMESTAMP)" tools/make-dist.sh build/release dist
 
 # The help page that "Aiuto" opens, made again from packaging/leggimi.txt.
-help-page:
+help-page: deps-core
 	tools/make-help.sh build/help/LEGGIMI.txt docs/pubs/Velmaroc
 
 # The fuzzers for longer: 10 minutes each, or make fuzz-long FUZZ_SECONDS=3600

@@ -20,6 +20,7 @@
 #include "municipality_register.hpp"
 #include "name.hpp"
 #include "place_names.hpp"
+#include "place_resolution.hpp"
 
 namespace {
 
@@ -255,6 +256,37 @@ void check_code(benchmark::State &state)
 }
 BENCHMARK(check_code);
 
+// The resolution of a typed place that "CALCOLA" runs before the lookup on
+// the day, with the shipped list and companion files loaded: a whole name
+// (the common case, which must stay as cheap as the lookup), a shared name,
+// the first word of many names, a province after a name, and a near miss,
+// whose hint compares the typed name with the loose forms of the whole list
+// (made once after each load: the first call pays for them).
+void resolve(benchmark::State &state, const char *place)
+{
+    reset_register();
+    load_municipalities(VELMAROC_DATA_DIR "/comuni.txt");
+    load_dated_codes(dated_path);
+    load_code_places(VELMAROC_DATA_DIR "/comuni-codici.txt");
+    load_province_names(VELMAROC_DATA_DIR "/comuni-province.txt");
+    const auto first_start = std::chrono::steady_clock::now();
+    benchmark::DoNotOptimize(resolve_place(place, CalendarDate{1990, 5, 10}, CalendarDate{2026, 12, 26}));
+    const std::chrono::duration<double, std::micro> first = std::chrono::steady_clock::now() - first_start;
+    for (auto _ : state)
+        benchmark::DoNotOptimize(resolve_place(place, CalendarDate{1990, 5, 10}, CalendarDate{2026, 12, 26}));
+    state.counters["first_call_us"] = first.count();
+    free_province_names();
+    free_code_places();
+    free_dated_codes();
+    reset_register();
+}
+BENCHMARK_CAPTURE(resolve, whole_name, "Roma")->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(resolve, shared_name, "Castro")->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(resolve, first_word_of_many, "San")->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(resolve, province_after_the_name, "Roma (Roma)")->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(resolve, near_miss, "Castellamare di Stabia")->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(resolve, nothing_close, "Lido di Venezia")->Unit(benchmark::kMicrosecond);
+
 // All 128 forms of a code with their check characters.
 void all_forms(benchmark::State &state)
 {
@@ -274,10 +306,13 @@ struct HostileFile {
     void (*release)();            // what empties its register
 };
 
+// Reads the names and sorts them, as the place field's first focus does.
 int load_names(const char *path)
 {
     std::vector<std::string> names;
-    return load_place_names(path, names).lines;
+    const int lines = load_place_names(path, names).lines;
+    sort_place_names(names);
+    return lines;
 }
 
 int read_dated(const char *path)
@@ -293,13 +328,14 @@ int read_places(const char *path)
 const HostileFile hostile_files[] = {
     {"comuni.txt", municipality_file_max, "A\tA0\n", load_municipalities, reset_register},
     {"comuni.txt", municipality_file_max, "\n", load_municipalities, reset_register},
-    {"comuni-periodi.txt", companion_file_max, "\n", read_dated, free_dated_codes},
-    {"comuni-periodi.txt", companion_file_max, "A\tA001 1900-01-01 1999-12-31 RM\n", read_dated, free_dated_codes},
-    {"comuni-codici.txt", companion_file_max, "\n", read_places, free_code_places},
-    {"comuni-codici.txt", companion_file_max, "A001\tA\tRM\t1900-01-01\t1999-12-31\n", read_places,
+    {"comuni-periodi.txt", dated_file_max, "\n", read_dated, free_dated_codes},
+    {"comuni-periodi.txt", dated_file_max, "A\tA001 1900-01-01 1999-12-31 RM\n", read_dated, free_dated_codes},
+    {"comuni-codici.txt", code_places_file_max, "\n", read_places, free_code_places},
+    {"comuni-codici.txt", code_places_file_max, "A001\tA\tRM\t1900-01-01\t1999-12-31\n", read_places,
      free_code_places},
-    {"comuni-nomi.txt", companion_file_max, "\n", load_names, [] {}},
-    {"comuni-nomi.txt", companion_file_max, "Citt\xC3\xA0\n", load_names, [] {}},
+    {"comuni-nomi.txt", place_names_file_max, "\n", load_names, [] {}},
+    {"comuni-nomi.txt", place_names_file_max, "Citt\xC3\xA0\n", load_names, [] {}},
+    {"comuni-nomi.txt", place_names_file_max, "A\n", load_names, [] {}},
 };
 
 // One reader on one file of the table: the file is written once, as near
@@ -334,6 +370,7 @@ BENCHMARK_CAPTURE(load_hostile, codes_of_bare_line_ends, 4)->Unit(benchmark::kMi
 BENCHMARK_CAPTURE(load_hostile, codes_of_shortest_spans, 5)->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(load_hostile, names_of_bare_line_ends, 6)->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(load_hostile, names_in_utf8, 7)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(load_hostile, names_of_one_letter, 8)->Unit(benchmark::kMillisecond);
 
 } // namespace
 

@@ -3,7 +3,7 @@
 #   cmake -DNODE=node -DWRITER=comuni_writer -DTOP=source -DOUT=dir -P check_comuni.cmake
 include("${CMAKE_CURRENT_LIST_DIR}/expect_same_file.cmake")
 set(files comuni.txt comuni-typed.txt comuni-nomi.txt comuni-periodi.txt comuni-periodi-typed.txt
-          comuni-cessati-typed.txt comuni-codici.txt README.md)
+          comuni-cessati-typed.txt comuni-codici.txt comuni-province.txt README.md)
 foreach(run first second)
   file(REMOVE_RECURSE "${OUT}/${run}")
   execute_process(COMMAND "${NODE}" "${TOP}/tools/comuni/generate.js" "${TOP}/data/sources" "${WRITER}" "${OUT}/${run}"

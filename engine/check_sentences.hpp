@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "code_check.hpp"
+#include "companion_files.hpp"
 
 // The items as an Italian list: commas between them, and "e" before the
 // last ("7, 10, 13 e 15").
@@ -16,11 +17,20 @@ std::string italian_list(const std::vector<std::string> &items);
 // takes: "alla Jugoslavia", "all'Austria", "al Belgio".
 std::string state_after_a(const std::string &name);
 
-// The sentences that tell the user what the check found: "Codice valido."
-// or the problem, then for a valid code the sex, the date of birth, the
-// place and the omocodia.
+// The sentences that tell the user what the check found: for a code without
+// a problem of its own, "Codice formalmente corretto." with what the check
+// could not confirm (the place's code unknown, not in use on the day of
+// birth, or not checked without its file), then the sex, the date of
+// birth, the place and the omocodia; otherwise the problem, with what to
+// check and where.
 std::vector<std::string> check_sentences(const CodeCheck &checked);
 
+// Why the companion file `which` gives nothing, as a clause that starts in
+// lower case ("il file comuni-codici.txt ..."): `found` is what its last
+// reading found (read, with no line kept; missing; too_large; unreadable),
+// with what to do about it.
+std::string companion_problem(Companion which, FileRead found);
+
 // The sentence that tells the user how the checked code stands to the code
-// `computed` that the form shows.
+// `computed` that the form shows; empty when they were not compared.
 std::string comparison_sentence(const CodeComparison &comparison, std::string_view computed);

@@ -9,6 +9,8 @@
 
 #include "code_history.hpp"
 #include "code_places.hpp"
+#include "file_bytes.hpp"
+#include "latin_letters.hpp"
 #include "fiscal_code.hpp"
 #include "name.hpp"
 
@@ -153,20 +155,78 @@ void settle_years(CodeCheck &result, CalendarDate today)
     }
 }
 
+// A code as typed: its characters but the blanks, counted, and the first
+// 16 of them kept as the check reads them.
+struct TypedCode {
+    size_t length = 0;        // the characters, blanks left out
+    char code[17] = {};       // the first 16, upper-cased Windows-1252 bytes, '?' for the others
+    char32_t foreign[16] = {};  // the Unicode character of each kept one that Windows-1252 has not got, or 0
+
+    void add(char32_t character)
+    {
+        if (is_code_blank(character))
+            return;
+        if (length < 16) {
+            char byte = cp1252_byte(character);
+            // The five bytes that write no character stand for the control
+            // characters of their numbers, as Windows reads them both ways.
+            if (character >= 0x80 && character < 0xA0 && windows_1252_character(static_cast<char>(character)) == character)
+                byte = static_cast<char>(character);
+            if (byte == unwritable && character != 0x7F) {
+                foreign[length] = character;
+                byte = '?';
+            }
+            code[length] = byte >= 'a' && byte <= 'z' ? static_cast<char>(byte - 'a' + 'A') : byte;
+        }
+        ++length;
+    }
+};
+
+CodeCheck check_typed(const TypedCode &typed, CalendarDate today);
+
 } // namespace
+
+bool is_code_blank(char32_t character)
+{
+    switch (character) {
+    case 0x0009: case 0x0020: case 0x00A0: case 0x00AD: case 0x1680: case 0x180E:
+    case 0x2028: case 0x2029: case 0x202F: case 0x205F: case 0x3000: case 0xFEFF:
+        return true;
+    }
+    return (character >= 0x2000 && character <= 0x200F) || (character >= 0x202A && character <= 0x202E) ||
+           (character >= 0x2060 && character <= 0x2064) || (character >= 0x2066 && character <= 0x2069);
+}
 
 CodeCheck check(std::string_view text, CalendarDate today)
 {
-    CodeCheck result{};
-    size_t length = 0;
-    for (const char typed : text) {
-        if (is_typed_blank(typed))
-            continue;
-        if (length < 16)
-            result.code[length] = typed >= 'a' && typed <= 'z' ? static_cast<char>(typed - 'a' + 'A') : typed;
-        ++length;
+    TypedCode typed;
+    for (const char byte : text)
+        typed.add(windows_1252_character(byte));
+    return check_typed(typed, today);
+}
+
+CodeCheck check(std::u16string_view text, CalendarDate today)
+{
+    TypedCode typed;
+    for (size_t at = 0; at < text.size(); ++at) {
+        char32_t character = text[at];
+        if (character >= 0xD800 && character <= 0xDBFF && at + 1 < text.size() && text[at + 1] >= 0xDC00 &&
+            text[at + 1] <= 0xDFFF) {
+            character = 0x10000 + ((character - 0xD800) << 10) + (text[at + 1] - 0xDC00);
+            ++at;
+        }
+        typed.add(character);
     }
-    result.length = length > INT_MAX ? INT_MAX : static_cast<int>(length);
+    return check_typed(typed, today);
+}
+
+namespace {
+
+CodeCheck check_typed(const TypedCode &typed, CalendarDate today)
+{
+    CodeCheck result{};
+    std::memcpy(result.code, typed.code, sizeof result.code);
+    result.length = typed.length > INT_MAX ? INT_MAX : static_cast<int>(typed.length);
     const char *code = result.code;
     if (result.length != 16) {
         result.problem = CodeProblem::length;
@@ -186,6 +246,7 @@ CodeCheck check(std::string_view text, CalendarDate today)
             result.problem = CodeProblem::character;
             result.position = index + 1;
             result.found = code[index];
+            result.foreign = typed.foreign[index];
             return result;
         }
     }
@@ -218,10 +279,14 @@ CodeCheck check(std::string_view text, CalendarDate today)
     result.no_places = !code_places_loaded();
     if (code[15] != result.expected) {
         result.problem = CodeProblem::check_character;
+        result.position = 16;
         result.found = code[15];
+        result.foreign = typed.foreign[15];
     }
     return result;
 }
+
+} // namespace
 
 std::array<char, 17> omocode_form(std::string_view code, int mask)
 {
@@ -249,8 +314,8 @@ std::array<std::array<char, 17>, 128> omocode_forms(std::string_view code)
 
 CodeComparison compare_codes(const CodeCheck &checked, std::string_view computed)
 {
-    if (checked.length != 16 || computed.size() != 16)
-        return CodeComparison{CodeMatch::differs, 0};
+    if (checked.problem != CodeProblem::none || computed.size() != 16)
+        return CodeComparison{CodeMatch::not_compared, 0};
     if (std::memcmp(checked.code, computed.data(), 16) == 0)
         return CodeComparison{CodeMatch::same, 0};
     char restored[15];
@@ -264,10 +329,9 @@ CodeComparison compare_codes(const CodeCheck &checked, std::string_view computed
         if (std::memcmp(restored + part.first, computed.data() + part.first,
                         static_cast<size_t>(part.last - part.first + 1)) != 0)
             differing |= part.part;
-    if (differing == 0) {
-        if (checked.problem == CodeProblem::none && checked.substituted != 0)
-            return CodeComparison{CodeMatch::omocode, 0};
-        differing = part_check_character;
-    }
+    // A valid code whose first 15 characters agree, digits restored, has
+    // the same check character as its base: it is the code or an omocode.
+    if (differing == 0)
+        return CodeComparison{CodeMatch::omocode, 0};
     return CodeComparison{CodeMatch::differs, differing};
 }

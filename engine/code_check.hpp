@@ -27,7 +27,7 @@ inline constexpr char omocode_letters[10] = {'L', 'M', 'N', 'P', 'Q', 'R', 'S', 
 // The first problem that a code has, in the order in which they are sought.
 enum class CodeProblem {
     none,             // the code is valid
-    length,           // not 16 characters, blanks (is_typed_blank) left out
+    length,           // not 16 characters, blanks (is_code_blank) left out
     character,        // a character that cannot stand at its position
     month,            // position 9 is not a month letter
     day,              // positions 10 and 11 are no day of that month, in 19yy and 20yy alike
@@ -43,10 +43,13 @@ struct PlaceOnDay {
 // What the check of a code found.
 struct CodeCheck {
     CodeProblem problem;   // none when the code is valid
-    int length;            // the number of characters, blanks (is_typed_blank) left out
-    char code[17];         // the first 16 of them, upper-cased, NUL-terminated
-    int position;          // character: the position (1 to 16) of the character
+    int length;            // the number of characters, blanks (is_code_blank) left out
+    char code[17];         // the first 16 of them, upper-cased, NUL-terminated; '?' for each that
+                           // Windows-1252 has not got
+    int position;          // character, check_character: the position (1 to 16) of the character
     char found;            // character, month: that character; check_character: the one found
+    char32_t foreign;      // character, check_character: the Unicode character at `position` when
+                           // Windows-1252 has not got it (`found` is then '?'); otherwise 0
     char expected;         // check_character: the one that the first 15 characters give
     bool provisional;      // length: 11 digits, the form of a provisional code or a VAT number
     char provisional_expected;  // provisional: the check digit that its first 10 digits give
@@ -68,12 +71,26 @@ struct CodeCheck {
     char base[17];         // the base code: digits restored, check character recomputed
 };
 
-// Checks a typed or pasted code against `today`, the day no birth comes
-// after. Spaces, no-break spaces and tabs anywhere are left out and lower case counts as upper
-// case; any other byte counts as typed. The place comes from the code
-// register (find_code_place); when the register holds nothing, the check
-// says so (no_places). Any bytes of any length are taken.
+// True for the characters that a typed or pasted code may hold anywhere
+// and that the check leaves out, since they show as a space or not at all:
+// every space of Unicode (the tab, the no-break space, the thin space, the
+// narrow no-break space among them), the line and paragraph separators, and
+// the characters without width (the zero-width space, the joiners, the soft
+// hyphen, the direction marks, the word joiner, the byte-order mark).
+bool is_code_blank(char32_t character);
+
+// Checks a typed or pasted code, in Windows-1252 bytes, against `today`, the
+// day no birth comes after. Blanks (is_code_blank) anywhere are left out and
+// lower case counts as upper case; any other byte counts as typed. The place
+// comes from the code register (find_code_place); when the register holds
+// nothing, the check says so (no_places). Any bytes of any length are taken.
 CodeCheck check(std::string_view text, CalendarDate today);
+
+// The same check of a code in UTF-16, as the check field holds a paste: a
+// character that Windows-1252 has not got counts as one character that can
+// stand nowhere (`foreign` names it); a surrogate without its pair counts so
+// too. Any text of any length is taken.
+CodeCheck check(std::u16string_view text, CalendarDate today);
 
 // The form of a code whose digit positions in `mask` (a substitution mask,
 // 0 to 127) hold their omocode letters and the others their digits, with its
@@ -88,9 +105,10 @@ std::array<std::array<char, 17>, 128> omocode_forms(std::string_view code);
 
 // How a checked code stands to a code that the form computed.
 enum class CodeMatch {
-    same,     // the same 16 characters
-    omocode,  // a valid omocode of it
-    differs,  // any other code
+    same,          // the same 16 characters
+    omocode,       // a valid omocode of it
+    differs,       // any other valid code
+    not_compared,  // the checked code has a problem, or the computed one is not 16 characters
 };
 
 // The parts of a code, as bits of CodeComparison::parts.
@@ -99,16 +117,15 @@ enum CodePart : int {
     part_first_name = 2,       // positions 4 to 6
     part_date_and_sex = 4,     // positions 7 to 11, digits restored
     part_place = 8,            // positions 12 to 15, digits restored
-    part_check_character = 16, // position 16, where it alone differs
 };
 
 struct CodeComparison {
-    CodeMatch match;  // same, omocode or differs
+    CodeMatch match;  // same, omocode, differs or not_compared
     int parts;        // differs: the CodePart bits of the parts that differ
 };
 
 // Compares a checked code with `computed`, a composed code of 16 characters.
 // The parts are those whose characters differ once the checked code's
-// digits are restored; the check character counts only where nothing else
-// differs.
+// digits are restored. A code with a problem, which says nothing sure about
+// a person, is not compared: not_compared.
 CodeComparison compare_codes(const CodeCheck &checked, std::string_view computed);

@@ -2,7 +2,9 @@
 // cadastral code, then the surname and first name split at the first NUL):
 // the composed code must check valid and tell back its sex, day, month, year
 // digits and cadastral code, and each of its 128 forms must check valid with
-// the same base. The whole input, as typed text, must check without harm.
+// the same base. The whole input, as typed text, must check without harm,
+// in Windows-1252 bytes and as UTF-16; the bytes written in UTF-16 must check
+// as the bytes do.
 #include <cstdint>
 #include <cstdlib>
 #include <cstring>
@@ -12,6 +14,8 @@
 #include "check_sentences.hpp"
 #include "code_check.hpp"
 #include "code_places.hpp"
+#include "file_bytes.hpp"
+#include "latin_letters.hpp"
 #include "fiscal_code.hpp"
 #include "fuzz_input.hpp"
 #include "municipality_register.hpp"
@@ -58,6 +62,30 @@ void check_any(std::string_view text, CalendarDate today)
             std::abort();
     }
     comparison_sentence(compare_codes(checked, "RSSMRA80A01H501U"), "RSSMRA80A01H501U");
+
+    // The same characters in UTF-16, as the check field gives them.
+    std::u16string unicode;
+    for (const char byte : text)
+        unicode += static_cast<char16_t>(windows_1252_character(byte));
+    const CodeCheck same = check(std::u16string_view(unicode), today);
+    if (same.problem != checked.problem || same.length != checked.length ||
+        std::strcmp(same.code, checked.code) != 0 || same.position != checked.position || same.foreign != 0)
+        std::abort();
+}
+
+// Any UTF-16 text, surrogates without their pairs included, checks without
+// harm, and a character that Windows-1252 has not got is named where it
+// stops the check.
+void check_any_unicode(std::u16string_view text, CalendarDate today)
+{
+    const CodeCheck checked = check(text, today);
+    if (checked.length < 0 || std::strlen(checked.code) > 16)
+        std::abort();
+    for (const std::string &sentence : check_sentences(checked))
+        if (sentence.empty())
+            std::abort();
+    if (checked.foreign != 0 && (checked.position < 1 || checked.code[checked.position - 1] != '?'))
+        std::abort();
 }
 
 } // namespace
@@ -67,6 +95,12 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
     load_places_once();
     const CalendarDate today{2026, 12, 24};
     check_any(std::string_view(reinterpret_cast<const char *>(data), size), today);
+    {
+        std::u16string unicode(size / 2, u'\0');
+        for (size_t i = 0; i < size / 2; ++i)
+            unicode[i] = static_cast<char16_t>(data[2 * i] | data[2 * i + 1] << 8);
+        check_any_unicode(unicode, today);
+    }
 
     const int day = (take_int(data, size) & 0x7FFFFFFF) % 31 + 1;
     const int month = (take_int(data, size) & 0x7FFFFFFF) % 12 + 1;

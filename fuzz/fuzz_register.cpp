@@ -1,6 +1,7 @@
 // Fuzz target: the input is loaded as the content of comuni.txt, each of its
 // lines is then looked up as a typed place (with spaces around, plain and
 // no-break), and the register is released.
+#include <algorithm>
 #include <cstdint>
 #include <cstdlib>
 #include <cstring>
@@ -31,6 +32,12 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
     if (kept < 0 || municipalities_loaded != (kept > 0))
         std::abort();
     const std::string text(reinterpret_cast<const char *>(data), size);
+    // Each line holds one record at most: the records kept and the lines
+    // refused are no more than the lines, and the first refused is one of them.
+    const long lines = static_cast<long>(std::count(text.begin(), text.end(), '\n')) + 1;
+    const RefusedLines refused = refused_municipality_lines();
+    if (kept + refused.count > lines || (refused.count > 0) != (refused.first_line > 0) || refused.first_line > lines)
+        std::abort();
     size_t start = 0;
     while (start <= text.size()) {
         size_t end = text.find('\n', start);

@@ -88,10 +88,29 @@ const char *month_word(int month)
     return words.text[((month - 1) % 12 + 12) % 12];
 }
 
+std::string date_with_article(DayArticle article, CalendarDate date)
+{
+    // Each article as it stands before a day read with a consonant first,
+    // and elided: "il", "l'".
+    static constexpr struct { const char *plain, *elided; } articles[] = {
+        {"", ""}, {"il ", "l'"}, {"al ", "all'"}, {"dal ", "dall'"}, {"del ", "dell'"}, {"nel ", "nell'"},
+    };
+    const auto &words = articles[static_cast<int>(article)];
+    const bool elided = date.day == 8 || date.day == 11;
+    std::string text = elided ? words.elided : words.plain;
+    text += std::to_string(date.day);
+    if (date.day == 1)
+        text += "\xBA";
+    text += std::string(" ") + month_word(date.month);
+    if (date.year != 0)
+        text += " " + std::to_string(date.year);
+    return text;
+}
+
 std::string date_in_words(int yyyymmdd)
 {
-    return std::to_string(yyyymmdd % 100) + " " + month_word(yyyymmdd / 100 % 100) + " " +
-           std::to_string(yyyymmdd / 10000);
+    return date_with_article(DayArticle::none,
+                             CalendarDate{yyyymmdd / 10000, yyyymmdd / 100 % 100, yyyymmdd % 100});
 }
 
 BirthDateFit birth_date_fit(CalendarDate birth, CalendarDate today)

@@ -52,8 +52,24 @@ extern const char *const month_names[12];
 // writes it: its name with a small first letter, "gennaio" to "dicembre".
 const char *month_word(int month);
 
+// The word that comes before a day in a sentence: none, the article, or a
+// preposition joined with the article ("fino al", "dal", "nel corso del").
+enum class DayArticle { none, il, al, dal, del, nel };
+
+// The day `date` (month 1 to 12, day 1 to 31) as Italian writes it after
+// `article`, with the article: the first of a month as the ordinal "1º",
+// since it is read "primo"; the article elided before 8 and 11, which are read
+// with a vowel first ("l'8", "all'11", "dall'8", "dell'11", "nell'8") and
+// followed by a space before every other day ("il 1º", "al 31"); then the
+// month's word and, when `date.year` is not 0, the year:
+// date_with_article(DayArticle::al, {1924, 1, 11}) is "all'11 gennaio 1924",
+// date_with_article(DayArticle::none, {0, 6, 1}) is "1º giugno". The text is
+// Windows-1252, as every sentence of the program.
+std::string date_with_article(DayArticle article, CalendarDate date);
+
 // The day `yyyymmdd` (as date_number writes it, month 1 to 12) in words, as
-// Italian writes a date in a sentence: "31 dicembre 2018".
+// Italian writes a date in a sentence without an article: "31 dicembre
+// 2018", "1º giugno 1927".
 std::string date_in_words(int yyyymmdd);
 
 // How a date of birth stands to the form's rules.

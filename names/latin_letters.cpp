@@ -208,6 +208,14 @@ int windows_1252_byte(char32_t point)
     return -1;
 }
 
+char32_t windows_1252_character(char byte)
+{
+    const unsigned char value = static_cast<unsigned char>(byte);
+    if (value >= 0x80 && value < 0xA0 && windows_1252_high[value - 0x80] != 0)
+        return windows_1252_high[value - 0x80];
+    return value;
+}
+
 std::string_view latin_base_letters(char32_t point)
 {
     const auto found = std::lower_bound(base_letters.begin(), base_letters.end(), point,

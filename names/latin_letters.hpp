@@ -13,6 +13,11 @@
 // Windows-1252 lacks it (and for U+0000).
 int windows_1252_byte(char32_t point);
 
+// The Unicode character that the Windows-1252 byte `byte` writes; the five
+// bytes that write none (0x81, 0x8D, 0x8F, 0x90, 0x9D) give the control
+// character of the same number, as Windows reads them.
+char32_t windows_1252_character(char byte);
+
 // The Latin letters, in the letter's own case, by which a letter of a Latin
 // alphabet that Windows-1252 lacks is written: its base letter without its
 // diacritics (U+0218 as "S", U+0111 as "d"), or the two letters of a

@@ -116,3 +116,15 @@ void place_key(const char *place, std::string &key)
     normalize_name(place, key);
     key.resize(tidy_spaces(key.data(), key.size()));
 }
+
+NameLetters name_letters(const char *text)
+{
+    const size_t length = name_length(text);
+    bool blank = true;
+    for (size_t i = 0; i < length; ++i) {
+        if (canonical_letter(text[i]) != '\0')
+            return NameLetters::letters;
+        blank = blank && is_space(text[i]);
+    }
+    return blank ? NameLetters::blank : NameLetters::no_letter;
+}

@@ -117,6 +117,17 @@ constexpr char canonical_letter(char byte)
     return canonical_letters(byte).empty() ? '\0' : canonical_letters(byte).front();
 }
 
+// What a surname or first name field holds, for the code's letters.
+enum class NameLetters {
+    blank,      // nothing, or spaces alone: no name was written
+    no_letter,  // bytes that give no letter (apostrophes, hyphens, digits, punctuation): a name of nobody
+    letters,    // at least one letter
+};
+
+// Sorts the typed name `text` (read as normalize_name reads it) by whether
+// its canonical form holds a letter, which the code's letter groups take.
+NameLetters name_letters(const char *text);
+
 // Returns 1 for an upper-case vowel (A E I O U), 0 for one of the other 21
 // upper-case letters, -1 for every other byte value.
 constexpr int letter_class(char ch)

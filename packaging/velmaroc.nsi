@@ -1,7 +1,7 @@
 ; The installer of Velmaroc: the program, its municipality list, the help
 ; text and page and the licence into a folder of their own, a Start-menu
 ; shortcut that starts the program in its own folder (where it reads
-; comuni.txt, comuni-periodi.txt, comuni-nomi.txt and comuni-codici.txt), and an uninstaller
+; comuni.txt, comuni-periodi.txt, comuni-nomi.txt, comuni-codici.txt and comuni-province.txt), and an uninstaller
 ; registered under the installed programs.
 ; It needs no administrator rights: by default it installs for the current
 ; user, into the user's own programs folder (%LOCALAPPDATA%\Programs), with
@@ -37,7 +37,6 @@ SetDateSave off
 !define MULTIUSER_INSTALLMODE_DEFAULT_REGISTRY_VALUENAME "UninstallString"
 !define MULTIUSER_INSTALLMODE_INSTDIR "Velmaroc"
 !define MULTIUSER_USE_PROGRAMFILES64
-!define MULTIUSER_INIT_TEXT_ALLUSERSNOTPOSSIBLE "Per installare $(^Name) per tutti gli utenti di questo computer servono i diritti di amministratore."
 !include "MultiUser.nsh"
 !include "MUI2.nsh"
 
@@ -79,6 +78,9 @@ Function .onInit
 FunctionEnd
 
 Function un.onInit
+    ; The uninstaller's own words for the all-users install that a standard
+    ; user cannot remove.
+    !define /ReDef MULTIUSER_INIT_TEXT_ALLUSERSNOTPOSSIBLE "${VELMAROC_UNINSTALL_ALLUSERSNOTPOSSIBLE}"
     !insertmacro MULTIUSER_UNINIT
 FunctionEnd
 
@@ -89,6 +91,7 @@ Section "Velmaroc"
     File "${STAGING}\comuni-periodi.txt"
     File "${STAGING}\comuni-nomi.txt"
     File "${STAGING}\comuni-codici.txt"
+    File "${STAGING}\comuni-province.txt"
     File "${STAGING}\LEGGIMI.txt"
     File "${STAGING}\LICENSE.txt"
     SetOutPath "$INSTDIR\${HELP_FOLDER}"
@@ -124,6 +127,7 @@ Section "Uninstall"
     Delete "$INSTDIR\comuni-periodi.txt"
     Delete "$INSTDIR\comuni-nomi.txt"
     Delete "$INSTDIR\comuni-codici.txt"
+    Delete "$INSTDIR\comuni-province.txt"
     Delete "$INSTDIR\LEGGIMI.txt"
     Delete "$INSTDIR\LICENSE.txt"
     Delete "$INSTDIR\${HELP_FOLDER}\index.html"

@@ -140,12 +140,12 @@ int add_code_places(std::string_view text)
 
 int load_code_place_data(const char *bytes, size_t size)
 {
-    return add_code_places(companion_text(bytes, size));
+    return add_code_places(companion_text(bytes, size, code_places_file_max));
 }
 
 CompanionLoad load_code_places(const char *path)
 {
-    return load_companion_file(path, add_code_places);
+    return load_companion_file(path, add_code_places, code_places_file_max);
 }
 
 std::span<const CodePlace> code_place_spans(CadastralCode code)

@@ -31,6 +31,13 @@ bool is_foreign_state(const CodePlace &place);
 // has today, place.present.
 bool is_earlier_state_code(const CodePlace &place);
 
+// The most bytes of comuni-codici.txt that the program reads: about six
+// times the shipped file (663,186 bytes), room for every place that a code
+// ever named with all its spellings, while a file at the bound of the
+// shortest lines still loads at the first check within a fifth of a second
+// (make bench). A longer file is refused, and said to be too large.
+constexpr size_t code_places_file_max = 4 * 1024 * 1024;
+
 // Reads the file at `path` (its text as make_data_text makes it) and adds
 // its spans. Returns the number of lines read, or why the file was not read
 // (read_companion_file), and then nothing changes. A damaged line (not
@@ -47,7 +54,7 @@ bool is_earlier_state_code(const CodePlace &place);
 CompanionLoad load_code_places(const char *path);
 
 // Adds the spans of `size` bytes of file content (none when they are more
-// than companion_file_max), read by the same rules; returns the lines read.
+// than code_places_file_max), read by the same rules; returns the lines read.
 int load_code_place_data(const char *bytes, size_t size);
 
 // The spans of `code`, by first day; empty when the register has none (any

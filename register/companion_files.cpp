@@ -6,18 +6,20 @@
 #include "code_places.hpp"
 #include "dated_register.hpp"
 #include "place_names.hpp"
+#include "place_resolution.hpp"
 
 namespace {
 
 // What the program has done with one file.
 struct CompanionState {
-    bool tried;          // the file has been asked for: read, or found missing or refused
-    CompanionLoad load;  // what that reading found
+    bool tried;          // the file's answer stands: read, or found missing or over its bound
+    CompanionLoad load{FileRead::missing, 0};  // what the last reading found
 };
 
-constexpr int companion_count = 3;
+constexpr int companion_count = 4;
 
-const char *const file_names[companion_count] = {dated_file_name, place_names_file_name, code_places_file_name};
+const char *const file_names[companion_count] = {dated_file_name, place_names_file_name, code_places_file_name,
+                                                province_names_file_name};
 
 CompanionState states[companion_count];      // by Companion
 std::vector<std::string> place_names_read;   // the names read and not yet taken
@@ -27,15 +29,27 @@ CompanionState &state_of(Companion which)
     return states[static_cast<int>(which)];
 }
 
-CompanionLoad load(Companion which)
+CompanionLoad load_from(Companion which, const char *path)
 {
-    const char *name = companion_file_name(which);
     switch (which) {
-    case Companion::dated_codes: return load_dated_codes(name);
-    case Companion::place_names: return load_place_names(name, place_names_read);
-    case Companion::code_places: return load_code_places(name);
+    case Companion::dated_codes: return load_dated_codes(path);
+    case Companion::place_names: return load_place_names(path, place_names_read);
+    case Companion::code_places: return load_code_places(path);
+    case Companion::province_names: return load_province_names(path);
     }
     return {FileRead::missing, 0};
+}
+
+// Reads the first of the file's places that holds it.
+CompanionLoad load(Companion which)
+{
+    CompanionLoad found{FileRead::missing, 0};
+    for (const std::string &path : data_file_paths(companion_file_name(which))) {
+        found = load_from(which, path.c_str());
+        if (found.file != FileRead::missing)
+            break;
+    }
+    return found;
 }
 
 } // namespace
@@ -45,14 +59,31 @@ const char *companion_file_name(Companion which)
     return file_names[static_cast<int>(which)];
 }
 
+size_t companion_file_bound(Companion which)
+{
+    switch (which) {
+    case Companion::dated_codes: return dated_file_max;
+    case Companion::place_names: return place_names_file_max;
+    case Companion::code_places: return code_places_file_max;
+    case Companion::province_names: return province_names_file_max;
+    }
+    return 0;
+}
+
 CompanionLoad read_companion(Companion which)
 {
     CompanionState &state = state_of(which);
     if (!state.tried) {
-        state.tried = true;
         state.load = load(which);
+        // A file that another program holds is read once it lets go.
+        state.tried = state.load.file != FileRead::unreadable;
     }
     return state.load;
+}
+
+CompanionLoad last_companion_read(Companion which)
+{
+    return state_of(which).load;
 }
 
 bool companion_tried(Companion which)
@@ -69,6 +100,7 @@ void release_companions()
 {
     free_dated_codes();
     free_code_places();
+    free_province_names();
     std::vector<std::string>().swap(place_names_read);
     for (CompanionState &state : states)
         state = CompanionState{};

@@ -214,12 +214,12 @@ int add_dated_codes(std::string_view text)
 
 int load_dated_code_data(const char *bytes, size_t size)
 {
-    return add_dated_codes(companion_text(bytes, size));
+    return add_dated_codes(companion_text(bytes, size, dated_file_max));
 }
 
 CompanionLoad load_dated_codes(const char *path)
 {
-    return load_companion_file(path, add_dated_codes);
+    return load_companion_file(path, add_dated_codes, dated_file_max);
 }
 
 std::optional<CadastralCode> find_municipality_on(const char *place, int year, int month, int day)

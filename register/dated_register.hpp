@@ -68,6 +68,13 @@ constexpr int dated_spans_max = 64;
 // The most successors followed from one code to the next.
 constexpr int successor_steps_max = 16;
 
+// The most bytes of comuni-periodi.txt that the program reads: about six
+// times the shipped file (157,000 bytes), room for every name whose code
+// changed with the day, while a file at the bound of the shortest lines
+// still loads at the first "CALCOLA" within a fifth of a second (make
+// bench, make bench-ui). A longer file is refused, and said to be too large.
+constexpr size_t dated_file_max = 1024 * 1024;
+
 // Reads the file at `path` (its text as make_data_text makes it) and adds
 // its names and ceased codes. Returns the number of lines kept, or why the
 // file was not read (read_companion_file), and then nothing changes. A
@@ -86,7 +93,7 @@ constexpr int successor_steps_max = 16;
 CompanionLoad load_dated_codes(const char *path);
 
 // Adds the names and ceased codes of `size` bytes of file content, read by
-// the same rules (more than companion_file_max bytes are not read at all);
+// the same rules (more than dated_file_max bytes are not read at all);
 // returns the number of lines kept.
 int load_dated_code_data(const char *bytes, size_t size);
 

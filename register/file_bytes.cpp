@@ -2,17 +2,60 @@
 #include "file_bytes.hpp"
 
 #include "calendar.hpp"
+#include "latin_letters.hpp"
 #include "name.hpp"
 
+#include <cerrno>
 #include <cstdio>
 #include <cstring>
+
+namespace {
+
+std::string program_folder;  // the program's own folder, UTF-8, with its separator; empty until set
+
+size_t utf8_sequence(const unsigned char *text, size_t size, unsigned long &character);
+
+// Opens the file at the UTF-8 `path` for reading bytes: on Windows by its
+// UTF-16 path, since the 8-bit path cannot name a folder whose letters the
+// code page lacks; null when it cannot be opened.
+std::FILE *open_file(const char *path)
+{
+#ifdef _WIN32
+    std::wstring wide;
+    const auto *text = reinterpret_cast<const unsigned char *>(path);
+    const size_t size = std::strlen(path);
+    for (size_t at = 0; at < size;) {
+        unsigned long character = text[at];
+        const size_t length = text[at] < 0x80 ? 1 : utf8_sequence(text + at, size - at, character);
+        if (length == 0)
+            return nullptr;  // no UTF-8: no file has that path
+        if (character >= 0x10000) {
+            character -= 0x10000;
+            wide += static_cast<wchar_t>(0xD800 + (character >> 10));
+            wide += static_cast<wchar_t>(0xDC00 + (character & 0x3FF));
+        } else {
+            wide += static_cast<wchar_t>(character);
+        }
+        at += length;
+    }
+    return _wfopen(wide.c_str(), L"rb");
+#else
+    return std::fopen(path, "rb");
+#endif
+}
+
+} // namespace
 
 FileRead read_file_bytes(const char *path, std::string &bytes, size_t limit)
 {
     bytes.clear();
-    std::FILE *file = std::fopen(path, "rb");
+    errno = 0;
+    std::FILE *file = open_file(path);
+    // Only a file that is not there is missing; one that is there and cannot
+    // be opened (held by another program without sharing, or without
+    // permission) is told apart, and is tried again at its next use.
     if (file == nullptr)
-        return FileRead::missing;
+        return errno == ENOENT || errno == ENOTDIR || errno == 0 ? FileRead::missing : FileRead::unreadable;
     // The size, where the platform tells it, lets a file over the bound go
     // unread and the bytes take one allocation; the reading below decides
     // in any case.
@@ -42,32 +85,15 @@ FileRead read_file_bytes(const char *path, std::string &bytes, size_t limit)
     return FileRead::read;
 }
 
-namespace {
-
-// The Windows-1252 bytes 0x80 to 0x9F and the characters they write; the
-// bytes 0xA0 to 0xFF write the characters of the same number.
-constexpr struct { unsigned short character; unsigned char byte; } cp1252_high[] = {
-    {0x20AC, 0x80}, {0x201A, 0x82}, {0x0192, 0x83}, {0x201E, 0x84}, {0x2026, 0x85}, {0x2020, 0x86},
-    {0x2021, 0x87}, {0x02C6, 0x88}, {0x2030, 0x89}, {0x0160, 0x8A}, {0x2039, 0x8B}, {0x0152, 0x8C},
-    {0x017D, 0x8E}, {0x2018, 0x91}, {0x2019, 0x92}, {0x201C, 0x93}, {0x201D, 0x94}, {0x2022, 0x95},
-    {0x2013, 0x96}, {0x2014, 0x97}, {0x02DC, 0x98}, {0x2122, 0x99}, {0x0161, 0x9A}, {0x203A, 0x9B},
-    {0x0153, 0x9C}, {0x017E, 0x9E}, {0x0178, 0x9F},
-};
-
-// The byte that cannot be written stands in for a character that
-// Windows-1252 has not.
-constexpr char unwritable = 0x7F;
-
-// The Windows-1252 byte of the character `character`, or `unwritable`.
 char cp1252_byte(unsigned long character)
 {
-    if (character < 0x80 || (character >= 0xA0 && character <= 0xFF))
-        return static_cast<char>(character);
-    for (const auto &high : cp1252_high)
-        if (high.character == character)
-            return static_cast<char>(high.byte);
-    return unwritable;
+    if (character == 0)
+        return '\0';
+    const int byte = character > 0x10FFFF ? -1 : windows_1252_byte(static_cast<char32_t>(character));
+    return byte < 0 ? unwritable : static_cast<char>(byte);
 }
+
+namespace {
 
 // The length of the well-formed UTF-8 sequence at `text` (of `size` bytes,
 // the first not ASCII), with its character; 0 when there is none there.
@@ -205,17 +231,48 @@ bool read_day(const char *text, int &yyyymmdd)
     return true;
 }
 
-FileRead read_companion_file(const char *path, std::string &text)
+void set_program_folder(const std::string &folder)
 {
-    const FileRead found = read_file_bytes(path, text, companion_file_max);
+    program_folder = folder;
+    if (!program_folder.empty() && program_folder.back() != '\\' && program_folder.back() != '/')
+        program_folder += '/';
+}
+
+std::vector<std::string> data_file_paths(const char *name)
+{
+    std::vector<std::string> paths{name};
+    if (!program_folder.empty())
+        paths.push_back(program_folder + name);
+    return paths;
+}
+
+std::string windows_1252_text(std::string_view utf8)
+{
+    std::string text;
+    const auto *bytes = reinterpret_cast<const unsigned char *>(utf8.data());
+    for (size_t at = 0; at < utf8.size();) {
+        unsigned long character = bytes[at];
+        size_t length = bytes[at] < 0x80 ? 1 : utf8_sequence(bytes + at, utf8.size() - at, character);
+        if (length == 0)
+            length = 1, character = '?';
+        const char byte = cp1252_byte(character);
+        text += byte == unwritable ? '?' : byte;
+        at += length;
+    }
+    return text;
+}
+
+FileRead read_companion_file(const char *path, std::string &text, size_t limit)
+{
+    const FileRead found = read_file_bytes(path, text, limit);
     if (found == FileRead::read)
         make_data_text(text);
     return found;
 }
 
-std::string companion_text(const char *bytes, size_t size)
+std::string companion_text(const char *bytes, size_t size, size_t limit)
 {
-    if (size > companion_file_max)
+    if (size > limit)
         return std::string();
     std::string text(bytes, size);
     make_data_text(text);

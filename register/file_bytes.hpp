@@ -7,26 +7,40 @@
 #include <cstdint>
 #include <string>
 #include <string_view>
+#include <vector>
 
 // The longest name that the data files' readers keep, in bytes: a longer
 // name makes its record or line damaged.
 constexpr size_t data_name_max = 255;
 
-// The most bytes of a companion file of the list (the dated codes, the
-// suggested names, the codes' places): a longer file is not read at all,
-// as if it were missing.
-constexpr size_t companion_file_max = 16 * 1024 * 1024;
-
 // What read_file_bytes found.
 enum class FileRead {
-    read,       // the whole file is in the bytes
-    missing,    // it cannot be opened
-    too_large,  // it holds more bytes than the bound: none are kept
+    read,        // the whole file is in the bytes
+    missing,     // there is no such file
+    too_large,   // it holds more bytes than the bound: none are kept
+    unreadable,  // it is there but cannot be opened: another program holds it, or no permission
 };
 
-// Reads the whole file at `path` into `bytes`, when it holds at most `limit`
-// bytes; otherwise (and when it cannot be opened) `bytes` is left empty.
+// Reads the whole file at `path` (UTF-8, as data_file_paths gives it) into
+// `bytes`, when it holds at most `limit` bytes; otherwise (and when it
+// cannot be opened) `bytes` is left empty.
 FileRead read_file_bytes(const char *path, std::string &bytes, size_t limit);
+
+// Makes `folder` (UTF-8, with or without its separator at the end) the
+// program's own folder, where the data files are sought after the working
+// folder; an empty folder, as at the start, seeks them in the working
+// folder alone.
+void set_program_folder(const std::string &folder);
+
+// The paths, in UTF-8, at which the data file `name` is sought, in this
+// order: the working folder's ("comuni.txt" itself), then the program
+// folder's when one is set. The first file that is there is the one read,
+// so that a list kept in the working folder wins.
+std::vector<std::string> data_file_paths(const char *name);
+
+// The Windows-1252 text of the UTF-8 text `utf8` (a path, for a message),
+// with a question mark for each character that Windows-1252 cannot write.
+std::string windows_1252_text(std::string_view utf8);
 
 // Makes the bytes of a data file, in place, what its readers read: as the
 // platform's text mode reads on Windows, on every platform alike, a Ctrl-Z
@@ -48,6 +62,15 @@ struct DataLines {
     // Sets `line` to the next line; false when there is none.
     bool next(std::string_view &line);
 };
+
+// The byte that stands for a character that Windows-1252 cannot write: the
+// control byte DEL, which no name holds.
+constexpr char unwritable = 0x7F;
+
+// The Windows-1252 byte of the Unicode character `character`, or unwritable
+// for one that Windows-1252 has not got (windows_1252_byte's, as the
+// readers want it).
+char cp1252_byte(unsigned long character);
 
 // True for the control bytes, 0x00 to 0x1F and 0x7F, which no name holds:
 // a line end, a TAB, a NUL among them.
@@ -75,32 +98,33 @@ bool read_day(const char *text, int &yyyymmdd);
 // What the reader of a companion file found: the one answer of the three
 // readers (load_dated_codes, load_code_places, load_place_names).
 struct CompanionLoad {
-    FileRead file;  // read; missing, it cannot be opened; too_large, refused: more than companion_file_max bytes
+    FileRead file;  // read; missing; too_large, refused: over its file's bound; unreadable, there but not opened
     int lines;      // read: the lines kept (none, of a file that holds no line that can be read); otherwise 0
 
     bool operator==(const CompanionLoad &) const = default;
 };
 
 // Reads the companion file at `path` into `text`, made as make_data_text
-// makes it. Returns FileRead::read, or why not: a file that cannot be opened
-// (missing) or holds more than companion_file_max bytes (too_large) leaves
-// `text` empty, and its reader keeps nothing, as without the file.
-FileRead read_companion_file(const char *path, std::string &text);
+// makes it. Returns FileRead::read, or why not: a file that is missing,
+// cannot be opened (unreadable) or holds more than `limit` bytes
+// (too_large) leaves `text` empty, and its reader keeps nothing, as without
+// the file.
+FileRead read_companion_file(const char *path, std::string &text, size_t limit);
 
 // The answer of each companion file's reader: reads the file at `path`
-// (read_companion_file) and, when it was read, hands its text to `add`,
-// which keeps what it can and returns the number of lines kept.
+// (read_companion_file, within `limit` bytes) and, when it was read, hands
+// its text to `add`, which keeps what it can and returns the number of
+// lines kept.
 template <typename Add>
-CompanionLoad load_companion_file(const char *path, Add add)
+CompanionLoad load_companion_file(const char *path, Add add, size_t limit)
 {
     std::string text;
-    const FileRead found = read_companion_file(path, text);
+    const FileRead found = read_companion_file(path, text, limit);
     if (found != FileRead::read)
         return {found, 0};
     return {found, add(std::string_view(text))};
 }
 
 // The text of `size` bytes of a companion file's content, as
-// read_companion_file makes it: empty when they are more than
-// companion_file_max.
-std::string companion_text(const char *bytes, size_t size);
+// read_companion_file makes it: empty when they are more than `limit`.
+std::string companion_text(const char *bytes, size_t size, size_t limit);

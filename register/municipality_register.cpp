@@ -2,11 +2,12 @@
 // the lookup by a typed place name.
 #include "municipality_register.hpp"
 
+#include <algorithm>
 #include <cstring>
-#include <limits>
 #include <new>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "file_bytes.hpp"
 #include "name.hpp"
@@ -14,45 +15,19 @@
 bool municipalities_loaded = false;
 
 static MunicipalityRecord *municipality_table[municipality_bucket_count];  // newest record of each bucket
+static std::vector<const MunicipalityRecord *> records_by_name;             // every record, by its name's bytes
+static unsigned records_by_name_version = 0;                                // changes with each index made or released
 
 namespace {
 
-// The white space that scanf's %d passes over before a number: the C
-// locale's, line ends included, and no no-break space (unlike is_typed_blank).
-bool is_scanf_space(char byte)
-{
-    return byte == ' ' || byte == '\t' || byte == '\n' || byte == '\v' || byte == '\f' || byte == '\r';
-}
+// The lines of the list that its last load could not read.
+RefusedLines refused_lines{};
 
-// Reads a decimal number at text[at] as scanf's %d does: white space, an
-// optional sign, digits up to the first other byte, where `at` is left.
-// Returns false when no digit follows. A number beyond the range of int is
-// kept at the limit.
-bool read_number(std::string_view text, size_t &at, int &number)
+// The blanks that a line of the list may hold before its name and after its
+// number: a space, a TAB, and a CR left of a line end.
+bool is_line_blank(char byte)
 {
-    while (at < text.size() && is_scanf_space(text[at]))
-        ++at;
-    bool negative = false;
-    if (at < text.size() && (text[at] == '+' || text[at] == '-'))
-        negative = text[at++] == '-';
-    if (at == text.size() || !is_digit(text[at]))
-        return false;
-    long long value = 0;
-    const long long limit = std::numeric_limits<int>::max();
-    for (; at < text.size() && is_digit(text[at]); ++at)
-        if (value <= limit)
-            value = value * 10 + (text[at] - '0');
-    if (value > limit)
-        value = limit;
-    number = static_cast<int>(negative ? -value : value);
-    return true;
-}
-
-// A record can make a code only with a letter A to Z, a number 0 to 999 and a
-// name that a typed text can equal (no control byte inside, no line end).
-bool can_make_a_code(std::string_view name, char letter, int number)
-{
-    return code_key(CadastralCode{letter, number}) >= 0 && !holds_control_byte(name);
+    return byte == ' ' || byte == '\t' || byte == '\r' || byte == '\v' || byte == '\f';
 }
 
 int bucket_of(const char *name)
@@ -62,17 +37,17 @@ int bucket_of(const char *name)
 }
 
 // Puts a new record at the head of its name's bucket; the register takes
-// ownership of `name`. A record that cannot be allocated is not added, and
-// false returned.
-bool add_municipality(std::unique_ptr<char[]> name, char code_letter, int code_number)
+// ownership of `name`. Returns the record, or null when it cannot be
+// allocated and is not added.
+const MunicipalityRecord *add_municipality(std::unique_ptr<char[]> name, char code_letter, int code_number)
 {
     const int bucket = bucket_of(name.get());
     MunicipalityRecord *record = new (std::nothrow)
         MunicipalityRecord{std::move(name), code_letter, code_number, municipality_table[bucket]};
     if (record == nullptr)
-        return false;
+        return nullptr;
     municipality_table[bucket] = record;
-    return true;
+    return record;
 }
 
 } // namespace
@@ -89,44 +64,116 @@ int name_hash(const char *name)
 
 namespace {
 
-// Adds the records of a data file's text; returns the number kept.
+bool name_before(const MunicipalityRecord *a, const MunicipalityRecord *b)
+{
+    return std::strcmp(a->name.get(), b->name.get()) < 0;
+}
+
+// Makes the index of the names in the order of their bytes, once the
+// records of a load have been appended to it in the file's order: the
+// shipped list is sorted so already, and costs one pass; any other order
+// one sort per load, never one per lookup.
+void index_names()
+{
+    ++records_by_name_version;
+    if (!std::is_sorted(records_by_name.begin(), records_by_name.end(), name_before))
+        std::stable_sort(records_by_name.begin(), records_by_name.end(), name_before);
+}
+
+// True when `name` holds a letter that its canonical form writes otherwise
+// (a small letter, a letter with a diacritic): a name as a person writes it,
+// which the list's canonical names never are.
+bool needs_canonical_form(std::string_view name)
+{
+    for (const char byte : name)
+        if (canonical_letter(byte) != '\0' && !is_capital(byte))
+            return true;
+    return false;
+}
+
+// Reads one line of the list, without its LF, as a record: the name up to
+// the first TAB, then a capital letter and one to three digits, then only
+// blanks. Leading blanks are passed over. A name in ordinary spelling is put
+// into its canonical form, as a typed place is (place_key); a name in
+// canonical form is kept byte for byte, since the canonical form of a
+// canonical name doubles its apostrophes again. False when the line is no
+// such record.
+bool read_list_line(std::string_view line, std::string &name, CadastralCode &code)
+{
+    size_t start = 0;
+    while (start < line.size() && is_line_blank(line[start]))
+        ++start;
+    line.remove_prefix(start);
+    const size_t tab = line.find('\t');
+    if (tab == std::string_view::npos || tab + 1 == line.size())
+        return false;
+    size_t at = tab + 1;
+    const char letter = line[at++];
+    const size_t digits = at;
+    int number = 0;
+    while (at < line.size() && at - digits < 4 && is_digit(line[at]))
+        number = number * 10 + (line[at++] - '0');
+    if (at == digits || at - digits > 3)
+        return false;
+    for (; at < line.size(); ++at)
+        if (!is_line_blank(line[at]))
+            return false;
+    code = CadastralCode{letter, number};
+    const std::string_view written = line.substr(0, tab);
+    if (code_key(code) < 0 || written.size() > data_name_max || holds_control_byte(written))
+        return false;
+    if (needs_canonical_form(written))
+        place_key(std::string(written).c_str(), name);
+    else
+        name.assign(written);
+    return !name.empty() && name.size() <= data_name_max;
+}
+
+// Adds the records of a data file's text, one a line, and counts the lines
+// that hold none; returns the number of records kept. A blank line is no
+// record and no fault.
 int add_municipalities(std::string_view text)
 {
+    refused_lines = RefusedLines{};
     int kept = 0;
-    size_t at = 0;
-    while (at < text.size()) {
-        // The first byte always belongs to the name, even a TAB or a line end.
-        const size_t name_start = at++;
-        const size_t tab = text.find('\t', at);
-        if (tab == std::string_view::npos)
-            break;  // a record cut short before its TAB
-        const std::string_view name = text.substr(name_start, tab - name_start);
-        at = tab + 1;
-        if (at == text.size())
-            break;
-        const char letter = text[at++];
-        int number = 0;
-        if (!read_number(text, at, number))
-            continue;  // no digits after the letter: the record is dropped
-        while (at < text.size() && is_scanf_space(text[at]))
-            ++at;
-        if (name.size() > data_name_max || !can_make_a_code(name, letter, number))
+    int line_number = 0;
+    std::string name;
+    while (!text.empty()) {
+        ++line_number;
+        const size_t end = text.find('\n');
+        const std::string_view line = text.substr(0, end);
+        text.remove_prefix(end == std::string_view::npos ? text.size() : end + 1);
+        if (std::all_of(line.begin(), line.end(), is_line_blank))
             continue;
-
+        CadastralCode code{};
+        if (!read_list_line(line, name, code)) {
+            if (refused_lines.count++ == 0)
+                refused_lines.first_line = line_number;
+            continue;
+        }
         std::unique_ptr<char[]> copy(new (std::nothrow) char[name.size() + 1]);
         if (copy == nullptr)
             continue;
         std::memcpy(copy.get(), name.data(), name.size());
         copy[name.size()] = '\0';
-        if (add_municipality(std::move(copy), letter, number))
+        if (const MunicipalityRecord *record = add_municipality(std::move(copy), code.letter, code.number)) {
+            records_by_name.push_back(record);
             ++kept;
+        }
     }
-    if (kept > 0)
+    if (kept > 0) {
         municipalities_loaded = true;
+        index_names();
+    }
     return kept;
 }
 
 } // namespace
+
+RefusedLines refused_municipality_lines()
+{
+    return refused_lines;
+}
 
 int load_municipality_data(const char *bytes, size_t size)
 {
@@ -140,11 +187,25 @@ int load_municipalities(const char *path)
     std::string bytes;
     switch (read_file_bytes(path, bytes, municipality_file_max)) {
     case FileRead::missing:   return list_missing;
-    case FileRead::too_large: return list_too_large;
-    case FileRead::read:      break;
+    case FileRead::too_large:  return list_too_large;
+    case FileRead::unreadable: return list_unreadable;
+    case FileRead::read:       break;
     }
     make_data_text(bytes);
     return add_municipalities(bytes) > 0 ? 1 : list_unusable;
+}
+
+int load_municipality_list(std::string &path)
+{
+    for (const std::string &tried : data_file_paths(municipality_file_name)) {
+        const int loaded = load_municipalities(tried.c_str());
+        if (loaded != list_missing) {
+            path = tried;
+            return loaded;
+        }
+    }
+    path.clear();
+    return list_missing;
 }
 
 bool read_code_key(const std::string &key, CadastralCode &code)
@@ -195,10 +256,34 @@ const MunicipalityRecord *find_municipality_by_key(const std::string &key)
     return nullptr;
 }
 
+std::span<const MunicipalityRecord *const> municipalities_starting(std::string_view prefix)
+{
+    const auto first = std::lower_bound(records_by_name.begin(), records_by_name.end(), prefix,
+                                        [](const MunicipalityRecord *record, std::string_view p) {
+                                            return std::string_view(record->name.get()) < p;
+                                        });
+    auto last = first;
+    while (last != records_by_name.end() && std::string_view((*last)->name.get()).starts_with(prefix))
+        ++last;
+    return {records_by_name.data() + (first - records_by_name.begin()), static_cast<size_t>(last - first)};
+}
+
+std::span<const MunicipalityRecord *const> municipalities_by_name()
+{
+    return records_by_name;
+}
+
+unsigned municipality_index_version()
+{
+    return records_by_name_version;
+}
+
 void free_municipalities()
 {
     if (!municipalities_loaded)
         return;
+    std::vector<const MunicipalityRecord *>().swap(records_by_name);
+    ++records_by_name_version;
     for (MunicipalityRecord *&head : municipality_table) {
         while (head != nullptr) {
             MunicipalityRecord *next = head->next;

@@ -6,7 +6,9 @@
 #include <memory>
 
 #include <cstddef>
+#include <span>
 #include <string>
+#include <string_view>
 
 #include "cadastral_code.hpp"
 #include "file_bytes.hpp"
@@ -38,15 +40,37 @@ constexpr size_t municipality_file_max = 4 * 1024 * 1024;
 constexpr int list_missing = 0;     // the file cannot be opened
 constexpr int list_too_large = -1;  // it holds more than municipality_file_max bytes: nothing is read
 constexpr int list_unusable = -2;   // it holds no record that can make a code
+constexpr int list_unreadable = -3; // it is there but cannot be opened: another program holds it, or no permission
 
 // Reads the data file at `path` (its text as make_data_text makes it) and
 // adds its records to the register. Returns 1 when it was read to its end
-// and kept a record, otherwise list_missing, list_too_large or
-// list_unusable (and then the register holds nothing new). A record whose
-// letter is not A to Z, whose number is not 0 to 999 or whose name holds a
-// control byte could only make a wrong code: it is dropped, and reading
-// goes on with the next record.
+// and kept a record, otherwise list_missing, list_too_large, list_unusable
+// or list_unreadable (and then the register holds nothing new). The file is read
+// line by line, and a record ends with its line: a line that is not a
+// record (no TAB; a code that is not a capital letter and one to three
+// digits; bytes after the number other than spaces and TABs; a name longer
+// than data_name_max or with a control byte) is refused and costs only
+// itself (refused_municipality_lines counts it), and reading goes on with
+// the next line. Blank lines and blanks before a name are passed over. A
+// name that holds a small or an accented letter, as people write names, is
+// put into its canonical form, as a typed place is; a name in canonical
+// form is kept as it stands. The later of two lines with one name is found.
 int load_municipalities(const char *path);
+
+// The lines of the list that its last load refused.
+struct RefusedLines {
+    int count;       // how many
+    int first_line;  // the number of the first, counted from 1; 0 when there is none
+};
+
+// The lines that the last load_municipalities (or load_municipality_data)
+// refused.
+RefusedLines refused_municipality_lines();
+
+// Loads the list from the first of its places (data_file_paths) that holds
+// a file named comuni.txt, as load_municipalities does, and sets `path` to
+// that file's path (UTF-8); list_missing, with `path` empty, when none does.
+int load_municipality_list(std::string &path);
 
 // Adds the records of `size` bytes of data-file content, read by the same
 // rules as the file (of any size); returns the number of records kept, and
@@ -72,6 +96,20 @@ const MunicipalityRecord *find_municipality(const char *place);
 // Returns the record whose name equals `key`, a lookup key as place_key
 // writes it, or nullptr.
 const MunicipalityRecord *find_municipality_by_key(const std::string &key);
+
+// The records whose names start with `prefix` (a lookup key's bytes), in
+// the order of their names' bytes, from the index of the names in that
+// order that each load makes once: the names that a shared or a shortened
+// place name stands for are found without a walk of the whole list. They
+// belong to the register until the next load or free_municipalities.
+std::span<const MunicipalityRecord *const> municipalities_starting(std::string_view prefix);
+
+// Every record, in the order of their names' bytes (the same index).
+std::span<const MunicipalityRecord *const> municipalities_by_name();
+
+// A number that changes whenever that index is made again or released, so
+// that what is derived from the records knows when to derive it again.
+unsigned municipality_index_version();
 
 // Releases every record and empties the index, when a load has succeeded;
 // otherwise does nothing. municipalities_loaded keeps its value.

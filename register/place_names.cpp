@@ -27,7 +27,7 @@ std::vector<std::string> names_of(std::string_view text)
 
 std::vector<std::string> place_names_of(const char *bytes, size_t size)
 {
-    return names_of(companion_text(bytes, size));
+    return names_of(companion_text(bytes, size, place_names_file_max));
 }
 
 CompanionLoad load_place_names(const char *path, std::vector<std::string> &names)
@@ -36,7 +36,7 @@ CompanionLoad load_place_names(const char *path, std::vector<std::string> &names
     return load_companion_file(path, [&names](std::string_view text) {
         names = names_of(text);
         return names.size() > INT_MAX ? INT_MAX : static_cast<int>(names.size());
-    });
+    }, place_names_file_max);
 }
 
 namespace {

@@ -11,12 +11,20 @@
 
 #include "file_bytes.hpp"
 
+// The most bytes of comuni-nomi.txt that the program reads: about four
+// times the shipped file (186,766 bytes), room for every spelling that people
+// type, while a file at the bound of one-letter names, the most names it
+// holds, is still read and sorted at the first focus of the place field
+// within a fifth of a second (make bench-ui; 1 MiB of them took 0.21 s). A
+// longer file is refused, and said to be too large.
+constexpr size_t place_names_file_max = 768 * 1024;
+
 // The names of `size` bytes of file content, in the file's order: each
 // line's bytes up to its first TAB (or its end), of the text as
 // make_data_text makes it (Ctrl-Z ends the data, CR LF is a line end, UTF-8
 // is read as such). A line whose name is empty, longer than data_name_max
 // bytes or holds a control byte is left out; so is a last line without a
-// line end, cut short. More than companion_file_max bytes give no names.
+// line end, cut short. More than place_names_file_max bytes give no names.
 std::vector<std::string> place_names_of(const char *bytes, size_t size);
 
 // Reads the names of the file at `path` into `names`. Returns the number of

@@ -90,6 +90,39 @@ TEST(calendar_test, takes_births_from_1800_to_today)
             << c.birth.year << '-' << c.birth.month << '-' << c.birth.day;
 }
 
+// Each day after each article: "1º" for the first, read "primo"; the
+// article elided before 8 and 11, read with a vowel first; a space before
+// every other day.
+TEST(calendar_test, writes_a_day_after_its_article_as_italian_does)
+{
+    const struct { DayArticle article; const char *day1, *day8, *day11, *day31; } cases[] = {
+        {DayArticle::none, "1\xBA gennaio 1924", "8 gennaio 1924", "11 gennaio 1924", "31 gennaio 1924"},
+        {DayArticle::il, "il 1\xBA gennaio 1924", "l'8 gennaio 1924", "l'11 gennaio 1924", "il 31 gennaio 1924"},
+        {DayArticle::al, "al 1\xBA gennaio 1924", "all'8 gennaio 1924", "all'11 gennaio 1924", "al 31 gennaio 1924"},
+        {DayArticle::dal, "dal 1\xBA gennaio 1924", "dall'8 gennaio 1924", "dall'11 gennaio 1924",
+         "dal 31 gennaio 1924"},
+        {DayArticle::del, "del 1\xBA gennaio 1924", "dell'8 gennaio 1924", "dell'11 gennaio 1924",
+         "del 31 gennaio 1924"},
+        {DayArticle::nel, "nel 1\xBA gennaio 1924", "nell'8 gennaio 1924", "nell'11 gennaio 1924",
+         "nel 31 gennaio 1924"},
+    };
+    for (const auto &c : cases) {
+        const int article = static_cast<int>(c.article);
+        EXPECT_EQ(c.day1, date_with_article(c.article, {1924, 1, 1})) << article;
+        EXPECT_EQ(c.day8, date_with_article(c.article, {1924, 1, 8})) << article;
+        EXPECT_EQ(c.day11, date_with_article(c.article, {1924, 1, 11})) << article;
+        EXPECT_EQ(c.day31, date_with_article(c.article, {1924, 1, 31})) << article;
+    }
+    // Without a year, and with other days and months.
+    EXPECT_EQ("il 29 febbraio", date_with_article(DayArticle::il, {0, 2, 29}));
+    EXPECT_EQ("l'8 dicembre", date_with_article(DayArticle::il, {0, 12, 8}));
+    EXPECT_EQ("dal 18 giugno 2001", date_with_article(DayArticle::dal, {2001, 6, 18}));
+    EXPECT_EQ("al 21 febbraio 2026", date_with_article(DayArticle::al, {2026, 2, 21}));
+    // The same as the plain date of a day number.
+    EXPECT_EQ("1\xBA giugno 1927", date_in_words(19270601));
+    EXPECT_EQ("31 dicembre 2018", date_in_words(20181231));
+}
+
 TEST(calendar_test, orders_days_as_the_calendar_does)
 {
     EXPECT_EQ(19800615, date_number({1980, 6, 15}));

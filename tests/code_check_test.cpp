@@ -106,15 +106,31 @@ struct ProblemCase {
 };
 
 // The parts that several problems' sentences share.
-const char *const digit_wanted =
+const std::string document_step =
+    " Controllare il codice sul documento da cui proviene (la tessera sanitaria o il certificato di attribuzione).";
+const std::string letter_wanted = ", ma dovrebbe essere una lettera." + document_step;
+const std::string digit_wanted =
     "ma dovrebbe essere una cifra o una delle lettere L, M, N, P, Q, R, S, T, U, V, che in un omocodice sostituiscono "
-    "le cifre.";
-const char *const month_wanted =
+    "le cifre." + document_step;
+const std::string month_wanted =
     "La lettera del mese, in posizione 9, \xE8 \"F\", ma dovrebbe essere una delle lettere A, B, C, D, E, H, L, M, P, R, "
-    "S, T.";
-const char *const check_wanted =
-    " il codice contiene un errore. Confrontarlo carattere per carattere con l'originale.";
-const char *const day_wanted = ", ma dovrebbe essere tra 01 e 31 per gli uomini o tra 41 e 71 per le donne.";
+    "S, T." + document_step;
+const std::string day_wanted = ", ma dovrebbe essere tra 01 e 31 per gli uomini o tra 41 e 71 per le donne." + document_step;
+const std::string month_days_wrong = " giorni: la data di nascita, nelle posizioni 9-11, contiene un errore." + document_step;
+const std::string leap_day_wrong = ": la data di nascita, nelle posizioni 7-11, contiene un errore." + document_step;
+// The check character's sentence, with the character that the first 15
+// give and the one found.
+std::string check_wanted(char expected, char found)
+{
+    return "Il codice non supera il controllo: con questi primi 15 caratteri il sedicesimo dovrebbe essere "s +
+           expected + ", non \"" + found + "\". Un carattere sbagliato in qualunque posizione d\xE0 lo stesso "
+           "risultato: rileggere tutto il codice sul documento da cui proviene (la tessera sanitaria o il certificato "
+           "di attribuzione), invece di correggere l'ultimo carattere.";
+}
+const std::string invisible_at = "In posizione ";
+const std::string invisible_is =
+    " c'\xE8 un carattere invisibile, copiato probabilmente da una pagina web insieme al codice: scrivere il codice "
+    "a mano invece di incollarlo.";
 
 // Each problem, and the first of several in the order length, character,
 // month, day, check character.
@@ -133,16 +149,14 @@ const ProblemCase problem_cases[] = {
     {"RSSMRA-80A01-H501U", CodeProblem::length,
      "Il codice ha 18 caratteri invece di 16 (gli spazi non contano). Controllare che non contenga caratteri in "
      "pi\xF9."},
-    {"RSSMR480A01H501U", CodeProblem::character,
-     "Il carattere in posizione 6 \xE8 \"4\", ma dovrebbe essere una lettera."},
+    {"RSSMR480A01H501U", CodeProblem::character, "Il carattere in posizione 6 \xE8 \"4\"" + letter_wanted},
     {"RSSMRA8XA01H501U", CodeProblem::character, "Il carattere in posizione 8 \xE8 \"X\", "s + digit_wanted},
-    {"RSSMRA80101H501U", CodeProblem::character,
-     "Il carattere in posizione 9 \xE8 \"1\", ma dovrebbe essere una lettera."},
-    {"RSSMRA80A01550AU", CodeProblem::character,
-     "Il carattere in posizione 12 \xE8 \"5\", ma dovrebbe essere una lettera."},
+    {"RSSMRA80101H501U", CodeProblem::character, "Il carattere in posizione 9 \xE8 \"1\"" + letter_wanted},
+    {"RSSMRA80A01550AU", CodeProblem::character, "Il carattere in posizione 12 \xE8 \"5\"" + letter_wanted},
     {"RSSMRA80A01H5\xE0" "1U", CodeProblem::character, "Il carattere in posizione 14 \xE8 \"\xE0\", "s + digit_wanted},
-    {"RSSMRA80A01H50\x01U", CodeProblem::character,
-     "Il carattere in posizione 15 \xE8 un carattere invisibile (spesso copiato da una pagina web), "s + digit_wanted},
+    {"RSSMRA80A01H50\x01U", CodeProblem::character, invisible_at + "15" + invisible_is},
+    {"R\x7FSMRA80A01H501U", CodeProblem::character, invisible_at + "2" + invisible_is},
+    {"RSSMRA80A01H501\x1F", CodeProblem::check_character, invisible_at + "16" + invisible_is},
     {"RSSMRA8XF01H501U", CodeProblem::character, "Il carattere in posizione 8 \xE8 \"X\", "s + digit_wanted},
     {"RSSMRA80F01H501U", CodeProblem::month, month_wanted},
     {"RSSMRA80F32H501U", CodeProblem::month, month_wanted},
@@ -156,20 +170,20 @@ const ProblemCase problem_cases[] = {
      "Il giorno di nascita, nelle posizioni 10 e 11, vale 72"s + day_wanted},
     {"RSSMRA80AQLH501U", CodeProblem::day,
      "Il giorno di nascita, nelle posizioni 10 e 11, vale 40"s + day_wanted},
-    {"RSSMRA80D31H501D", CodeProblem::day, "Il mese di aprile non ha 31 giorni."},
-    {"RSSMRA80D71H501H", CodeProblem::day, "Il mese di aprile non ha 31 giorni."},
-    {"RSSMRA80B30H501U", CodeProblem::day, "Il mese di febbraio non ha 30 giorni."},
+    {"RSSMRA80D31H501D", CodeProblem::day, "Il mese di aprile non ha 31" + month_days_wrong},
+    {"RSSMRA80D71H501H", CodeProblem::day, "Il mese di aprile non ha 31" + month_days_wrong},
+    {"RSSMRA80B30H501U", CodeProblem::day, "Il mese di febbraio non ha 30" + month_days_wrong},
     // 29 February of a year that is a leap year in neither century, for men
     // and women, with the year's digits as omocode letters too; whatever the
     // check character.
-    {"RSSMRA01B29H501Z", CodeProblem::day, "Il 29 febbraio non esiste n\xE9 nel 1901 n\xE9 nel 2001."},
-    {"RSSMRA97B69H501D", CodeProblem::day, "Il 29 febbraio non esiste n\xE9 nel 1997 n\xE9 nel 2097."},
-    {"RSSMRALMB29H501N", CodeProblem::day, "Il 29 febbraio non esiste n\xE9 nel 1901 n\xE9 nel 2001."},
-    {"RSSMRA01B29H501A", CodeProblem::day, "Il 29 febbraio non esiste n\xE9 nel 1901 n\xE9 nel 2001."},
-    {"RSSMRA80A01H501X", CodeProblem::check_character, "L'ultimo carattere \xE8 \"X\", ma dovrebbe essere U:"s + check_wanted},
-    {"rssmra80a01h501x", CodeProblem::check_character, "L'ultimo carattere \xE8 \"X\", ma dovrebbe essere U:"s + check_wanted},
-    {"RSSMRA85T10A56NS", CodeProblem::check_character, "L'ultimo carattere \xE8 \"S\", ma dovrebbe essere H:"s + check_wanted},
-    {"RSSMRA80A01H5011", CodeProblem::check_character, "L'ultimo carattere \xE8 \"1\", ma dovrebbe essere U:"s + check_wanted},
+    {"RSSMRA01B29H501Z", CodeProblem::day, "Il 29 febbraio non esiste n\xE9 nel 1901 n\xE9 nel 2001" + leap_day_wrong},
+    {"RSSMRA97B69H501D", CodeProblem::day, "Il 29 febbraio non esiste n\xE9 nel 1997 n\xE9 nel 2097" + leap_day_wrong},
+    {"RSSMRALMB29H501N", CodeProblem::day, "Il 29 febbraio non esiste n\xE9 nel 1901 n\xE9 nel 2001" + leap_day_wrong},
+    {"RSSMRA01B29H501A", CodeProblem::day, "Il 29 febbraio non esiste n\xE9 nel 1901 n\xE9 nel 2001" + leap_day_wrong},
+    {"RSSMRA80A01H501X", CodeProblem::check_character, check_wanted('U', 'X')},
+    {"rssmra80a01h501x", CodeProblem::check_character, check_wanted('U', 'X')},
+    {"RSSMRA85T10A56NS", CodeProblem::check_character, check_wanted('H', 'S')},
+    {"RSSMRA80A01H5011", CodeProblem::check_character, check_wanted('U', '1')},
 };
 
 TEST_F(code_check_test, reports_the_first_problem_in_order)
@@ -183,6 +197,26 @@ TEST_F(code_check_test, reports_the_first_problem_in_order)
     }
 }
 
+// Every problem's sentence ends with what to do about it: what to check and
+// where, or how to write the code again.
+TEST_F(code_check_test, ends_every_problem_with_its_next_step)
+{
+    const char *const steps[] = {"Controllare ", "controllare ", "Scrivere ", "scrivere ", "rileggere "};
+    for (const ProblemCase &c : problem_cases) {
+        const std::string sentence = check_sentences(check(c.typed, today)).back();
+        // The last clause: after the last full stop or colon that ends one.
+        const size_t stop = sentence.rfind(". ", sentence.size() - 2);
+        const size_t colon = sentence.rfind(": ");
+        const size_t start = std::max(stop == std::string::npos ? 0 : stop + 2, colon == std::string::npos ? 0 : colon + 2);
+        const std::string last = sentence.substr(start);
+        bool instructs = false;
+        for (const char *step : steps)
+            instructs = instructs || last.rfind(step, 0) == 0;
+        EXPECT_TRUE(instructs) << c.typed << ": " << sentence;
+        EXPECT_EQ('.', sentence.back()) << c.typed;
+    }
+}
+
 // An 11-digit code has the form of a provisional code or a VAT number:
 // checked for its own check digit.
 TEST_F(code_check_test, says_what_an_eleven_digit_code_is)
@@ -191,8 +225,9 @@ TEST_F(code_check_test, says_what_an_eleven_digit_code_is)
         {"00743110157", "L'ultima cifra, quella di controllo, \xE8 giusta."},
         {"0211648070 4", "L'ultima cifra, quella di controllo, \xE8 giusta."},
         {"12345678903", "L'ultima cifra, quella di controllo, \xE8 giusta."},
-        {"12345678901", "L'ultima cifra \xE8 1, ma dovrebbe essere 3: il codice contiene un errore. Confrontarlo cifra "
-                        "per cifra con l'originale."},
+        {"12345678901", "Il codice non supera il controllo: con queste prime 10 cifre l'undicesima dovrebbe essere "
+                        "3, non 1. Una cifra sbagliata in qualunque posizione d\xE0 lo stesso risultato: rileggere "
+                        "tutto il codice sul documento da cui proviene, invece di correggere l'ultima cifra."},
     };
     for (const auto &c : cases) {
         const CodeCheck checked = check(c.typed, today);
@@ -248,68 +283,105 @@ TEST_F(code_check_test, gives_the_years_that_the_digits_can_mean)
 
 struct SentenceCase {
     const char *code;
-    const char *date, *place, *omocodia;  // the third to fifth sentences
+    const char *verdict, *date, *place, *omocodia;  // the first and the third to fifth sentences
 };
 
+const char *const correct = "Codice formalmente corretto.";
+
 const SentenceCase sentence_cases[] = {
-    {"RSSMRA80A01H501U", "Data di nascita: 1 gennaio 1980.",
+    {"RSSMRA80A01H501U", correct, "Data di nascita: 1\xBA gennaio 1980.",
      "Luogo di nascita: Roma (RM), codice catastale H501.", "Non \xE8 un omocodice."},
-    {"RSSMRA80A01Z404R", "Data di nascita: 1 gennaio 1980.",
+    {"RSSMRA80A01Z404R", correct, "Data di nascita: 1\xBA gennaio 1980.",
      "Luogo di nascita: Stati Uniti d'America (stato estero), codice catastale Z404.", "Non \xE8 un omocodice."},
-    {"RSSMRA80A01H999G", "Data di nascita: 1 gennaio 1980.",
-     "Luogo di nascita: il codice catastale H999 non \xE8 nell'elenco dei comuni e degli stati esteri.",
+    {"RSSMRA80A01H999G",
+     "Codice formalmente corretto, ma il codice catastale H999, nelle posizioni 12-15, non corrisponde a nessun "
+     "comune o stato estero dell'elenco: controllarlo sul documento.",
+     "Data di nascita: 1\xBA gennaio 1980.", "Luogo di nascita: codice catastale H999, che non \xE8 nell'elenco.",
      "Non \xE8 un omocodice."},
-    {"MRTMTT25D09F205Z", "Data di nascita: 9 aprile 2025 o 9 aprile 1925.",
+    {"MRTMTT25D09F205Z", correct, "Data di nascita: 9 aprile 2025 o 9 aprile 1925.",
      "Luogo di nascita: Milano (MI), codice catastale F205.", "Non \xE8 un omocodice."},
-    {"RSSMRA15A01M335V", "Data di nascita: 1 gennaio 2015 (nel 1915 il codice catastale del luogo non era in uso).",
+    {"RSSMRA15A01M335V", correct,
+     "Data di nascita: 1\xBA gennaio 2015 (nel 1915 il codice catastale del luogo non era in uso).",
      "Luogo di nascita: Bellagio (CO), codice catastale M335.", "Non \xE8 un omocodice."},
-    {"RSSMRA05A01Z105Z", "Data di nascita: 1 gennaio 1905 (nel 2005 il codice catastale del luogo non era in uso).",
+    {"RSSMRA05A01Z105Z", correct,
+     "Data di nascita: 1\xBA gennaio 1905 (nel 2005 il codice catastale del luogo non era in uso).",
      "Luogo di nascita: Cecoslovacchia (stato estero), codice catastale Z105; la Cecoslovacchia \xE8 esistita fino "
      "al 31 dicembre 1992.",
      "Non \xE8 un omocodice."},
     // A state that had ended before the birth: its end, with the article
     // and the agreement that its name takes.
-    {"RSSMRA90S10Z111P", "Data di nascita: 10 novembre 1990.",
+    {"RSSMRA90S10Z111P",
+     "Codice formalmente corretto, ma il codice catastale Z111, nelle posizioni 12-15, non era in uso il giorno "
+     "della nascita: controllarlo sul documento.",
+     "Data di nascita: 10 novembre 1990.",
      "Luogo di nascita: Repubblica Democratica Tedesca (stato estero), codice catastale Z111; la Repubblica "
      "Democratica Tedesca \xE8 esistita fino al 2 ottobre 1990, prima della data di nascita.",
      "Non \xE8 un omocodice."},
-    {"RSSMRA95H01Z135M", "Data di nascita: 1 giugno 1995.",
+    {"RSSMRA95H01Z135M",
+     "Codice formalmente corretto, ma il codice catastale Z135, nelle posizioni 12-15, non era in uso il giorno "
+     "della nascita: controllarlo sul documento.",
+     "Data di nascita: 1\xBA giugno 1995.",
      "Luogo di nascita: Unione Sovietica (stato estero), codice catastale Z135; l'Unione Sovietica \xE8 esistita "
      "fino al 31 dicembre 1991, prima della data di nascita.",
      "Non \xE8 un omocodice."},
-    {"RSSMRA91A01Z250N", "Data di nascita: 1 gennaio 1991.",
+    {"RSSMRA91A01Z250N",
+     "Codice formalmente corretto, ma il codice catastale Z250, nelle posizioni 12-15, non era in uso il giorno "
+     "della nascita: controllarlo sul documento.",
+     "Data di nascita: 1\xBA gennaio 1991.",
      "Luogo di nascita: Yemen del Sud (stato estero), codice catastale Z250; lo Yemen del Sud \xE8 esistito fino "
      "al 21 maggio 1990, prima della data di nascita.",
      "Non \xE8 un omocodice."},
     // An earlier code of a state, in use on every day: both centuries stand.
-    {"RSSMRA10A01Z136Y", "Data di nascita: 1 gennaio 2010 o 1 gennaio 1910.",
+    {"RSSMRA10A01Z136Y", correct, "Data di nascita: 1\xBA gennaio 2010 o 1\xBA gennaio 1910.",
      "Luogo di nascita: Georgia (stato estero), codice catastale Z136; \xE8 un codice precedente dello stato, che "
      "oggi ha il codice catastale Z254.",
      "Non \xE8 un omocodice."},
-    {"RSSMRA8LA01Z1PSL", "Data di nascita: 1 gennaio 1980.",
+    {"RSSMRA8LA01Z1PSL", correct, "Data di nascita: 1\xBA gennaio 1980.",
      "Luogo di nascita: Georgia (stato estero), codice catastale Z136; \xE8 un codice precedente dello stato, che "
      "oggi ha il codice catastale Z254.",
      "\xC8 un omocodice, con lettere al posto delle cifre nelle posizioni 8, 14 e 15; il codice base \xE8 "
      "RSSMRA80A01Z136R."},
-    {"RSSMRA80A01Z254S", "Data di nascita: 1 gennaio 1980.",
+    {"RSSMRA80A01Z254S", correct, "Data di nascita: 1\xBA gennaio 1980.",
      "Luogo di nascita: Georgia (stato estero), codice catastale Z254.", "Non \xE8 un omocodice."},
-    {"RSSMRA10A01A001I", "Data di nascita: 1 gennaio 2010 o 1 gennaio 1910.",
+    {"RSSMRA10A01A001I", correct, "Data di nascita: 1\xBA gennaio 2010 o 1\xBA gennaio 1910.",
      "Luogo di nascita: Abano Terme (PD) per i nati nel 2010, Abano (PD) per i nati nel 1910; codice catastale "
      "A001.",
      "Non \xE8 un omocodice."},
-    {"RSSMRA10A01M335Q", "Data di nascita: 1 gennaio 2010 o 1 gennaio 1910.",
-     "Luogo di nascita: Bellagio (CO), codice catastale M335; il codice catastale non era in uso n\xE9 nel 1910 "
-     "n\xE9 nel 2010.",
+    {"RSSMRA10A01M335Q",
+     "Codice formalmente corretto, ma il codice catastale M335, nelle posizioni 12-15, non era in uso n\xE9 nel 1910 "
+     "n\xE9 nel 2010, i due anni di nascita possibili: controllarlo sul documento.",
+     "Data di nascita: 1\xBA gennaio 2010 o 1\xBA gennaio 1910.",
+     "Luogo di nascita: Bellagio (CO), codice catastale M335.", "Non \xE8 un omocodice."},
+    {"RSSMRA80A01M335J",
+     "Codice formalmente corretto, ma il codice catastale M335, nelle posizioni 12-15, non era in uso il giorno "
+     "della nascita: controllarlo sul documento.",
+     "Data di nascita: 1\xBA gennaio 1980.",
+     "Luogo di nascita: Bellagio (CO), codice catastale M335; il codice catastale \xE8 entrato in uso il 4 febbraio "
+     "2014, dopo la data di nascita.",
      "Non \xE8 un omocodice."},
-    {"RSSMRA80A01M335J", "Data di nascita: 1 gennaio 1980.",
-     "Luogo di nascita: Bellagio (CO), codice catastale M335; il codice catastale \xE8 in uso dal 4 febbraio 2014, "
-     "dopo la data di nascita.",
+    {"RSSMRA93E08M335P",
+     "Codice formalmente corretto, ma il codice catastale M335, nelle posizioni 12-15, non era in uso il giorno "
+     "della nascita: controllarlo sul documento.",
+     "Data di nascita: 8 maggio 1993.",
+     "Luogo di nascita: Bellagio (CO), codice catastale M335; il codice catastale \xE8 entrato in uso il 4 febbraio "
+     "2014, dopo la data di nascita.",
      "Non \xE8 un omocodice."},
-    {"RSSMRA85T10A56NH", "Data di nascita: 10 dicembre 1985.",
-     "Luogo di nascita: il codice catastale A562 non \xE8 nell'elenco dei comuni e degli stati esteri.",
-     "\xC8 un omocodice, con lettere al posto delle cifre nella posizione 15; il codice base \xE8 RSSMRA85T10A562S."},
-    {"RSSMRAU5TM0AR6NK", "Data di nascita: 10 dicembre 1985.",
-     "Luogo di nascita: il codice catastale A562 non \xE8 nell'elenco dei comuni e degli stati esteri.",
+    {"RSSMRA95A11Z105U",
+     "Codice formalmente corretto, ma il codice catastale Z105, nelle posizioni 12-15, non era in uso il giorno "
+     "della nascita: controllarlo sul documento.",
+     "Data di nascita: 11 gennaio 1995.",
+     "Luogo di nascita: Cecoslovacchia (stato estero), codice catastale Z105; la Cecoslovacchia \xE8 esistita fino "
+     "al 31 dicembre 1992, prima della data di nascita.",
+     "Non \xE8 un omocodice."},
+    {"RSSMRA85T10A56NH",
+     "Codice formalmente corretto, ma il codice catastale A562, nelle posizioni 12-15, non corrisponde a nessun "
+     "comune o stato estero dell'elenco: controllarlo sul documento.",
+     "Data di nascita: 10 dicembre 1985.", "Luogo di nascita: codice catastale A562, che non \xE8 nell'elenco.",
+     "\xC8 un omocodice, con una lettera al posto della cifra in posizione 15; il codice base \xE8 RSSMRA85T10A562S."},
+    {"RSSMRAU5TM0AR6NK",
+     "Codice formalmente corretto, ma il codice catastale A562, nelle posizioni 12-15, non corrisponde a nessun "
+     "comune o stato estero dell'elenco: controllarlo sul documento.",
+     "Data di nascita: 10 dicembre 1985.", "Luogo di nascita: codice catastale A562, che non \xE8 nell'elenco.",
      "\xC8 un omocodice, con lettere al posto delle cifre nelle posizioni 7, 10, 13 e 15; il codice base \xE8 "
      "RSSMRA85T10A562S."},
 };
@@ -319,11 +391,19 @@ TEST_F(code_check_test, tells_a_valid_code_in_sentences)
     for (const SentenceCase &c : sentence_cases) {
         const auto sentences = check_sentences(check(c.code, today));
         ASSERT_EQ(5u, sentences.size()) << c.code;
-        EXPECT_EQ("Codice valido.", sentences[0]);
+        EXPECT_EQ(c.verdict, sentences[0]) << c.code;
         EXPECT_EQ(c.date, sentences[2]) << c.code;
         EXPECT_EQ(c.place, sentences[3]) << c.code;
         EXPECT_EQ(c.omocodia, sentences[4]) << c.code;
     }
+    // A day after today in both centuries is a doubt as well.
+    const auto unborn = check_sentences(check("RSSMRA60A01H501Q", CalendarDate{1950, 1, 1}));
+    EXPECT_EQ("Codice formalmente corretto, ma nessuna delle due date di nascita che pu\xF2 indicare \xE8 possibile: "
+              "controllarlo sul documento.",
+              unborn[0]);
+    EXPECT_EQ("Data di nascita: 1\xBA gennaio, di un anno che finisce con 60; n\xE9 il 1960 n\xE9 il 2060 \xE8 una data "
+              "possibile.",
+              unborn[2]);
     EXPECT_EQ("Sesso: maschile.", check_sentences(check("RSSMRA80A01H501U", today))[1]);
     EXPECT_EQ("Sesso: femminile.", check_sentences(check("DNGMRS61D52E350T", today))[1]);
 }
@@ -344,35 +424,45 @@ TEST(code_check_marks, reads_annexed_and_ceded_places_by_their_marks_and_as_befo
         unmarked += line.substr(0, line.rfind('\t')) + "\r\n";
         at = end + 2;
     }
-    const struct { bool marks; const char *code, *date, *place; } cases[] = {
-        {true, "RSSMRA22E10D620T",
+    const struct { bool marks; const char *code, *verdict, *date, *place; } cases[] = {
+        {true, "RSSMRA22E10D620T", correct,
          "Data di nascita: 10 maggio 1922 (nel 2022 il codice catastale del luogo non era in uso; il territorio "
          "divenne italiano il 9 marzo 1924, e il codice vale anche per chi vi era nato prima).",
          "Luogo di nascita: Fiume (FU), codice catastale D620; il comune \xE8 passato alla Jugoslavia il 15 "
          "settembre 1947."},
-        {false, "RSSMRA22E10D620T", "Data di nascita: 10 maggio 2022 o 10 maggio 1922.",
-         "Luogo di nascita: Fiume (FU), codice catastale D620; il codice catastale non era in uso n\xE9 nel 1922 "
-         "n\xE9 nel 2022."},
-        {true, "RSSMRA60E10G778D", "Data di nascita: 10 maggio 1960.",
+        {false, "RSSMRA22E10D620T",
+         "Codice formalmente corretto, ma il codice catastale D620, nelle posizioni 12-15, non era in uso n\xE9 nel "
+         "1922 n\xE9 nel 2022, i due anni di nascita possibili: controllarlo sul documento.",
+         "Data di nascita: 10 maggio 2022 o 10 maggio 1922.", "Luogo di nascita: Fiume (FU), codice catastale D620."},
+        {true, "RSSMRA60E10G778D",
+         "Codice formalmente corretto, ma il codice catastale G778, nelle posizioni 12-15, \xE8 di un comune passato "
+         "alla Jugoslavia il 15 settembre 1947, prima della data di nascita: controllarlo sul documento.",
+         "Data di nascita: 10 maggio 1960.",
          "Luogo di nascita: Pola (PL), codice catastale G778; il comune \xE8 passato alla Jugoslavia il 15 settembre "
          "1947, prima della data di nascita."},
-        {false, "RSSMRA60E10G778D", "Data di nascita: 10 maggio 1960.",
+        {false, "RSSMRA60E10G778D",
+         "Codice formalmente corretto, ma il codice catastale G778, nelle posizioni 12-15, non era in uso il giorno "
+         "della nascita: controllarlo sul documento.",
+         "Data di nascita: 10 maggio 1960.",
          "Luogo di nascita: Pola (PL), codice catastale G778; il codice catastale \xE8 stato in uso fino al 15 "
          "settembre 1947, prima della data di nascita."},
-        {true, "RSSMRA10E10L424W",
+        {true, "RSSMRA10E10L424W", correct,
          "Data di nascita: 10 maggio 2010 o 10 maggio 1910 (il territorio divenne italiano il 5 gennaio 1921, e il "
          "codice catastale del luogo vale anche per chi vi era nato prima).",
          "Luogo di nascita: Trieste (TS), codice catastale L424."},
-        {false, "RSSMRA10E10L424W", "Data di nascita: 10 maggio 2010 (nel 1910 il codice catastale del luogo non era "
-         "in uso).", "Luogo di nascita: Trieste (TS), codice catastale L424."},
+        {false, "RSSMRA10E10L424W", correct,
+         "Data di nascita: 10 maggio 2010 (nel 1910 il codice catastale del luogo non era in uso).",
+         "Luogo di nascita: Trieste (TS), codice catastale L424."},
     };
     for (const auto &c : cases) {
         const std::string &lines = c.marks ? marked : unmarked;
         ASSERT_EQ(3, load_code_place_data(lines.data(), lines.size()));
         const auto sentences = check_sentences(check(c.code, today));
         ASSERT_EQ(5u, sentences.size()) << c.code;
-        EXPECT_EQ(c.date, sentences[2]) << c.code << (c.marks ? " marked" : " unmarked");
-        EXPECT_EQ(c.place, sentences[3]) << c.code << (c.marks ? " marked" : " unmarked");
+        const char *which = c.marks ? " marked" : " unmarked";
+        EXPECT_EQ(c.verdict, sentences[0]) << c.code << which;
+        EXPECT_EQ(c.date, sentences[2]) << c.code << which;
+        EXPECT_EQ(c.place, sentences[3]) << c.code << which;
         free_code_places();
     }
 }
@@ -397,13 +487,76 @@ TEST_F(code_check_test, without_the_places_says_which_file_is_missing)
     EXPECT_TRUE(checked.no_places);
     EXPECT_EQ(nullptr, checked.places[0].place);
     EXPECT_EQ(2, checked.year_count);
+    const auto sentences = check_sentences(checked);
+    EXPECT_EQ("Codice formalmente corretto, ma Velmaroc non pu\xF2 controllare il codice catastale M335, nelle "
+              "posizioni 12-15: il file comuni-codici.txt manca o \xE8 vuoto.",
+              sentences[0]);
     EXPECT_EQ("Luogo di nascita: codice catastale M335. Il nome del luogo non \xE8 disponibile: il file "
-              "comuni-codici.txt manca o \xE8 vuoto, e deve trovarsi nella stessa cartella di comuni.txt. "
-              "Reinstallare Velmaroc per ripristinarlo.",
-              check_sentences(checked)[3]);
+              "comuni-codici.txt manca o \xE8 vuoto, e deve trovarsi nella cartella di Velmaroc.exe. Reinstallare "
+              "Velmaroc per ripristinarlo.",
+              sentences[3]);
     // With the register loaded, a code that it lacks is only not in the list.
     load_code_place_data(code_places.data(), code_places.size());
     EXPECT_FALSE(check("RSSMRA80A01H999G", today).no_places);
+}
+
+// A paste read as Unicode: every space and every character without width
+// is left out, as the spaces of Windows-1252 are; a character that
+// Windows-1252 has not got is one character, named for what it is.
+TEST_F(code_check_test, reads_a_paste_in_unicode)
+{
+    const struct { std::u16string typed; const char *says; } valid[] = {
+        {u"RSSMRA\u200B80A01H501U", "M 1/1 80 1980 H501 0 RSSMRA80A01H501U"},          // a zero-width space
+        {u"RSS\u2009MRA\u200980A01\u2009H501U", "M 1/1 80 1980 H501 0 RSSMRA80A01H501U"},  // thin spaces
+        {u"RSS\u202FMRA 80A01\u202FH501U", "M 1/1 80 1980 H501 0 RSSMRA80A01H501U"},     // narrow no-break spaces
+        {u"\uFEFFRSSMRA80A01H501U\u200D", "M 1/1 80 1980 H501 0 RSSMRA80A01H501U"},      // a byte-order mark, a joiner
+        {u"\u3000RSSMRA80A01H501U\u2060\u200E", "M 1/1 80 1980 H501 0 RSSMRA80A01H501U"},
+        {u"rss\u00ADmra80a01h501u", "M 1/1 80 1980 H501 0 RSSMRA80A01H501U"},            // a soft hyphen
+    };
+    for (const auto &c : valid) {
+        const CodeCheck checked = check(c.typed, today);
+        EXPECT_EQ(CodeProblem::none, checked.problem) << c.says;
+        EXPECT_EQ(c.says, said(checked));
+    }
+    // The same blanks in Windows-1252 bytes: the soft hyphen and the no-break space.
+    EXPECT_EQ(CodeProblem::none, check("RSS\xADMRA\xA0" "80A01H501U", today).problem);
+
+    const char *const by_hand = ": scrivere il codice a mano invece di incollarlo.";
+    const struct { std::u16string typed; CodeProblem problem; std::string sentence; } named[] = {
+        {u"RSSMRA80A01\u041D501U", CodeProblem::character,
+         "In posizione 12 c'\xE8 una lettera cirillica simile a \"H\""s + by_hand},
+        {u"\u0420SSMRA80A01H501U", CodeProblem::character,
+         "In posizione 1 c'\xE8 una lettera cirillica simile a \"P\""s + by_hand},
+        {u"RSSMR\u0430" "80A01H501U", CodeProblem::character,
+         "In posizione 6 c'\xE8 una lettera cirillica simile a \"A\""s + by_hand},
+        {u"RSSMRA80\u039101H501U", CodeProblem::character,
+         "In posizione 9 c'\xE8 una lettera greca simile a \"A\""s + by_hand},
+        {u"RSSMRA80A01H501\u03A5", CodeProblem::check_character,
+         "In posizione 16 c'\xE8 una lettera greca simile a \"Y\""s + by_hand},
+        {u"RSSMRA80A01H5\u04160U", CodeProblem::character,
+         "In posizione 14 c'\xE8 una lettera cirillica, che in un codice fiscale non pu\xF2 stare"s + by_hand},
+        {u"RSSMRA80A01H50\u2212U", CodeProblem::character,
+         "In posizione 15 c'\xE8 un carattere che in un codice fiscale non pu\xF2 stare (U+2212)"s + by_hand},
+        {u"RSSMRA80A01H50\U0001D7CFU", CodeProblem::character,
+         "In posizione 15 c'\xE8 un carattere che in un codice fiscale non pu\xF2 stare (U+1D7CF)"s + by_hand},
+        {u"RSSMRA80A01H50\xD835U", CodeProblem::character,
+         "In posizione 15 c'\xE8 un carattere che in un codice fiscale non pu\xF2 stare (U+D835)"s + by_hand},
+        // A control character that Windows-1252 keeps as its own byte is invisible in either form.
+        {u"RSSMRA80A01H50\u0081U", CodeProblem::character,
+         "In posizione 15 c'\xE8 un carattere invisibile, copiato probabilmente da una pagina web insieme al codice"s +
+             by_hand},
+        // Counted as one character each, for the length too.
+        {u"RSSMRA80A01\u041D501U\u041D", CodeProblem::length,
+         "Il codice ha 17 caratteri invece di 16 (gli spazi non contano). Controllare che non contenga caratteri in "
+         "pi\xF9."},
+    };
+    for (const auto &c : named) {
+        const CodeCheck checked = check(c.typed, today);
+        EXPECT_EQ(c.problem, checked.problem) << c.sentence;
+        const auto sentences = check_sentences(checked);
+        ASSERT_EQ(1u, sentences.size()) << c.sentence;
+        EXPECT_EQ(c.sentence, sentences[0]);
+    }
 }
 
 // Every one of a code's 128 forms is a different valid code with the same
@@ -469,19 +622,23 @@ const ComparisonCase comparison_cases[] = {
     {"rssmra 80a01 h501u", "\xC8 il codice calcolato nel modulo."},
     {"RSSMRA80A01H50MM", "\xC8 un omocodice del codice calcolato nel modulo, RSSMRA80A01H501U."},
     {"RSSMRAULALMHRLMD", "\xC8 un omocodice del codice calcolato nel modulo, RSSMRA80A01H501U."},
-    {"RSSMRA80A01H501X", "\xC8 diverso dal codice calcolato nel modulo, RSSMRA80A01H501U, nel carattere di controllo."},
-    {"RSSMRA80A01H50MX", "\xC8 diverso dal codice calcolato nel modulo, RSSMRA80A01H501U, nel carattere di controllo."},
-    {"BNCMRA80A01H501U", "\xC8 diverso dal codice calcolato nel modulo, RSSMRA80A01H501U, nei caratteri del cognome."},
-    {"RSSMRC80A01H501U", "\xC8 diverso dal codice calcolato nel modulo, RSSMRA80A01H501U, nei caratteri del nome."},
-    {"RSSMRA80A41H501U", "\xC8 diverso dal codice calcolato nel modulo, RSSMRA80A01H501U, nei caratteri della data di nascita "
+    // A code with a problem says nothing sure about a person: nothing to compare.
+    {"RSSMRA80A01H501X", ""},
+    {"RSSMRA80A01H50MX", ""},
+    {"", ""},
+    {"RSSMRA80A01H501UU", ""},
+    {"RSSMRA80A32H501U", ""},
+    {"BNCMRA80A01H501A", "\xC8 diverso dal codice calcolato nel modulo, RSSMRA80A01H501U, nei caratteri del cognome."},
+    {"RSSMRC80A01H501W", "\xC8 diverso dal codice calcolato nel modulo, RSSMRA80A01H501U, nei caratteri del nome."},
+    {"RSSMRA80A41H501Y", "\xC8 diverso dal codice calcolato nel modulo, RSSMRA80A01H501U, nei caratteri della data di nascita "
                          "(con il sesso)."},
-    {"RSSMRA80A01F205U", "\xC8 diverso dal codice calcolato nel modulo, RSSMRA80A01H501U, nei caratteri del luogo di nascita."},
-    {"VRDGPP75B02F205Z",
+    {"RSSMRA80A01F205X", "\xC8 diverso dal codice calcolato nel modulo, RSSMRA80A01H501U, nei caratteri del luogo di nascita."},
+    {"VRDGPP75B02F205E",
      "\xC8 diverso dal codice calcolato nel modulo, RSSMRA80A01H501U, nei caratteri del cognome, del nome, della "
      "data di nascita (con il sesso) e del luogo di nascita."},
-    {"BNCMRC80A01H501U",
+    {"BNCMRC80A01H501C",
      "\xC8 diverso dal codice calcolato nel modulo, RSSMRA80A01H501U, nei caratteri del cognome e del nome."},
-    {"RSSMRA80A01H501", "\xC8 diverso dal codice calcolato nel modulo, RSSMRA80A01H501U."},
+    {"RSSMRA80A01H501", ""},
 };
 
 TEST_F(code_check_test, compares_with_the_computed_code)

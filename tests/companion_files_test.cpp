@@ -2,12 +2,14 @@
 // asked for, and one answer for a file read, missing or refused.
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <string>
 #include <vector>
 
 #include "code_places.hpp"
 #include "companion_files.hpp"
 #include "dated_register.hpp"
+#include "municipality_register.hpp"
 #include "test_files.hpp"
 
 namespace {
@@ -28,6 +30,7 @@ const CompanionCase companion_cases[] = {
     {Companion::dated_codes, "comuni-periodi.txt", "BELLAGIO\tA744 1861-03-17 2014-02-03 CO\r\n"},
     {Companion::place_names, "comuni-nomi.txt", "Bellagio (CO)\tM335\r\n"},
     {Companion::code_places, "comuni-codici.txt", "A744\tBellagio\tCO\t1861-03-17\t2014-02-03\r\n"},
+    {Companion::province_names, "comuni-province.txt", "LE\tLecce\r\n"},
 };
 
 TEST_F(companion_files_test, reads_each_file_once_when_first_asked_for)
@@ -63,7 +66,7 @@ TEST_F(companion_files_test, gives_one_answer_for_a_file_missing_or_refused)
         folder.write(c.name, c.line);
         EXPECT_EQ((CompanionLoad{FileRead::missing, 0}), read_companion(c.which));
         release_companions();
-        folder.write(c.name, c.line + std::string(companion_file_max, '\n'));
+        folder.write(c.name, c.line + std::string(companion_file_bound(c.which), '\n'));
         EXPECT_EQ((CompanionLoad{FileRead::too_large, 0}), read_companion(c.which));
         EXPECT_TRUE(companion_tried(c.which));
         release_companions();
@@ -71,6 +74,49 @@ TEST_F(companion_files_test, gives_one_answer_for_a_file_missing_or_refused)
         EXPECT_EQ((CompanionLoad{FileRead::read, 0}), read_companion(c.which));
         release_companions();
     }
+}
+
+// A program started from another working folder finds its files beside
+// itself; a file in the working folder, where there is one, wins.
+TEST_F(companion_files_test, seeks_each_file_in_the_working_folder_then_beside_the_program)
+{
+    for (const CompanionCase &c : companion_cases) {
+        SCOPED_TRACE(c.name);
+        ScratchFolder working, beside;
+        WorkingDirectory here(working.path);
+        set_program_folder(beside.path.string());
+        beside.write(c.name, c.line + c.line);
+        EXPECT_EQ((CompanionLoad{FileRead::read, 2}), read_companion(c.which));
+        release_companions();
+        working.write(c.name, c.line);
+        EXPECT_EQ((CompanionLoad{FileRead::read, 1}), read_companion(c.which));
+        release_companions();
+        set_program_folder("");
+        std::filesystem::remove(working.path / c.name);
+        EXPECT_EQ((CompanionLoad{FileRead::missing, 0}), read_companion(c.which));
+        release_companions();
+    }
+}
+
+TEST_F(companion_files_test, seeks_the_list_in_the_working_folder_then_beside_the_program)
+{
+    ScratchFolder working, beside;
+    WorkingDirectory here(working.path);
+    set_program_folder(beside.path.string());
+    std::string path;
+    EXPECT_EQ(list_missing, load_municipality_list(path));
+    EXPECT_EQ("", path);
+    beside.write("comuni.txt", "ROMA\tH501\n");
+    EXPECT_EQ(1, load_municipality_list(path));
+    EXPECT_EQ(beside.path / "comuni.txt", std::filesystem::path(path));
+    EXPECT_EQ('H', find_municipality("Roma")->code_letter);
+    free_municipalities();
+    working.write("comuni.txt", "ROMA\tA001\n");
+    EXPECT_EQ(1, load_municipality_list(path));
+    EXPECT_EQ("comuni.txt", path);
+    EXPECT_EQ('A', find_municipality("Roma")->code_letter);
+    free_municipalities();
+    set_program_folder("");
 }
 
 // What each file's reading gives to its register, or to the place field.

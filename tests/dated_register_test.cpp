@@ -200,7 +200,7 @@ TEST_F(dated_register_test, missing_file_changes_nothing_and_the_file_reads_as_i
 
 TEST_F(dated_register_test, reads_no_further_than_its_limit)
 {
-    std::string data(companion_file_max - 10, '\n');
+    std::string data(dated_file_max - 10, '\n');
     data += "ALFA\tA001 1900-01-01 1999-12-31 RM\n";  // crosses the limit
     EXPECT_EQ(0, load_dated_code_data(data.data(), data.size()));
     EXPECT_EQ("none", code_on("Alfa", 1950, 1, 1));
@@ -242,7 +242,7 @@ TEST_F(dated_register_test, bounds_the_spans_of_a_name_over_all_its_lines)
     // name keeps more than the most spans.
     const std::string line = lines_of(1, 1).substr(0, lines_of(1, 1).find("ROMA"));
     data.clear();
-    while (data.size() + line.size() < companion_file_max)
+    while (data.size() + line.size() < dated_file_max)
         data += line;
     EXPECT_EQ(0, load_dated_code_data(data.data(), data.size()));
     EXPECT_TRUE(dated_names().empty());

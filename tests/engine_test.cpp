@@ -121,6 +121,30 @@ TEST(name_test, gives_every_windows_1252_letter_a_capital)
         EXPECT_TRUE(canonical_letters(sign).empty()) << "byte " << (static_cast<int>(sign) & 0xFF);
 }
 
+// A name field with no letter would compose XXX, a code of nobody; spaces
+// alone are no name at all.
+TEST(name_test, tells_names_without_a_letter)
+{
+    const struct { const char *typed; NameLetters letters; } cases[] = {
+        {"", NameLetters::blank},
+        {"   ", NameLetters::blank},
+        {" \xA0 ", NameLetters::blank},
+        {"'''", NameLetters::no_letter},
+        {"1234", NameLetters::no_letter},
+        {"---", NameLetters::no_letter},
+        {" - ' . ", NameLetters::no_letter},
+        {"\t", NameLetters::no_letter},
+        {"12\n" "Rossi", NameLetters::no_letter},  // nothing after a line end is read
+        {"D'", NameLetters::letters},
+        {"  x", NameLetters::letters},
+        {"\xE0", NameLetters::letters},  // a letter with a diacritic
+        {"\xC8", NameLetters::letters},
+        {"O'Neil-3", NameLetters::letters},
+    };
+    for (const auto &c : cases)
+        EXPECT_EQ(c.letters, name_letters(c.typed)) << '"' << c.typed << '"';
+}
+
 TEST(name_test, classifies_letters)
 {
     const char *vowels = "AEIOU";

@@ -27,15 +27,16 @@ TEST(file_bytes_test, reads_a_file_at_its_bound_and_nothing_of_one_over_it)
     const std::string empty = folder.write("empty.txt", "");
     EXPECT_EQ(FileRead::read, read_file_bytes(empty.c_str(), bytes, 0));
     // Over the bound, a companion file is refused: nothing of it is read.
+    constexpr size_t bound = 64 * 1024;
     std::string text = "left over";
     EXPECT_EQ(FileRead::too_large,
-              read_companion_file(folder.write("big.txt", std::string(companion_file_max + 1, '\n')).c_str(), text));
+              read_companion_file(folder.write("big.txt", std::string(bound + 1, '\n')).c_str(), text, bound));
     EXPECT_EQ("", text);
-    EXPECT_EQ(FileRead::missing, read_companion_file((folder.path / "absent.txt").string().c_str(), text));
+    EXPECT_EQ(FileRead::missing, read_companion_file((folder.path / "absent.txt").string().c_str(), text, bound));
     EXPECT_EQ("", text);
-    EXPECT_EQ(FileRead::read, read_companion_file(folder.write("big.txt", "\xEF\xBB\xBFRoma\r\n" + std::string(companion_file_max - 9, '\n')).c_str(), text));
+    EXPECT_EQ(FileRead::read, read_companion_file(folder.write("big.txt", "\xEF\xBB\xBFRoma\r\n" + std::string(bound - 9, '\n')).c_str(), text, bound));
     EXPECT_EQ("Roma\n", text.substr(0, 5));
-    EXPECT_EQ("", companion_text(text.data(), companion_file_max + 1));
+    EXPECT_EQ("", companion_text(text.data(), bound + 1, bound));
 }
 
 TEST(file_bytes_test, makes_the_text_that_the_readers_read)

@@ -56,7 +56,7 @@ TEST(place_names_test, reads_the_file_as_its_bytes_and_a_missing_one_as_none)
 TEST(place_names_test, reads_nothing_of_a_file_over_its_bound)
 {
     const std::string last = "Roma\tH501\n";
-    std::string data(companion_file_max - last.size(), '\n');
+    std::string data(place_names_file_max - last.size(), '\n');
     data += last;  // ends at the bound
     EXPECT_EQ(Names{"Roma"}, place_names_of(data.data(), data.size()));
     ScratchFolder folder;

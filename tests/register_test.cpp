@@ -101,15 +101,71 @@ TEST_F(register_test, finds_places_typed_with_stray_spaces)
         EXPECT_NE("none", code_of(typed)) << '"' << typed << '"';
 }
 
-TEST_F(register_test, never_finds_names_not_in_canonical_form)
+// A name with a space before its TAB keeps it, and is never found; a line
+// without a TAB costs itself alone.
+TEST_F(register_test, never_finds_names_with_stray_bytes)
 {
-    load("Citt\xE0 Nuova\tX012\n"
-         "ROMA \tH501\n"
-         "MILANO\nTORINO\tL219\n"   // a line without a TAB runs on into the next
+    load("ROMA \tH501\n"
+         "MILANO\nTORINO\tL219\n"
          "NAPOLI\tF839\n");
-    for (const char *typed : {"Citt\xE0 Nuova", "Roma", "Milano", "Torino"})
+    for (const char *typed : {"Roma", "Milano"})
         EXPECT_EQ("none", code_of(typed)) << typed;
-    EXPECT_EQ("F839", code_of("Napoli"));  // reading goes on in step
+    EXPECT_EQ("L219", code_of("Torino"));
+    EXPECT_EQ("F839", code_of("Napoli"));
+    EXPECT_EQ(1, refused_municipality_lines().count);
+    EXPECT_EQ(2, refused_municipality_lines().first_line);
+}
+
+// Lists edited by hand: each line's bytes, and what a typed place then
+// finds. A bad line costs only itself: the good record after it is found.
+struct HandEditedCase {
+    const char *why;
+    std::string bytes;  // the list
+    const char *typed;  // the place typed
+    const char *code;   // the code found, or "none"
+    int refused;        // the lines refused
+    int first_refused;  // the first of them, or 0
+};
+
+const HandEditedCase hand_edited_cases[] = {
+    {"a heading line", "COMUNE\nROMA\tH501\n", "Roma", "H501", 1, 1},
+    {"a comment line", "# elenco dei comuni\nROMA\tH501\n", "Roma", "H501", 1, 1},
+    {"a space for the TAB", "MILANO F205\nROMA\tH501\n", "Roma", "H501", 1, 1},
+    {"the line with a space for the TAB", "MILANO F205\nROMA\tH501\n", "Milano", "none", 1, 1},
+    {"a blank line", "ROMA\tH501\n\n   \nMILANO\tF205\n", "Milano", "F205", 0, 0},
+    {"a name twice, the later line", "ROMA\tH501\nMILANO\tF205\nROMA\tX999\n", "Roma", "X999", 0, 0},
+    {"a dot in the number", "ROMA\tH50.1\nMILANO\tF205\n", "Roma", "none", 1, 1},
+    {"the line after a dot in the number", "ROMA\tH50.1\nMILANO\tF205\n", "Milano", "F205", 1, 1},
+    {"the letter O for a zero", "ROMA\tH5O1\nMILANO\tF205\n", "Roma", "none", 1, 1},
+    {"four digits", "TORINO\tL219\nROMA\tH5011\n", "Roma", "none", 1, 2},
+    {"no digit", "ROMA\tH\nMILANO\tF205\n", "Roma", "none", 1, 1},
+    {"a space inside the code", "ROMA\tH 501\nMILANO\tF205\n", "Roma", "none", 1, 1},
+    {"a TAB inside the code", "ROMA\tH\t501\nMILANO\tF205\n", "Roma", "none", 1, 1},
+    {"a small letter for the code's", "ROMA\th501\nMILANO\tF205\n", "Roma", "none", 1, 1},
+    {"one digit", "ROMA\tH5\n", "Roma", "H5", 0, 0},
+    {"blanks after the number", "ROMA\tH501 \t \r\nMILANO\tF205\n", "Roma", "H501", 0, 0},
+    {"blanks before the name", "  \tROMA\tH501\n", "Roma", "H501", 0, 0},
+    {"a name in ordinary spelling", "Roma\tH501\n", "ROMA", "H501", 0, 0},
+    {"a name with an accent", "Citt\xE0 Nuova\tX012\n", "citt\xE0 nuova", "X12", 0, 0},
+    {"a capital with an accent", "CITT\xC0 NUOVA\tX012\n", "Citt\xE0 Nuova", "X12", 0, 0},
+    {"an apostrophe in ordinary spelling", "Sant'Elia\tI320\n", "Sant'Elia", "I320", 0, 0},
+    {"an apostrophe in canonical form", "SANT''ELIA\tI320\n", "Sant'Elia", "I320", 0, 0},
+    {"a canonical name stays as it is", "CITTA' NUOVA\tX012\n", "Citt\xE0 Nuova", "X12", 0, 0},
+    {"spaces in ordinary spelling", "San  Marino \tZ130\n", "San Marino", "Z130", 0, 0},
+    {"a last line without its line end", "MILANO\tF205\nROMA\tH501", "Roma", "H501", 0, 0},
+    {"CR LF line ends", "COMUNE\r\nROMA\tH501\r\n", "Roma", "H501", 1, 1},
+    {"three bad lines", "A\nROMA\tH501\nB\nC\tD\n", "Roma", "H501", 3, 1},
+};
+
+TEST_F(register_test, reads_hand_edited_lists_line_by_line)
+{
+    for (const HandEditedCase &c : hand_edited_cases) {
+        reset();
+        load(c.bytes);
+        EXPECT_EQ(c.code, code_of(c.typed)) << c.why;
+        EXPECT_EQ(c.refused, refused_municipality_lines().count) << c.why;
+        EXPECT_EQ(c.first_refused, refused_municipality_lines().first_line) << c.why;
+    }
 }
 
 TEST_F(register_test, reads_the_cadastral_code_as_stored)
@@ -130,7 +186,7 @@ TEST_F(register_test, drops_records_that_cannot_make_a_code_and_reads_on)
 {
     // Each bad record stands between two good ones: reading stays in step.
     const struct { const char *why; std::string bytes; const char *typed; } cases[] = {
-        {"NUL letter", std::string("RIETI\t\0" "501\n", 10), "Rieti"},
+        {"NUL letter", std::string("RIETI\t\0" "501\n", 11), "Rieti"},
         {"line feed letter", "RIETI\t\n501\n", "Rieti"},
         {"lower-case letter", "RIETI\th501\n", "Rieti"},
         {"punctuation letter", "RIETI\t#7\n", "Rieti"},
@@ -175,7 +231,7 @@ TEST_F(register_test, line_ends_and_blank_lines_load_alike)
         "ROMA\tH501\nMILANO\tF205\nCITTA' NUOVA\tX012",
         "ROMA\tH501\r\nMILANO\tF205\r\nCITTA' NUOVA\tX012",
         "ROMA\tH501\n\n\r\nMILANO\tF205\n  \t\n   CITTA' NUOVA\tX012\n\n\n",
-        "ROMA\tH 501\nMILANO\tF\t205\nCITTA' NUOVA\tX012 \r\n",
+        "ROMA\tH501\nMILANO\tF205\t\nCITTA' NUOVA\tX012 \r\n",
     };
     for (const std::string &bytes : variants) {
         reset();
@@ -186,10 +242,10 @@ TEST_F(register_test, line_ends_and_blank_lines_load_alike)
     }
 }
 
-TEST_F(register_test, white_space_before_the_first_record_belongs_to_its_name)
+TEST_F(register_test, white_space_before_a_name_is_passed_over)
 {
     load(" ROMA\tH501\n MILANO\tF205\n");
-    EXPECT_EQ("none", code_of("Roma"));
+    EXPECT_EQ("H501", code_of("Roma"));
     EXPECT_EQ("F205", code_of("Milano"));
 }
 
@@ -323,3 +379,45 @@ TEST_F(register_test, release_empties_the_register_and_keeps_the_flag)
 }
 
 } // namespace
+
+namespace {
+
+// The names of the records whose names start with `prefix`, in the index's
+// order, joined by "|".
+std::string names_starting(const char *prefix)
+{
+    std::string names;
+    for (const MunicipalityRecord *record : municipalities_starting(prefix))
+        names += std::string(names.empty() ? "" : "|") + record->name.get();
+    return names;
+}
+
+} // namespace
+
+// The index of the names in their bytes' order, from a list in any order
+// and from two loads, finds every name that starts with a prefix and no
+// other; after the release it finds none.
+TEST_F(register_test, finds_the_names_that_start_with_a_prefix)
+{
+    load("ROMANO\tH509\r\nREGGIO EMILIA\tH223\r\nROMA\tH501\r\nREGGIOLO\tH225\r\nRIMA\tH291\r\n\xB0'ZE\tZ999\r\n");
+    const std::string more = "REGGIO DI CALABRIA\tH224\r\nA\tA001\r\n";
+    ASSERT_EQ(2, load_municipality_data(more.data(), more.size()));
+    const struct { const char *prefix, *names; } cases[] = {
+        {"ROMA", "ROMA|ROMANO"},
+        {"ROMA ", ""},
+        {"REGGIO", "REGGIO DI CALABRIA|REGGIO EMILIA|REGGIOLO"},
+        {"REGGIO ", "REGGIO DI CALABRIA|REGGIO EMILIA"},
+        {"R", "REGGIO DI CALABRIA|REGGIO EMILIA|REGGIOLO|RIMA|ROMA|ROMANO"},
+        {"A", "A"},
+        {"\xB0", "\xB0'ZE"},  // a byte beyond ASCII orders after the capitals
+        {"Z", ""},
+    };
+    for (const auto &c : cases)
+        EXPECT_EQ(c.names, names_starting(c.prefix)) << c.prefix;
+    EXPECT_EQ(8u, municipalities_by_name().size());
+    EXPECT_EQ("A", std::string(municipalities_by_name().front()->name.get()));
+    EXPECT_EQ("\xB0'ZE", std::string(municipalities_by_name().back()->name.get()));
+    free_municipalities();
+    EXPECT_EQ("", names_starting("R"));
+    EXPECT_TRUE(municipalities_by_name().empty());
+}

@@ -15,6 +15,7 @@ inline void PrintTo(const CompanionLoad &load, std::ostream *out)
     case FileRead::read:      *out << "read " << load.lines; return;
     case FileRead::missing:   *out << "missing"; break;
     case FileRead::too_large: *out << "too_large"; break;
+    case FileRead::unreadable: *out << "unreadable"; break;
     }
     if (load.lines != 0)
         *out << " with " << load.lines << " lines";

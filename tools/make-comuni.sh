@@ -2,7 +2,7 @@
 # Regenerates the data files of data/ from the open data committed in
 # data/sources, offline: comuni.txt, comuni-typed.txt, comuni-nomi.txt,
 # comuni-periodi.txt, comuni-periodi-typed.txt, comuni-cessati-typed.txt,
-# comuni-codici.txt and README.md.
+# comuni-codici.txt, comuni-province.txt and README.md.
 set -eu
 top=$(cd "$(dirname "$0")/.." && pwd)
 cd "$top"

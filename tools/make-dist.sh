@@ -61,7 +61,7 @@ cp "$build/bin/Velmaroc.exe" "$staging/"
 # Signed once here: the zip and the installer take this file.
 [ -z "$sign" ] || "$sign" "$staging/Velmaroc.exe"
 cp "$top/data/comuni.txt" "$top/data/comuni-periodi.txt" "$top/data/comuni-nomi.txt" "$top/data/comuni-codici.txt" \
-    "$staging/"
+    "$top/data/comuni-province.txt" "$staging/"
 # The help page that "Aiuto" opens when the build names no web site.
 "$top/tools/make-help.sh" "$staging/LEGGIMI.txt" "$staging/$help"
 sed 's/$/\r/' "$top/LICENSE" >"$staging/LICENSE.txt"
@@ -71,7 +71,7 @@ find "$staging" -exec touch -h -d "@$epoch" {} +
 zip="$out/Velmaroc-$version-win64.zip"
 rm -f "$zip"
 (cd "$staging" && TZ=UTC zip -q -X -D "$zip" Velmaroc.exe comuni.txt comuni-periodi.txt comuni-nomi.txt \
-    comuni-codici.txt LEGGIMI.txt LICENSE.txt "$help/index.html" "$help/velmaroc.png" "$help/velmaroc-144dpi.png" \
+    comuni-codici.txt comuni-province.txt LEGGIMI.txt LICENSE.txt "$help/index.html" "$help/velmaroc.png" "$help/velmaroc-144dpi.png" \
     "$help/velmaroc-suggerimenti.png" "$help/velmaroc-verifica.png")
 TZ=UTC touch -d "@$epoch" "$zip"
 

@@ -6,7 +6,9 @@
 # see it (in the page only; pictures on consecutive lines stand side by
 # side), a blank line between paragraphs; @VERSION@ is the program's version,
 # @DATA_DAY@ the day the municipality list is current to (data_day,
-# YYYY-MM-DD), written as "22 gennaio 2024".
+# YYYY-MM-DD), written with the article before it by the program's own
+# function (the program day_words): "al @DATA_DAY@" becomes "al 22 gennaio
+# 2024", "all'8 gennaio 2024" or "al 1º giugno 2024".
 # The page holds everything in its main landmark, and before the first
 # section a short table of contents that links to every section ("## "),
 # each of which takes an id made from its title.
@@ -68,12 +70,29 @@ BEGIN {
         print "<main>"
     }
 }
-function italian_day(day,    months, part) {
-    split("gennaio febbraio marzo aprile maggio giugno luglio agosto settembre ottobre novembre dicembre", months, " ")
-    split(day, part, "-")
-    return (part[3] + 0) " " months[part[2] + 0] " " part[1]
+# The day in words after `article` (il, al, dal, del, nel, or - for none).
+function day_after(article,    command, words) {
+    command = "\"" day_words "\" " article " " data_day
+    if ((command | getline words) <= 0) { print "make-help: " command " failed" > "/dev/stderr"; exit 1 }
+    close(command)
+    return words
 }
-{ gsub(/@VERSION@/, version); gsub(/@DATA_DAY@/, italian_day(data_day)) }
+# Each article before the mark, as a word of its own, takes the day with
+# it; an article with a capital (a sentence's first word) keeps it.
+function put_day(line,    articles, count, i, mark, at, words) {
+    count = split("dal del nel il al Dal Del Nel Il Al", articles, " ")
+    for (i = 1; i <= count; i++) {
+        mark = articles[i] " @DATA_DAY@"
+        while ((at = index(line, mark)) > 0 && (at == 1 || substr(line, at - 1, 1) ~ /[ (]/)) {
+            words = day_after(tolower(articles[i]))
+            if (articles[i] != tolower(articles[i])) words = toupper(substr(words, 1, 1)) substr(words, 2)
+            line = substr(line, 1, at - 1) words substr(line, at + length(mark))
+        }
+    }
+    if (index(line, "@DATA_DAY@") > 0) gsub(/@DATA_DAY@/, day_after("-"), line)
+    return line
+}
+{ gsub(/@VERSION@/, version); if (index($0, "@DATA_DAY@") > 0) $0 = put_day($0) }
 format == "txt" {
     line = $0
     if (line ~ /^\[\[picture .*\]\]$/) { skip_blank = 1; next }

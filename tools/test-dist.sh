@@ -46,7 +46,7 @@ echo "dist: sha256sum -c SHA256SUMS passes"
 
 zip="$work/a/$zip_name"
 held=$(unzip -Z1 "$zip" | LC_ALL=C sort | tr '\n' ' ')
-expected="LEGGIMI.txt LICENSE.txt Velmaroc.exe aiuto/index.html aiuto/velmaroc-144dpi.png aiuto/velmaroc-suggerimenti.png aiuto/velmaroc-verifica.png aiuto/velmaroc.png comuni-codici.txt comuni-nomi.txt comuni-periodi.txt comuni.txt "
+expected="LEGGIMI.txt LICENSE.txt Velmaroc.exe aiuto/index.html aiuto/velmaroc-144dpi.png aiuto/velmaroc-suggerimenti.png aiuto/velmaroc-verifica.png aiuto/velmaroc.png comuni-codici.txt comuni-nomi.txt comuni-periodi.txt comuni-province.txt comuni.txt "
 if [ "$held" != "$expected" ]; then
     echo "dist: the zip holds $held instead of $expected" >&2
     exit 1
@@ -99,6 +99,19 @@ if ! cmp -s "$work/unsigned/unzipped/Velmaroc.exe" "$work/a/build/bin/Velmaroc.e
     exit 1
 fi
 echo "dist: without a certificate the release builds unsigned"
+
+# The message for an all-users install that the account cannot make or
+# remove: MultiUser.nsh shows one text in the installer and the uninstaller,
+# so the uninstaller must carry its own, which speaks of uninstalling.
+help_folder=$(sed -n 's/^VELMAROC_HELP_FOLDER:INTERNAL=//p' "$work/a/build/CMakeCache.txt")
+boxes=$(makensis -PPO -DSTAGING="$work/a/build/staging" -DOUTFILE="$work/preprocessed.exe" -DVERSION="$version" \
+    -DHELP_FOLDER="$help_folder" "$top/packaging/velmaroc.nsi" |
+    awk '/^Function /{function_name=$2} /MessageBox MB_OK\|MB_ICONSTOP/{print function_name ": " $0}')
+for expected in '^\.onInit: .*"Per installare Velmaroc per tutti gli utenti' '^un\.onInit: .*per disinstallarlo servono'; do
+    printf '%s\n' "$boxes" | grep -q "$expected" ||
+        { printf '%s\n' "$boxes" >&2; echo "dist: no message box matches $expected" >&2; exit 1; }
+done
+echo "dist: the installer and the uninstaller each say why an all-users install needs an administrator"
 
 mkdir -p "$work/uninstallers"
 [ -s "$windows_build/bin/dist_test.exe" ] || { echo "dist: no dist_test.exe in $windows_build/bin" >&2; exit 1; }

@@ -15,7 +15,9 @@
 
 namespace {
 
-constexpr char check_menu_text[] = "&Verifica codice fiscale\x85\tCtrl+K";
+// The shortcut is written as Windows writes its own beside the menu's
+// items ("ALT+F4").
+constexpr char check_menu_text[] = "&Verifica codice fiscale\x85\tCTRL+K";
 constexpr char line_end[] = "\r\n";
 
 HWND check_dialog = nullptr;  // the check window while it is open
@@ -29,14 +31,20 @@ void verify(HWND dialog)
     // as they do for "CALCOLA".
     read_companion(Companion::code_places);
     read_companion(Companion::dated_codes);
-    const CodeCheck checked = check(field_text(GetDlgItem(dialog, IDC_CHECK_INPUT)), local_today());
+    // The field is read as Unicode, so that a paste keeps the characters
+    // that Windows-1252 has not got: the spaces of a web page are left out
+    // and a letter of another alphabet is named.
+    const std::u16string typed = field_unicode_text(GetDlgItem(dialog, IDC_CHECK_INPUT));
+    const CodeCheck checked = check(std::u16string_view(typed), local_today());
     std::string result;
     for (const std::string &sentence : check_sentences(checked))
         result += sentence + line_end;
-    // A code that the form no longer holds the data of is not compared.
+    // A code that the form no longer holds the data of is not compared, and
+    // nor is a code with a problem.
     const std::string computed = current_form_code(GetWindow(dialog, GW_OWNER));
-    if (computed.size() == 16)
-        result += line_end + comparison_sentence(compare_codes(checked, computed), computed) + line_end;
+    const std::string comparison = comparison_sentence(compare_codes(checked, computed), computed);
+    if (!comparison.empty())
+        result += line_end + comparison + line_end;
     SetDlgItemTextA(dialog, IDC_CHECK_RESULT, result.c_str());
 }
 
@@ -83,14 +91,27 @@ void add_check_menu_item(HWND main_window)
 
 void check_code_command(HWND main_window)
 {
-    // The command comes while the window is open too (another program can
-    // post it): it brings that window forward rather than open one inside it.
-    if (check_dialog != nullptr) {
-        SetForegroundWindow(check_dialog);
-        BringWindowToTop(check_dialog);
+    // The command comes while the window or a warning is open too (another
+    // program can post it): it brings that window forward rather than open
+    // one inside it.
+    if (bring_open_window_forward(main_window))
         return;
+    // A Unicode dialog, so that its code field is a Unicode edit control
+    // and keeps a paste's characters that Windows-1252 has not got; the
+    // sentences are Windows-1252 all the same.
+    DialogBoxParamW(GetModuleHandleW(nullptr), MAKEINTRESOURCEW(IDD_CHECK_CODE), main_window, check_dialog_proc, 0);
+}
+
+bool bring_open_window_forward(HWND main_window)
+{
+    HWND open = warning_shown() ? GetLastActivePopup(main_window) : check_dialog;
+    if (!warning_shown() && open == nullptr)
+        return false;
+    if (open != nullptr && open != main_window) {
+        SetForegroundWindow(open);
+        BringWindowToTop(open);
     }
-    DialogBoxParamA(GetModuleHandleA(nullptr), MAKEINTRESOURCEA(IDD_CHECK_CODE), main_window, check_dialog_proc, 0);
+    return true;
 }
 
 bool is_check_code_shortcut(HWND main_window, const MSG &message)

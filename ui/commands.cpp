@@ -7,8 +7,12 @@
 #include <string>
 #include <vector>
 
+// Before <windows.h>, whose type `byte` the names' helpers would shadow.
+#include "name.hpp"
+
 #include "velmaroc.hpp"
 
+#include "attempts.hpp"
 #include "calendar.hpp"
 #include "check_sentences.hpp"
 #include "code_places.hpp"
@@ -16,12 +20,15 @@
 #include "dated_register.hpp"
 #include "fiscal_code.hpp"
 #include "municipality_register.hpp"
+#include "place_resolution.hpp"
 
 namespace {
 
+bool warning_open = false;  // a warning of the form is shown, and waits for its OK
+
 void warn(HWND main_window, const char *text)
 {
-    MessageBoxA(main_window, text, "Attenzione", MB_OK | MB_ICONWARNING);
+    show_warning(main_window, text);
 }
 
 // The selected index of a list, or CB_ERR when none is selected or the
@@ -32,32 +39,37 @@ int selected_index(HWND list, int count)
     return index >= 0 && index < count ? static_cast<int>(index) : CB_ERR;
 }
 
-// Hands `text` and its NUL to the clipboard as CF_TEXT, in a 17-byte block.
-// The block is released again when the clipboard cannot take it.
-void copy_to_clipboard(const char *text)
+// Hands `text` and its NUL to the clipboard as CF_TEXT, in a 17-byte block;
+// false when the clipboard did not take it. Another program can hold the
+// clipboard for a moment: it is tried again for about half a second. The
+// block is released again when the clipboard cannot take it.
+bool copy_to_clipboard(const char *text)
 {
     constexpr size_t block_size = 17;
     HGLOBAL block = GlobalAlloc(GMEM_MOVEABLE, block_size);
     if (block == nullptr)
-        return;
+        return false;
     char *bytes = static_cast<char *>(GlobalLock(block));
     if (bytes == nullptr) {
         GlobalFree(block);
-        return;
+        return false;
     }
     const size_t length = strnlen(text, block_size - 1);
     std::memcpy(bytes, text, length);
     std::memset(bytes + length, 0, block_size - length);
     GlobalUnlock(block);
 
-    if (!OpenClipboard(nullptr)) {
+    if (!attempt_with_pauses(clipboard_tries, [] { return OpenClipboard(nullptr) != FALSE; },
+                             [] { Sleep(clipboard_pause_ms); })) {
         GlobalFree(block);
-        return;
+        return false;
     }
     EmptyClipboard();
-    if (SetClipboardData(CF_TEXT, block) == nullptr)
+    const bool taken = SetClipboardData(CF_TEXT, block) != nullptr;
+    if (!taken)
         GlobalFree(block);
     CloseClipboard();
+    return taken;
 }
 
 // The warning for a place whose code had ceased before the day of birth,
@@ -65,7 +77,9 @@ void copy_to_clipboard(const char *text)
 // `abroad` telling a foreign state from a municipality.
 std::string ceased_place_warning(const std::string &place, int last_day, bool abroad)
 {
-    const std::string until = "esistito fino al " + date_in_words(last_day) + ", prima della data di nascita.\n";
+    const CalendarDate last{last_day / 10000, last_day / 100 % 100, last_day % 100};
+    const std::string until = "esistito fino " + date_with_article(DayArticle::al, last) +
+                              ", prima della data di nascita.\n";
     if (abroad)
         return "Lo stato estero \"" + place + "\" \xE8 " + until +
                "Scrivere lo stato estero in cui si trova oggi il luogo di nascita.";
@@ -86,16 +100,14 @@ std::string unwritable_character_warning(const char *where, size_t position)
 }
 
 // A day as a sentence writes it with the article, joined to `preposition`
-// ("", "a" or "da"): "il 4 aprile 1992", "dal 1\xBA gennaio 2014" (the first
-// of a month as an ordinal), "l'8 novembre 1946", "all'11 ..." (elided
-// before a vowel's sound).
+// ("", "a" or "da"): "il 4 aprile 1992", "dal 1\xBA gennaio 2014",
+// "l'8 novembre 1946", "all'11 ..." (date_with_article).
 std::string day_with_article(const char *preposition, int yyyymmdd)
 {
-    const int day = yyyymmdd % 100;
-    const std::string words = day == 1 ? "1\xBA" + date_in_words(yyyymmdd).substr(1) : date_in_words(yyyymmdd);
-    const bool elided = day == 8 || day == 11;
-    const std::string article = *preposition == '\0' ? (elided ? "l'" : "il ") : (elided ? "ll'" : "l ");
-    return preposition + article + words;
+    const CalendarDate day{yyyymmdd / 10000, yyyymmdd / 100 % 100, yyyymmdd % 100};
+    const DayArticle article = *preposition == 'a' ? DayArticle::al : *preposition == 'd' ? DayArticle::dal
+                                                                                         : DayArticle::il;
+    return date_with_article(article, day);
 }
 
 // The name that the places' file gives `code`: on its first span when
@@ -172,7 +184,68 @@ std::string form_inputs(HWND main_window)
     return inputs;
 }
 
+// The warning for a surname or first name field that holds no letter, or
+// null when it holds one. `empty` is the warning for a field left empty
+// or holding spaces alone, `no_letter` the one for a field without a letter.
+const char *name_warning(const std::string &text, const char *empty, const char *no_letter)
+{
+    switch (name_letters(text.c_str())) {
+    case NameLetters::blank:     return empty;
+    case NameLetters::no_letter: return no_letter;
+    case NameLetters::letters:   break;
+    }
+    return nullptr;
+}
+
+// The line that follows "Luogo di nascita non trovato!" when the list had
+// lines that it could not read: how many, of which file, and the first,
+// so that whoever edited the list finds the mistake; empty without them.
+std::string refused_lines_note()
+{
+    const RefusedLines refused = refused_municipality_lines();
+    if (refused.count == 0)
+        return std::string();
+    const std::string file = shown_data_path(list_path);
+    char text[160];
+    if (refused.count == 1)
+        std::snprintf(text, sizeof text, "\nLa riga %d del file ", refused.first_line);
+    else
+        std::snprintf(text, sizeof text, "\n%d righe del file ", refused.count);
+    std::string note = text + file;
+    if (refused.count == 1)
+        return note + " non \xE8 stata letta: non \xE8 un nome seguito da un TAB e da un codice catastale.";
+    std::snprintf(text, sizeof text, " non sono state lette (la prima \xE8 la riga %d): non sono un nome seguito da "
+                  "un TAB e da un codice catastale.", refused.first_line);
+    return note + text;
+}
+
+// Reads the companion file `which` for "CALCOLA" (its first use, or again
+// while another program holds it); false, after a warning, when it is
+// there and cannot be used, since the code could then be wrong.
+bool companion_usable(HWND main_window, Companion which)
+{
+    const FileRead found = read_companion(which).file;
+    if (found != FileRead::unreadable && found != FileRead::too_large)
+        return true;
+    std::string problem = companion_problem(which, found);
+    problem[0] = 'I';
+    warn(main_window, ("Il codice fiscale non \xE8 stato calcolato.\n" + problem).c_str());
+    return false;
+}
+
 } // namespace
+
+void show_warning(HWND main_window, const char *text)
+{
+    warning_open = true;
+    MessageBoxA(main_window, text, "Attenzione", MB_OK | MB_ICONWARNING);
+    warning_open = false;
+}
+
+bool warning_shown()
+{
+    return warning_open;
+}
 
 std::string current_form_code(HWND main_window)
 {
@@ -185,19 +258,25 @@ std::string current_form_code(HWND main_window)
 void calculate_command(HWND main_window)
 {
     // A name field that holds a character that cannot be written says so,
-    // rather than lose it from the code.
+    // rather than lose it from the code. A name of spaces alone is no name;
+    // one of apostrophes, hyphens or digits alone gives no letter and would
+    // compose XXX, a code of nobody.
     const LatinName surname_field = name_field_text(form_control(IDC_SURNAME));
     if (surname_field.unwritable != 0)
         return warn(main_window, unwritable_character_warning("Nel cognome", surname_field.unwritable).c_str());
     const std::string &surname = surname_field.text;
-    if (surname.empty())
-        return warn(main_window, "Nessun cognome inserito!");
+    if (const char *warning = name_warning(surname, "Nessun cognome inserito!",
+                                           "Il cognome non contiene nessuna lettera.\nScrivere il cognome con le "
+                                           "sue lettere, come nel documento d'identit\xE0."))
+        return warn(main_window, warning);
     const LatinName first_name_field = name_field_text(form_control(IDC_NAME));
     if (first_name_field.unwritable != 0)
         return warn(main_window, unwritable_character_warning("Nel nome", first_name_field.unwritable).c_str());
     const std::string &first_name = first_name_field.text;
-    if (first_name.empty())
-        return warn(main_window, "Nessun nome inserito!");
+    if (const char *warning = name_warning(first_name, "Nessun nome inserito!",
+                                           "Il nome non contiene nessuna lettera.\nScrivere il nome con le sue "
+                                           "lettere, come nel documento d'identit\xE0."))
+        return warn(main_window, warning);
 
     // Another program can add entries to a list and select one: an index
     // outside the table counts as no selection.
@@ -255,14 +334,29 @@ void calculate_command(HWND main_window)
     const std::string &place = place_field.text;
     if (place.empty())
         return warn(main_window, "Nessun luogo di nascita inserito!");
-    // The place's code is taken on its own days (code_history.hpp), which
-    // the places' file gives; without it the code's days are those of the
-    // dated codes alone.
-    read_companion(Companion::code_places);
-    // The code of the place on the day of birth; a place whose code had
-    // ceased by then, with no successor known, is asked for as it is today,
-    // and one whose territory was ceded, as the foreign state.
-    const PlaceAnswer answer = find_place_on(place.c_str(), year, month, day);
+    // The dated codes and the places' file (whose days each code's history
+    // gives, code_history.hpp) are read the first time "CALCOLA" needs them;
+    // without them, or with lines that cannot be read, names are answered by
+    // the list alone. A file that is there but cannot be read stops the
+    // command, and is tried again at the next. A place that the list does
+    // not hold as typed is read with the provinces' file too, for its
+    // province and the names it stands for.
+    if (!companion_usable(main_window, Companion::dated_codes) ||
+        !companion_usable(main_window, Companion::code_places))
+        return;
+    CadastralCode typed_code{};
+    if (!read_typed_code(place.c_str(), typed_code) && find_municipality(place.c_str()) == nullptr)
+        read_companion(Companion::province_names);
+    // First what the typed text names (a shared name, the first words of
+    // names, a province after the name), then that place on the day of
+    // birth; a place whose code had ceased by then, with no successor known,
+    // is asked for as it is today, and one whose territory was ceded, as the
+    // foreign state.
+    const CalendarDate birth{year, month, day};
+    const PlaceResolution resolved = resolve_place(place.c_str(), birth, local_today());
+    if (resolved.reading != PlaceReading::place)
+        return warn(main_window, resolved.warning.c_str());
+    const PlaceAnswer answer = find_place_on(resolved.place.c_str(), year, month, day);
     if (answer.found == PlaceFound::not_yet)
         return warn(main_window, not_yet_warning(answer).c_str());
     if (answer.found == PlaceFound::ceased && answer.ceded_to.letter != '\0')
@@ -272,16 +366,27 @@ void calculate_command(HWND main_window)
     if (answer.found == PlaceFound::ceased)
         return warn(main_window, ceased_place_warning(place, answer.ceased_day, answer.ceased_abroad).c_str());
     if (answer.found == PlaceFound::not_found)
-        return warn(main_window, "Luogo di nascita non trovato!");
+        return warn(main_window, (place_not_found_warning(resolved.place.c_str(), birth) + refused_lines_note()).c_str());
     // The composer reads the record's code alone.
     const MunicipalityRecord record{nullptr, answer.code.letter, answer.code.number, nullptr};
 
     const ComposedCode code =
         compose_fiscal_code(surname.c_str(), first_name.c_str(), day, month, year, sex, &record);
     SetDlgItemTextA(main_window, IDC_CODE, code.text);
-    copy_to_clipboard(code.text);
     computed_inputs = form_inputs(main_window);
     computed_code = code.text;
+    if (copy_to_clipboard(code.text))
+        return;
+    // Not copied: the Appunti still hold what was there before, which the
+    // user would otherwise paste. The code stays in the result field,
+    // selected there for CTRL+C; the field has the focus, which the window
+    // gives back to it when it is activated again after the warning.
+    HWND result = form_control(IDC_CODE);
+    SetFocus(result);
+    SendMessageA(result, EM_SETSEL, 0, -1);
+    warn(main_window, "Il codice fiscale non \xE8 stato copiato negli Appunti: un altro programma li tiene "
+                      "occupati.\nPer copiarlo a mano, selezionare il codice nel campo del risultato e premere "
+                      "CTRL+C.");
 }
 
 void reset_command(HWND main_window)

@@ -96,15 +96,21 @@ std::string field_text(HWND field)
     return text;
 }
 
+std::u16string field_unicode_text(HWND field)
+{
+    const LRESULT length = SendMessageW(field, WM_GETTEXTLENGTH, 0, 0);
+    if (length <= 0)
+        return std::u16string();
+    std::wstring text(static_cast<size_t>(length) + 1, L'\0');
+    const LRESULT copied = SendMessageW(field, WM_GETTEXT, static_cast<WPARAM>(length) + 1,
+                                        reinterpret_cast<LPARAM>(text.data()));
+    text.resize(copied > 0 ? std::min(static_cast<size_t>(copied), static_cast<size_t>(length)) : 0);
+    return std::u16string(text.begin(), text.end());
+}
+
 LatinName name_field_text(HWND field)
 {
-    const int length = GetWindowTextLengthW(field);
-    if (length <= 0)
-        return LatinName{std::string(), 0};
-    std::wstring wide(static_cast<size_t>(length) + 1, L'\0');
-    wide.resize(static_cast<size_t>(std::max(0, GetWindowTextW(field, wide.data(), length + 1))));
-    // UTF-16 both: wchar_t is 16 bits on Windows.
-    const std::u16string text(wide.begin(), wide.end());
+    const std::u16string text = field_unicode_text(field);
     if (fits_windows_1252(text))
         return LatinName{field_text(field), 0};
     return latin_name(text);

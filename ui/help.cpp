@@ -1,12 +1,13 @@
 // "Aiuto" and F1: the help page, on the program's web site when the build
-// names one, otherwise the page that ships beside the program.
+// names one, otherwise the page that ships beside the program; and what
+// the user is told when it does not open.
 #include <string>
 
 #include "velmaroc.hpp"
 
 #include <shellapi.h>
-#include <shlwapi.h>
-#include <wininet.h>
+
+#include "file_bytes.hpp"
 
 namespace {
 
@@ -16,38 +17,43 @@ namespace {
 const char help_site_page[] = VELMAROC_HELP_PAGE;
 const char help_page_folder[] = VELMAROC_HELP_FOLDER;
 
-// The address that "Aiuto" opens: http://HOST/pubs/Velmaroc, or the file:
-// address of the shipped page; empty when it cannot be made.
-std::string help_page_address()
+// True when the shell's answer `result` says that it opened what it was
+// given.
+bool shell_opened(HINSTANCE result)
 {
-    if (help_site_page[0] != '\0')
-        return help_site_page;
-    // The page that ships in its folder beside the program file.
-    std::string path(MAX_PATH, '\0');
-    for (;;) {
-        const DWORD length = GetModuleFileNameA(nullptr, path.data(), static_cast<DWORD>(path.size()));
-        if (length == 0)
-            return std::string();
-        if (length < path.size()) {
-            path.resize(length);
-            break;
-        }
-        path.resize(path.size() * 2);
-    }
-    path = path.substr(0, path.find_last_of("\\/") + 1) + help_page_folder + "\\index.html";
-    std::string address(INTERNET_MAX_URL_LENGTH, '\0');
-    DWORD size = static_cast<DWORD>(address.size());
-    if (UrlCreateFromPathA(path.c_str(), address.data(), &size, 0) != S_OK)
-        return std::string();
-    address.resize(size);
-    return address;
+    return reinterpret_cast<INT_PTR>(result) > 32;
 }
 
 } // namespace
 
 void help_command(HWND main_window)
 {
-    const std::string address = help_page_address();
-    if (!address.empty())
-        ShellExecuteA(main_window, "open", address.c_str(), nullptr, nullptr, SW_SHOWNORMAL);
+    if (help_site_page[0] != '\0') {
+        if (!shell_opened(ShellExecuteA(main_window, "open", help_site_page, nullptr, nullptr, SW_SHOWNORMAL)))
+            show_warning(main_window, (std::string("La guida non si \xE8 aperta: nessun programma ha aperto il suo "
+                                                   "indirizzo.\nAprire a mano nel browser l'indirizzo\n") +
+                                       help_site_page)
+                                          .c_str());
+        return;
+    }
+    // The page that ships in its folder beside the program file, by the
+    // program's wide path: the 8-bit path has lost the letters of a folder
+    // that the code page lacks, and the shell could not open it.
+    const std::wstring folder = program_folder_wide();
+    const std::wstring page =
+        folder + std::wstring(help_page_folder, help_page_folder + sizeof help_page_folder - 1) + L"\\index.html";
+    const HINSTANCE result =
+        folder.empty() ? nullptr : ShellExecuteW(main_window, L"open", page.c_str(), nullptr, nullptr, SW_SHOWNORMAL);
+    if (shell_opened(result))
+        return;
+    const INT_PTR why = reinterpret_cast<INT_PTR>(result);
+    const std::string shown = windows_1252_text(utf8_of(page));
+    if (why == ERROR_FILE_NOT_FOUND || why == ERROR_PATH_NOT_FOUND)
+        show_warning(main_window, ("La guida non si \xE8 aperta: il suo file non c'\xE8.\n" + shown +
+                                   "\nReinstallare Velmaroc per ripristinarlo.")
+                                      .c_str());
+    else
+        show_warning(main_window, ("La guida non si \xE8 aperta: nessun programma apre i file .html.\nAprire a "
+                                   "mano nel browser il file\n" + shown)
+                                      .c_str());
 }

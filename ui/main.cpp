@@ -11,6 +11,7 @@
 
 #include <cstdio>
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -18,29 +19,59 @@ bool data_file_refused = false;  // the load in WM_CREATE found no comuni.txt th
 
 // What to do about a list that is there but cannot be used.
 constexpr char list_next_step[] =
-    "\nRimettere accanto a Velmaroc.exe il file comuni.txt di Velmaroc, oppure reinstallare Velmaroc.";
+    "\nPer ripristinare il file comuni.txt di Velmaroc nella cartella di Velmaroc.exe, reinstallare Velmaroc "
+    "oppure estrarlo di nuovo dall'archivio di Velmaroc.";
+
+// The message for a list found in none of its places: the full path of
+// each place tried (once, when the working folder is the program's own).
+std::string missing_list_message()
+{
+    std::string tried;
+    std::vector<std::string> shown;
+    for (const std::string &path : data_file_paths(municipality_file_name)) {
+        const std::string full = shown_data_path(path);
+        bool again = false;
+        for (const std::string &earlier : shown)
+            again = again || lstrcmpiA(earlier.c_str(), full.c_str()) == 0;
+        if (!again) {
+            shown.push_back(full);
+            tried += "\n" + full;
+        }
+    }
+    return "File 'comuni.txt' non trovato!\nCercato in:" + tried + list_next_step;
+}
 
 // The message for a list that the program cannot start with, by what
 // load_municipalities returned.
 std::string refused_list_message(int loaded)
 {
     if (loaded == list_too_large) {
-        char text[128];
-        std::snprintf(text, sizeof text, "Il file 'comuni.txt' \xE8 troppo grande (pi\xF9 di %zu MB): non \xE8 un "
-                      "elenco dei comuni.", municipality_file_max / (1024 * 1024));
+        char text[160];
+        std::snprintf(text, sizeof text, "Il file 'comuni.txt' \xE8 troppo grande (pi\xF9 di %zu MB) e Velmaroc non "
+                      "lo legge: l'elenco dei comuni di Velmaroc \xE8 molto pi\xF9 piccolo.",
+                      municipality_file_max / (1024 * 1024));
         return text + std::string(list_next_step);
     }
     if (loaded == list_unusable)
-        return std::string("Il file 'comuni.txt' non contiene nessun comune con il suo codice catastale.") +
+        return std::string("Il file 'comuni.txt' non contiene nessuna riga con il nome di un comune seguito dal "
+                           "codice catastale: \xE8 vuoto, danneggiato o non \xE8 quello di Velmaroc.") +
                list_next_step;
-    return "File 'comuni.txt' non trovato!";
+    if (loaded == list_unreadable)
+        return "Il file 'comuni.txt' c'\xE8 ma non si pu\xF2 leggere: forse \xE8 aperto in un altro programma, "
+               "che lo blocca.\n" + shown_data_path(list_path) +
+               "\nChiudere il file in quel programma, oppure dargli il permesso di lettura, e avviare di nuovo "
+               "Velmaroc.";
+    return missing_list_message();
 }
 
 LRESULT on_create(HWND window)
 {
     // A list that is missing, over its bound or without one usable record
     // stops the start alike: the form could find no place.
-    const int loaded = load_municipalities(municipality_file_name);
+    // The list is sought in the working folder, then beside the program,
+    // whatever folder the program was started from.
+    set_program_folder(program_folder_path());
+    const int loaded = load_municipality_list(list_path);
     if (loaded != 1) {
         MessageBoxA(window, refused_list_message(loaded).c_str(), "Errore", MB_OK | MB_ICONERROR);
         data_file_refused = true;
@@ -60,13 +91,14 @@ void on_command(HWND window, WPARAM wparam)
 {
     const int id = LOWORD(wparam);
     const bool clicked = HIWORD(wparam) == BN_CLICKED;
+    // One warning at a time: a command that comes while a warning or the
+    // check window is open only brings that window forward.
+    if ((id == IDC_CALCULATE || id == IDC_RESET || id == IDC_HELP) && bring_open_window_forward(window))
+        return;
     switch (id) {
     case IDC_MALE:
     case IDC_FEMALE:    if (clicked) sex_click(window, id); break;
-    // The dated codes are read the first time "CALCOLA" needs them; without
-    // the file, or with lines that cannot be read, names are answered by the
-    // list alone.
-    case IDC_CALCULATE: read_companion(Companion::dated_codes); calculate_command(window); break;
+    case IDC_CALCULATE: calculate_command(window); break;
     case IDC_PLACE:
         // Without the suggested names, the place field is a plain edit.
         if (HIWORD(wparam) == EN_SETFOCUS)
@@ -104,7 +136,10 @@ LRESULT CALLBACK main_window_proc(HWND window, UINT message, WPARAM wparam, LPAR
     // Enter in any field presses "CALCOLA", which keeps its look: the dialog
     // navigation asks for the default button, which is never drawn as one.
     case DM_GETDEFID: return MAKELRESULT(IDC_CALCULATE, DC_HASDEFID);
-    case WM_HELP:    help_command(window); return TRUE;
+    case WM_HELP:
+        if (!bring_open_window_forward(window))
+            help_command(window);
+        return TRUE;
     case WM_SYSCOMMAND:
         if ((wparam & 0xFFF0) == IDM_CHECK_CODE) {
             check_code_command(window);

@@ -11,6 +11,23 @@
 #include "latin_letters.hpp"
 #include "sex_choice.hpp"
 
+// The path of the municipality list that the program started with (UTF-8,
+// as data_file_paths gives it).
+extern std::string list_path;
+
+// The program's own path, and its folder with the separator at its end, in
+// the wide form that keeps every letter; empty when it cannot be had.
+std::wstring program_file_path();
+std::wstring program_folder_wide();
+// The UTF-8 text of a wide text.
+std::string utf8_of(const std::wstring &wide);
+// The program's folder in UTF-8, where the data files are sought after the
+// working folder.
+std::string program_folder_path();
+// A data file's path as a message shows it: its full path in Windows-1252,
+// a file of the working folder with that folder's path before it.
+std::string shown_data_path(const std::string &path);
+
 // The form's controls in creation order; all null until the form is built.
 extern HWND control_handles[form_control_count];
 
@@ -27,6 +44,10 @@ void create_form(HWND main_window);
 HWND form_control(int id);
 // The whole text of a control, however long; empty when it has none.
 std::string field_text(HWND field);
+// The same text in UTF-16, with the characters that Windows-1252 has not
+// got.
+std::u16string field_unicode_text(HWND field);
+
 // The text of a name field (surname, first name, place) in Windows-1252.
 // A field that holds a character that Windows-1252 lacks is read as Unicode,
 // since its 8-bit text has lost that character already, and written by
@@ -67,6 +88,11 @@ void end_place_suggestions();
 // changed since (a failed "CALCOLA" keeps the earlier code in the field).
 std::string current_form_code(HWND main_window);
 
+// Shows a warning of the form ("Attenzione") and waits for its OK.
+void show_warning(HWND main_window, const char *text);
+// True while a warning of show_warning is open.
+bool warning_shown();
+
 // The form's commands.
 void calculate_command(HWND main_window);
 void reset_command(HWND main_window);
@@ -102,6 +128,11 @@ void add_check_menu_item(HWND main_window);
 // form it reads (the computed code) and never changes; while it is open,
 // brings it forward instead.
 void check_code_command(HWND main_window);
-// True for the key press of the check window's shortcut, Ctrl+K, in the
+// True for the key press of the check window's shortcut, CTRL+K, in the
 // main window or one of its controls.
 bool is_check_code_shortcut(HWND main_window, const MSG &message);
+// True while a warning or the check window is open, which it then brings
+// forward: "CALCOLA", "Reimposta", "Aiuto" and the check window's command
+// that arrive meanwhile (a key held down, a stuck mouse, a script) do
+// nothing else, so that no window opens inside another.
+bool bring_open_window_forward(HWND main_window);

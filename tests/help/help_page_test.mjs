@@ -122,3 +122,44 @@ test('at a phone\'s width the page needs no sideways scrolling', async () => {
         `the page is ${overflow.scroll} pixels wide at ${overflow.width}: ${overflow.wider.join(', ')}`);
     await page.close();
 });
+
+// The text of the page's main landmark, as a reader sees it.
+async function main_text() {
+    const page = await open_page(desktop);
+    const text = await page.evaluate(() => document.querySelector('main').innerText);
+    await page.close();
+    return text;
+}
+
+test('key names are written in capitals, as Italian Windows writes them', async () => {
+    const text = await main_text();
+    const keys = ['Ctrl', 'Alt', 'Invio', 'Esc', 'Tab', 'Maiusc', 'Freccia', 'Barra spaziatrice', 'PagGi\u00f9',
+        'PgGi\u00f9'];
+    const found = keys.filter((key) => new RegExp(`(^|[^\\p{L}])${key}([^\\p{L}]|$)`, 'u').test(text));
+    assert.deepEqual(found, [], 'key names not in capitals');
+    assert.match(text, /CTRL\+K/, 'the check window\'s shortcut is not named');
+    assert.doesNotMatch(text, /(^|[^\p{L}])appunti/u, 'the clipboard is the Appunti, with a capital');
+});
+
+test('a quoted message stands in «», with no full stop doubled after it', async () => {
+    const text = await main_text();
+    // A sentence of the program in straight quotes ends with its stop inside
+    // them; a word with its stop ("S.") is an abbreviation, not a sentence.
+    assert.deepEqual(text.match(/"[^"\n]* [^"\n]*[.!]"/g) ?? [], [], 'messages quoted in straight quotes');
+    assert.deepEqual(text.match(/[.!]["\u00bb]\./g) ?? [], [], 'a full stop after a quoted one');
+    assert.ok((text.match(/\u00ab/g) ?? []).length > 5, 'the page quotes no message in \u00ab\u00bb');
+    assert.equal((text.match(/\u00ab/g) ?? []).length, (text.match(/\u00bb/g) ?? []).length, 'a \u00ab without its \u00bb');
+});
+
+test('the page says how to uninstall on each Windows that it calls supported', async () => {
+    const text = await main_text();
+    const supported = text.match(/Funziona con Windows (.*?) a 64 bit/);
+    assert.ok(supported, 'the page names no supported Windows');
+    const versions = supported[1].split(/, | e /);
+    assert.ok(versions.length > 1, supported[1]);
+    const uninstall = text.slice(text.indexOf('Per disinstallare Velmaroc'));
+    assert.ok(uninstall.length < text.length, 'the page says nothing about uninstalling');
+    const paths = uninstall.split('\n').filter((line) => line.startsWith('Windows') || /^\S*Windows /.test(line));
+    const named = new Set(paths.flatMap((line) => line.replace(/:.*/, '').replace(/^Windows /, '').split(/, | e /)));
+    assert.deepEqual(versions.filter((version) => !named.has(version)), [], 'supported Windows without an uninstall path');
+});

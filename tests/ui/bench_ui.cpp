@@ -10,10 +10,14 @@
 //   with the place suggestions on, against the same key in a plain field;
 //   then a second key;
 // - click to code: "CALCOLA" clicked with BM_CLICK, and the code read back.
-// Beside the shipped files, a names file at its bound (16 MiB) whose names
-// all start with the two keys typed: the focus reads and sorts them all, and
-// each key must still hand the shell no more names than the bound of the
-// suggestions.
+// Beside the shipped files, each companion file at its bound: a names file
+// whose names all start with the two keys typed (the focus reads and sorts
+// them all, and each key must still hand the shell no more names than the
+// bound of the suggestions), one of one-letter names (the most names the
+// bound holds), and dated codes of the shortest lines (read at the first
+// click). The peak memory of each program is printed beside its waits: at
+// each bound the first use should stay within about 0.2 s and 64 MB more
+// than with the shipped files.
 // The programs are started in turn, round after round, so that a change in
 // the machine's load reaches them all alike; medians and ratios are printed,
 // nothing is checked but that each wait did what it waits for. Run by
@@ -28,7 +32,9 @@
 #include <string>
 #include <vector>
 
+#include "dated_register.hpp"
 #include "driver.hpp"
+#include "place_names.hpp"
 
 namespace {
 
@@ -73,7 +79,7 @@ struct Subject {
 
 // The waits measured on one subject, one entry per run (clicks: many a run).
 struct Samples {
-    std::vector<double> start, focus, key, second_key, first_click, click;
+    std::vector<double> start, focus, key, second_key, first_click, click, peak_mib;
 };
 
 constexpr int clicks_per_run = 20;
@@ -92,7 +98,9 @@ void run_once(const Subject &subject, char key, Samples &samples)
 {
     const std::string folder = make_data_folder(subject.files);
     const double started = now_ms();
-    auto program = std::make_unique<Program>(program_folder() + "\\" + subject.exe, folder);
+    auto program = std::make_unique<Program>(
+        (std::string(subject.exe).rfind("floor", 0) == 0 ? program_folder() : bare_program_folder()) + "\\" + subject.exe,
+        folder);
     HWND window = nullptr;
     for (const double until = started + 20000;;) {
         window = main_window_of(program->process.dwProcessId);
@@ -148,6 +156,7 @@ void run_once(const Subject &subject, char key, Samples &samples)
             (click == 0 ? samples.first_click : samples.click).push_back(took);
         }
     }
+    samples.peak_mib.push_back(static_cast<double>(resource_counts(program->process).peak_resident) / (1024 * 1024));
     program.reset();
     remove_data_folder(folder);
 }
@@ -202,9 +211,19 @@ int main(int argc, char **argv)
     }
     const char key = argc > 2 ? argv[2][0] : busiest_first_letter(names);
     // Names that all start with the key and 'a', the two keys typed.
+    // Each companion file filled up to its bound with one line again and again.
+    const auto filled = [](const std::string &line, size_t bound) {
+        std::string bytes;
+        while (bytes.size() + line.size() <= bound)
+            bytes += line;
+        return bytes;
+    };
     std::string crowded_names;
-    for (int i = 0; crowded_names.size() < 16 * 1024 * 1024 - 32; ++i)
+    for (int i = 0; crowded_names.size() < place_names_file_max - 32; ++i)
         crowded_names += std::string(1, static_cast<char>(key - 'a' + 'A')) + "a" + std::to_string(1000000 + i) + "\tA000\r\n";
+    const std::string one_letter_names = filled(std::string(1, static_cast<char>(key - 'a' + 'A')) + "\n",
+                                                place_names_file_max);
+    const std::string crowded_periods = filled("A\tA001 1900-01-01 1999-12-31 RM\n", dated_file_max);
     const std::vector<Subject> subjects = {
         {"empty window (floor)", "floor_empty.exe", {}, false, false, false, nullptr},
         {"form alone (floor)", "floor_form.exe", {}, true, false, false, nullptr},
@@ -215,8 +234,14 @@ int main(int argc, char **argv)
         {"all three, suggestions on", "Velmaroc.exe",
          {{"comuni.txt", comuni}, {"comuni-periodi.txt", periods}, {"comuni-nomi.txt", names}}, true, true, true,
          "Bellagio"},
-        {"names at their bound, one start", "Velmaroc.exe",
+        {"names at bound, one start", "Velmaroc.exe",
          {{"comuni.txt", comuni}, {"comuni-periodi.txt", periods}, {"comuni-nomi.txt", crowded_names}}, true, true,
+         true, "Bellagio"},
+        {"one-letter names at bound", "Velmaroc.exe",
+         {{"comuni.txt", comuni}, {"comuni-periodi.txt", periods}, {"comuni-nomi.txt", one_letter_names}}, true,
+         true, true, "Bellagio"},
+        {"dated codes at bound", "Velmaroc.exe",
+         {{"comuni.txt", comuni}, {"comuni-periodi.txt", crowded_periods}, {"comuni-nomi.txt", names}}, true, true,
          true, "Bellagio"},
     };
     std::vector<Samples> samples(subjects.size());
@@ -231,18 +256,19 @@ int main(int argc, char **argv)
     std::printf("bench_ui: medians of %d interleaved starts of each program; %d clicks a start (the first apart);\n"
                 "the key is '%c', the letter that starts the most suggested names; times in ms\n",
                 rounds, clicks_per_run, key);
-    std::printf("%-28s %9s %8s %8s %9s %9s %8s %9s %9s %9s %8s\n", "", "start", "/empty", "/form", "focus",
-                "1st key", "/plain", "2nd key", "1st click", "click", "/form");
+    std::printf("%-28s %9s %8s %8s %9s %9s %8s %9s %9s %9s %8s %8s\n", "", "start", "/empty", "/form", "focus",
+                "1st key", "/plain", "2nd key", "1st click", "click", "/form", "peak MiB");
     for (size_t i = 0; i < subjects.size(); ++i) {
         const Samples &s = samples[i];
         const double start = median(s.start), focus = median(s.focus), key_time = median(s.key),
                      second_key = median(s.second_key), first_click = median(s.first_click), click = median(s.click);
-        std::printf("%-28s %s %s %s %s %s %s %s %s %s %s\n", subjects[i].label, time_cell(start, "%9.1f").c_str(),
+        std::printf("%-28s %s %s %s %s %s %s %s %s %s %s %s\n", subjects[i].label, time_cell(start, "%9.1f").c_str(),
                     ratio(start, empty_start).c_str(), ratio(start, form_start).c_str(),
                     time_cell(focus, "%9.2f").c_str(), time_cell(key_time, "%9.2f").c_str(),
                     ratio(key_time, plain_key).c_str(), time_cell(second_key, "%9.2f").c_str(),
                     time_cell(first_click, "%9.2f").c_str(),
-                    time_cell(click, "%9.2f").c_str(), ratio(click, floor_click).c_str());
+                    time_cell(click, "%9.2f").c_str(), ratio(click, floor_click).c_str(),
+                    time_cell(median(s.peak_mib), "%8.1f").c_str());
     }
     return 0;
 }

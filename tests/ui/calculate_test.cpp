@@ -22,14 +22,24 @@ protected:
         const auto warning = program.press(IDC_CALCULATE);
         return warning ? warning->text : "";
     }
+
+    // The warning for a place that the fixture list has not, and that no
+    // name of it is close to: its line 13 ("TETA H1234") cannot be read, and
+    // the warning points to it.
+    std::string not_found() const
+    {
+        return "Luogo di nascita non trovato!\nScrivere il nome del comune di nascita, non quello della frazione o "
+               "del quartiere.\nLa riga 13 del file " + program.folder +
+               "\\comuni.txt non \xE8 stata letta: non \xE8 un nome seguito da un TAB e da un codice catastale.";
+    }
 };
 
 const Person rossi = {"Rossi", "Mario", 1, 1, "1980", 'm', "Roma"};
 
 struct WarningCase {
     Person person;
-    const char *warning;
-    int day_after;  // the day list's selection afterwards, as an index
+    const char *warning;  // or null for the place not found (not_found)
+    int day_after;        // the day list's selection afterwards, as an index
 };
 
 const WarningCase warning_cases[] = {
@@ -37,7 +47,8 @@ const WarningCase warning_cases[] = {
     {{"Rossi", "", 0, 0, "", 0, ""}, "Nessun nome inserito!", CB_ERR},
     {{"Rossi", "Mario", 0, 0, "", 0, ""}, "Nessun giorno di nascita inserito!", CB_ERR},
     {{"Rossi", "Mario", 1, 0, "", 0, ""}, "Nessun mese di nascita inserito!", 0},
-    {{"   ", " ", 0, 0, "", 0, ""}, "Nessun giorno di nascita inserito!", CB_ERR},  // blanks fill a name
+    {{"   ", " ", 0, 0, "", 0, ""}, "Nessun cognome inserito!", CB_ERR},  // spaces alone are no name
+    {{"Rossi", " \xA0 ", 0, 0, "", 0, ""}, "Nessun nome inserito!", CB_ERR},
     {{"Rossi", "Mario", 31, 4, "", 0, ""}, "Aprile non pu\xF2 avere 31 giorni!", 29},
     {{"Rossi", "Mario", 31, 6, "1980", 'm', "Roma"}, "Giugno non pu\xF2 avere 31 giorni!", 29},
     {{"Rossi", "Mario", 31, 9, "1980", 'm', "Roma"}, "Settembre non pu\xF2 avere 31 giorni!", 29},
@@ -47,21 +58,22 @@ const WarningCase warning_cases[] = {
     {{"Rossi", "Mario", 29, 2, "", 0, ""}, "Nessun anno di nascita inserito!", 28},
     {{"Rossi", "Mario", 1, 1, "1980", 0, ""}, "Sesso non specificato!", 0},
     {{"Rossi", "Mario", 1, 1, "1980", 'f', ""}, "Nessun luogo di nascita inserito!", 0},
-    {{"Rossi", "Mario", 1, 1, "1980", 'm', "Atlantide"}, "Luogo di nascita non trovato!", 0},
+    {{"Rossi", "Mario", 1, 1, "1980", 'm', "Atlantide"}, nullptr, 0},  // not_found()
     // The list's line "TETA H1234" cannot make a code: it is not offered.
-    {{"Rossi", "Mario", 1, 1, "1980", 'm', "Teta"}, "Luogo di nascita non trovato!", 0},
+    {{"Rossi", "Mario", 1, 1, "1980", 'm', "Teta"}, nullptr, 0},
 };
 
 TEST_F(calculate_test, reports_the_first_problem_of_the_form)
 {
     for (const WarningCase &c : warning_cases) {
-        SCOPED_TRACE(c.warning);
+        const std::string expected = c.warning != nullptr ? c.warning : not_found();
+        SCOPED_TRACE(expected);
         program.press(IDC_RESET);
         fill_form(program, c.person);
         const auto warning = program.press(IDC_CALCULATE);
         ASSERT_TRUE(warning.has_value());
         EXPECT_EQ("Attenzione", warning->caption);
-        EXPECT_EQ(c.warning, warning->text);
+        EXPECT_EQ(expected, warning->text);
         EXPECT_EQ(c.day_after, program.selection(IDC_DAY));
         EXPECT_EQ("", program.text(IDC_CODE));
     }
@@ -260,7 +272,7 @@ TEST_F(calculate_test, failed_check_keeps_the_previous_code_and_the_clipboard)
     fill_form(program, rossi);
     EXPECT_EQ("", calculate());
     program.set_text(IDC_PLACE, "Atlantide");
-    EXPECT_EQ("Luogo di nascita non trovato!", calculate());
+    EXPECT_EQ(not_found(), calculate());
     EXPECT_EQ("RSSMRA80A01H501U", program.text(IDC_CODE));
     EXPECT_EQ("RSSMRA80A01H501U", clipboard_text());
 }
@@ -280,22 +292,94 @@ TEST_F(calculate_test, reads_64_kib_fields_whole)
     EXPECT_EQ(16u, program.text(IDC_CODE).size());
 
     program.set_text(IDC_PLACE, std::string(65536, 'R'));
-    EXPECT_EQ("Luogo di nascita non trovato!", calculate());
+    EXPECT_EQ(not_found(), calculate());
 }
 
-TEST_F(calculate_test, shows_the_code_when_another_program_holds_the_clipboard)
+// A clipboard that another program keeps (here a window of this test
+// program) is tried for about half a second; then the code stays in the
+// result field, selected, and a warning says that it was not copied, so
+// that nobody pastes what the clipboard held before.
+TEST_F(calculate_test, warns_when_another_program_holds_the_clipboard)
 {
     set_clipboard_text("held");
     fill_form(program, rossi);
-    // The clipboard is held open by a window of this test program.
     HWND holder = CreateWindowExA(0, "STATIC", "holder", 0, 0, 0, 1, 1, nullptr, nullptr, nullptr, nullptr);
     ASSERT_TRUE(OpenClipboard(holder));
+    const ULONGLONG pressed = GetTickCount64();
     const std::string warning = calculate();
+    const ULONGLONG waited = GetTickCount64() - pressed;
     CloseClipboard();
     DestroyWindow(holder);
-    EXPECT_EQ("", warning);
+    EXPECT_EQ("Il codice fiscale non \xE8 stato copiato negli Appunti: un altro programma li tiene occupati.\nPer "
+              "copiarlo a mano, selezionare il codice nel campo del risultato e premere CTRL+C.",
+              warning);
+    EXPECT_GE(waited, 300u) << "given up without trying again";
     EXPECT_EQ("RSSMRA80A01H501U", program.text(IDC_CODE));
     EXPECT_EQ("held", clipboard_text());
+    // The code is selected in the result field, for CTRL+C. (Which window
+    // Wine activates after a warning closed from another process, without
+    // a window manager, varies: the focus is not looked at here.)
+    DWORD first = 0, last = 0;
+    SendMessageA(program.control(IDC_CODE), EM_GETSEL, reinterpret_cast<WPARAM>(&first),
+                 reinterpret_cast<LPARAM>(&last));
+    EXPECT_EQ(0u, first);
+    EXPECT_EQ(16u, last);
+}
+
+// A clipboard held only for a moment takes the code at a later try, with
+// no warning.
+TEST_F(calculate_test, copies_the_code_once_another_program_lets_the_clipboard_go)
+{
+    set_clipboard_text("held");
+    fill_form(program, rossi);
+    HWND holder = CreateWindowExA(0, "STATIC", "holder", 0, 0, 0, 1, 1, nullptr, nullptr, nullptr, nullptr);
+    ASSERT_TRUE(OpenClipboard(holder));
+    PostMessageA(program.window, WM_COMMAND, MAKEWPARAM(IDC_CALCULATE, BN_CLICKED),
+                 reinterpret_cast<LPARAM>(program.control(IDC_CALCULATE)));
+    // The program tries again while it pauses, and answers no message
+    // meanwhile: the clipboard is let go without asking it anything.
+    Sleep(150);
+    CloseClipboard();
+    DestroyWindow(holder);
+    EXPECT_TRUE(wait_until([&] { return program.text(IDC_CODE) == "RSSMRA80A01H501U"; }, 5000));
+    EXPECT_TRUE(wait_until([] { return clipboard_text() == "RSSMRA80A01H501U"; }, 5000)) << *clipboard_text();
+    Sleep(300);
+    EXPECT_EQ(nullptr, program.message_box());
+}
+
+// A surname or first name without a letter would compose XXX, a code of
+// nobody: it has a warning of its own.
+TEST_F(calculate_test, warns_of_a_name_without_a_letter)
+{
+    const char *const no_surname = "Il cognome non contiene nessuna lettera.\nScrivere il cognome con le sue lettere, "
+                                   "come nel documento d'identit\xE0.";
+    const char *const no_name = "Il nome non contiene nessuna lettera.\nScrivere il nome con le sue lettere, come nel "
+                                "documento d'identit\xE0.";
+    const struct { const char *surname, *first_name, *warning; } cases[] = {
+        {"'''", "Mario", no_surname},
+        {"1234", "Mario", no_surname},
+        {"---", "Mario", no_surname},
+        {" - ' . ", "Mario", no_surname},
+        {"Rossi", "'''", no_name},
+        {"Rossi", "1234", no_name},
+        {"Rossi", "---", no_name},
+        {"'''", "---", no_surname},  // the surname first, as always
+        {"D'", "Mario", nullptr},    // one letter is a name
+        {"Rossi", "x", nullptr},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(std::string(c.surname) + " / " + c.first_name);
+        program.press(IDC_RESET);
+        fill_form(program, {c.surname, c.first_name, 1, 1, "1980", 'm', "Roma"});
+        const std::string warning = calculate();
+        if (c.warning == nullptr) {
+            EXPECT_EQ("", warning);
+            EXPECT_EQ(16u, program.text(IDC_CODE).size());
+        } else {
+            EXPECT_EQ(c.warning, warning);
+            EXPECT_EQ("", program.text(IDC_CODE));
+        }
+    }
 }
 
 struct KnownCode { Person person; const char *code; };

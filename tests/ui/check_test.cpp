@@ -15,6 +15,8 @@
 
 namespace {
 
+using namespace std::string_literals;
+
 const char caption[] = "Verifica codice fiscale";
 
 // A few places of the codes, as comuni-codici.txt holds them.
@@ -120,9 +122,9 @@ TEST_F(check_test, opens_from_the_system_menu_by_keyboard_and_checks_a_typed_cod
 
     ASSERT_TRUE(xdotool("type --delay 30 'rssmra 80a01 h501u'"));
     ASSERT_TRUE(xdotool("key Return"));
-    EXPECT_EQ("Codice valido.\r\nSesso: maschile.\r\nData di nascita: 1 gennaio 1980.\r\n"
+    EXPECT_EQ("Codice formalmente corretto.\r\nSesso: maschile.\r\nData di nascita: 1\xBA gennaio 1980.\r\n"
               "Luogo di nascita: Roma (RM), codice catastale H501.\r\nNon \xE8 un omocodice.\r\n",
-              wait_for_result("Codice valido."));
+              wait_for_result("formalmente corretto"));
     EXPECT_EQ(field(IDC_CHECK_INPUT), program->focused());
 
     ASSERT_TRUE(xdotool("key Escape"));
@@ -143,17 +145,19 @@ TEST_F(check_test, opens_with_its_shortcut_and_checks_an_omocode_and_a_wrong_che
     // A paste with spaces, in lower case.
     set_clipboard_text("  rssmra 85t10 a56nh ");
     ASSERT_TRUE(xdotool("key ctrl+v Return"));
-    EXPECT_EQ("Codice valido.\r\nSesso: maschile.\r\nData di nascita: 10 dicembre 1985.\r\n"
+    EXPECT_EQ("Codice formalmente corretto.\r\nSesso: maschile.\r\nData di nascita: 10 dicembre 1985.\r\n"
               "Luogo di nascita: San Giuliano Terme (PI), codice catastale A562.\r\n"
-              "\xC8 un omocodice, con lettere al posto delle cifre nella posizione 15; il codice base \xE8 "
+              "\xC8 un omocodice, con una lettera al posto della cifra in posizione 15; il codice base \xE8 "
               "RSSMRA85T10A562S.\r\n",
               wait_for_result("omocodice"));
 
     // The code checked stays selected: a code typed next replaces it.
     ASSERT_TRUE(xdotool("type --delay 30 RSSMRA80A01H501K"));
     ASSERT_TRUE(xdotool("key Return"));
-    EXPECT_EQ("L'ultimo carattere \xE8 \"K\", ma dovrebbe essere U: il codice contiene un errore. Confrontarlo "
-              "carattere per carattere con l'originale.\r\n",
+    EXPECT_EQ("Il codice non supera il controllo: con questi primi 15 caratteri il sedicesimo dovrebbe essere U, "
+              "non \"K\". Un carattere sbagliato in qualunque posizione d\xE0 lo stesso risultato: rileggere tutto il "
+              "codice sul documento da cui proviene (la tessera sanitaria o il certificato di attribuzione), invece "
+              "di correggere l'ultimo carattere.\r\n",
               wait_for_result("dovrebbe essere U"));
     EXPECT_EQ("RSSMRA80A01H501K", text_of(field(IDC_CHECK_INPUT)));
 
@@ -161,7 +165,7 @@ TEST_F(check_test, opens_with_its_shortcut_and_checks_an_omocode_and_a_wrong_che
     set_clipboard_text("RSSMRA80A01H501U\r\n");
     ASSERT_TRUE(xdotool("key ctrl+v Return"));
     EXPECT_EQ("RSSMRA80A01H501U", text_of(field(IDC_CHECK_INPUT)));
-    EXPECT_EQ("Codice valido.", wait_for_result("Codice valido.").substr(0, 14));
+    EXPECT_EQ("Codice formalmente corretto.\r\n", wait_for_result("formalmente").substr(0, 30));
 
     // Tab goes round the code, "Verifica", the result and "Chiudi".
     for (int expected : {IDC_CHECK_VERIFY, IDC_CHECK_RESULT, IDCANCEL, IDC_CHECK_INPUT}) {
@@ -182,22 +186,32 @@ TEST_F(check_test, compares_with_the_code_that_the_form_computed)
     ASSERT_EQ("RSSMRA80A01H501U", program->text(IDC_CODE));
     const std::string form = form_texts();
     open_by_command();
+    // A code with a problem of its own says nothing sure about a person:
+    // it is not compared (null).
     const struct { const char *code, *last; } cases[] = {
         {"RSSMRA80A01H501U", "\xC8 il codice calcolato nel modulo."},
         {"RSS MRA 80A01 H501U", "\xC8 il codice calcolato nel modulo."},
         {"RSSMRA80A01H50MM", "\xC8 un omocodice del codice calcolato nel modulo, RSSMRA80A01H501U."},
-        {"RSSMRA80A01F205U",
+        {"RSSMRA80A01F205X",
          "\xC8 diverso dal codice calcolato nel modulo, RSSMRA80A01H501U, nei caratteri del luogo di nascita."},
-        {"RSSMRA80A01H501X",
-         "\xC8 diverso dal codice calcolato nel modulo, RSSMRA80A01H501U, nel carattere di controllo."},
-        {"VRDGPP75B02F205Z",
+        {"VRDGPP75B02F205E",
          "\xC8 diverso dal codice calcolato nel modulo, RSSMRA80A01H501U, nei caratteri del cognome, del nome, "
          "della data di nascita (con il sesso) e del luogo di nascita."},
+        {"RSSMRA80A01H501X", nullptr},
+        {"", nullptr},
+        {"RSSMRA80A01H501", nullptr},
+        {"RSSMRA80A01H501UU", nullptr},
+        {"RSSMRA80A32H501U", nullptr},
     };
     for (const auto &c : cases) {
         const std::string result = verify(c.code);
-        EXPECT_NE(std::string::npos, result.find(std::string("\r\n\r\n") + c.last + "\r\n")) << c.code << ":\n"
-                                                                                            << result;
+        if (c.last == nullptr) {
+            EXPECT_EQ(std::string::npos, result.find("modulo")) << c.code << ":\n" << result;
+            EXPECT_EQ(std::string::npos, result.find("\r\n\r\n")) << c.code << ":\n" << result;
+        } else {
+            EXPECT_NE(std::string::npos, result.find(std::string("\r\n\r\n") + c.last + "\r\n")) << c.code << ":\n"
+                                                                                                << result;
+        }
     }
     EXPECT_EQ(form, form_texts());
     EXPECT_EQ("RSSMRA80A01H501U", clipboard_text());
@@ -252,8 +266,68 @@ TEST_F(check_test, calls_a_day_of_no_century_invalid)
 {
     start({{"comuni.txt", fixture_comuni}, {"comuni-codici.txt", fixture_codes}});
     open_by_command();
-    EXPECT_EQ("Il 29 febbraio non esiste n\xE9 nel 1901 n\xE9 nel 2001.\r\n", verify("RSSMRA01B29H501Z"));
-    EXPECT_EQ("Il 29 febbraio non esiste n\xE9 nel 1997 n\xE9 nel 2097.\r\n", verify("rss mra 97b69 h501d"));
+    const std::string wrong = ": la data di nascita, nelle posizioni 7-11, contiene un errore. Controllare il codice "
+                              "sul documento da cui proviene (la tessera sanitaria o il certificato di attribuzione)."
+                              "\r\n";
+    EXPECT_EQ("Il 29 febbraio non esiste n\xE9 nel 1901 n\xE9 nel 2001" + wrong, verify("RSSMRA01B29H501Z"));
+    EXPECT_EQ("Il 29 febbraio non esiste n\xE9 nel 1997 n\xE9 nel 2097" + wrong, verify("rss mra 97b69 h501d"));
+}
+
+// A code pasted from a web page, read as the field holds it in Unicode:
+// the zero-width space, the thin space and the narrow no-break space that
+// the user does not see count as spaces; a Cyrillic or Greek letter that
+// looks like a Latin one is named, with what to do.
+TEST_F(check_test, reads_a_pasted_code_in_unicode)
+{
+    start({{"comuni.txt", fixture_comuni}, {"comuni-codici.txt", fixture_codes}});
+    open_by_command();
+    const char *const by_hand = ": scrivere il codice a mano invece di incollarlo.\r\n";
+    const struct { std::wstring pasted; std::string result; } cases[] = {
+        {L"RSSMRA\u200B80A01H501U", "Codice formalmente corretto.\r\n"},
+        {L"RSS\u2009MRA\u200980A01\u2009H501U", "Codice formalmente corretto.\r\n"},
+        {L"RSS\u202FMRA\u202F80A01\u202FH501U\u200D", "Codice formalmente corretto.\r\n"},
+        {L"\uFEFFrssmra\u00A080a01\u3000h501u", "Codice formalmente corretto.\r\n"},
+        {L"RSSMRA80A01\u041D501U", "In posizione 12 c'\xE8 una lettera cirillica simile a \"H\""s + by_hand},
+        {L"RSSMRA80\u039101H501U", "In posizione 9 c'\xE8 una lettera greca simile a \"A\""s + by_hand},
+        {L"RSSMRA80A01H50\u2212U",
+         "In posizione 15 c'\xE8 un carattere che in un codice fiscale non pu\xF2 stare (U+2212)"s + by_hand},
+    };
+    for (const auto &c : cases) {
+        SendMessageA(field(IDC_CHECK_INPUT), WM_SETTEXT, 0, reinterpret_cast<LPARAM>(""));
+        set_clipboard_unicode(c.pasted);
+        SendMessageA(field(IDC_CHECK_INPUT), WM_PASTE, 0, 0);
+        SendMessageA(window, WM_COMMAND, MAKEWPARAM(IDC_CHECK_VERIFY, BN_CLICKED),
+                     reinterpret_cast<LPARAM>(field(IDC_CHECK_VERIFY)));
+        const std::string result = text_of(field(IDC_CHECK_RESULT));
+        EXPECT_EQ(c.result, result.substr(0, c.result.size())) << c.result;
+    }
+}
+
+// Each problem that the code itself has ends with what to check and where;
+// a valid code whose place the list has not got says so in its verdict.
+TEST_F(check_test, says_what_to_do_after_each_problem)
+{
+    start({{"comuni.txt", fixture_comuni}, {"comuni-codici.txt", fixture_codes}});
+    open_by_command();
+    const char *const document = "sul documento da cui proviene (la tessera sanitaria o il certificato di attribuzione)";
+    const struct { const char *code, *problem; } cases[] = {
+        {"RSSMR480A01H501U", "Il carattere in posizione 6 \xE8 \"4\", ma dovrebbe essere una lettera. Controllare il "
+                             "codice "},
+        {"RSSMRA80F01H501U", "La lettera del mese, in posizione 9, \xE8 \"F\""},
+        {"RSSMRA80A32H501C", "Il giorno di nascita, nelle posizioni 10 e 11, vale 32"},
+        {"RSSMRA80D31H501D", "Il mese di aprile non ha 31 giorni"},
+        {"RSSMRA80A01H501K", "Il codice non supera il controllo"},
+    };
+    for (const auto &c : cases) {
+        const std::string result = verify(c.code);
+        EXPECT_EQ(0u, result.find(c.problem)) << c.code << ":\n" << result;
+        EXPECT_NE(std::string::npos, result.find(document)) << c.code << ":\n" << result;
+        EXPECT_EQ(".\r\n", result.substr(result.size() - 3)) << c.code;
+    }
+    const std::string unknown = "Codice formalmente corretto, ma il codice catastale H999, nelle posizioni 12-15, non "
+                                "corrisponde a nessun comune o stato estero dell'elenco: controllarlo sul documento."
+                                "\r\n";
+    EXPECT_EQ(unknown, verify("RSSMRA80A01H999G").substr(0, unknown.size()));
 }
 
 // The top-level check windows of the program, visible or not.
@@ -293,7 +367,7 @@ TEST_F(check_test, posted_commands_leave_one_window)
     // them has run, so have they.
     PostMessageA(window, WM_COMMAND, MAKEWPARAM(IDC_CHECK_VERIFY, BN_CLICKED),
                  reinterpret_cast<LPARAM>(field(IDC_CHECK_VERIFY)));
-    EXPECT_NE(std::string::npos, wait_for_result("Codice valido.").find("Codice valido."));
+    EXPECT_NE(std::string::npos, wait_for_result("formalmente corretto").find("Codice formalmente corretto"));
     EXPECT_EQ(std::vector<HWND>{window}, check_windows(*program));
     // Closed, the window opens again on the next command.
     SendMessageA(window, WM_COMMAND, IDCANCEL, 0);
@@ -309,10 +383,11 @@ TEST_F(check_test, reads_the_places_of_the_codes_only_when_first_needed)
 {
     start({{"comuni.txt", fixture_comuni}});
     open_by_command();
-    EXPECT_EQ("Codice valido.\r\nSesso: maschile.\r\nData di nascita: 1 gennaio 1980.\r\n"
-              "Luogo di nascita: codice catastale H501. Il nome del luogo non \xE8 disponibile: il file "
-              "comuni-codici.txt manca o \xE8 vuoto, e deve trovarsi nella stessa cartella di comuni.txt. "
-              "Reinstallare Velmaroc per ripristinarlo.\r\nNon \xE8 un omocodice.\r\n",
+    EXPECT_EQ("Codice formalmente corretto, ma Velmaroc non pu\xF2 controllare il codice catastale H501, nelle "
+              "posizioni 12-15: il file comuni-codici.txt manca o \xE8 vuoto.\r\nSesso: maschile.\r\n"
+              "Data di nascita: 1\xBA gennaio 1980.\r\n"
+              "Luogo di nascita: codice catastale H501. Per il nome del luogo serve il file comuni-codici.txt nella "
+              "cartella di Velmaroc.exe: reinstallare Velmaroc per ripristinarlo.\r\nNon \xE8 un omocodice.\r\n",
               verify("RSSMRA80A01H501U"));
     SendMessageA(window, WM_COMMAND, IDCANCEL, 0);
     program.reset();
@@ -342,11 +417,11 @@ TEST_F(check_test, says_when_the_code_of_the_place_was_not_in_use_on_the_day)
     open_by_command();
     const struct { const char *code, *date, *place; } cases[] = {
         {"RSSMRA80E10M297B", "Data di nascita: 10 maggio 1980.",
-         "Luogo di nascita: Fiumicino (RM), codice catastale M297; il codice catastale \xE8 in uso dal 4 aprile 1992, "
-         "dopo la data di nascita."},
+         "Luogo di nascita: Fiumicino (RM), codice catastale M297; il codice catastale \xE8 entrato in uso il 4 aprile "
+         "1992, dopo la data di nascita."},
         {"RSSMRA92D04M297K", "Data di nascita: 4 aprile 1992.", "Luogo di nascita: Fiumicino (RM), codice catastale M297."},
         {"RSSMRA50E10G313Z", "Data di nascita: 10 maggio 1950.", "Luogo di nascita: Pannone (TN), codice catastale G313."},
-        {"RSSMRA71P01G313W", "Data di nascita: 1 settembre 1971.",
+        {"RSSMRA71P01G313W", "Data di nascita: 1\xBA settembre 1971.",
          "Luogo di nascita: Pannone (TN), codice catastale G313; il codice catastale \xE8 stato in uso fino al 31 agosto "
          "1971, prima della data di nascita."},
         {"RSSMRA50E10D800B", "Data di nascita: 10 maggio 1950.",
@@ -392,9 +467,9 @@ TEST_F(check_test, reads_the_codes_of_annexed_and_ceded_places_by_their_history)
     const struct { const char *code; std::string date, place; } cases[] = {
         {"RSSMRA10E10L424W", "Data di nascita: 10 maggio 2010 o 10 maggio 1910" + trieste_1921,
          "Luogo di nascita: Trieste (TS), codice catastale L424."},
-        {"RSSMRA26C01L424B", "Data di nascita: 1 marzo 2026 o 1 marzo 1926.",
+        {"RSSMRA26C01L424B", "Data di nascita: 1\xBA marzo 2026 o 1\xBA marzo 1926.",
          "Luogo di nascita: Trieste (TS), codice catastale L424."},
-        {"RSSMRA05A01L378F", "Data di nascita: 1 gennaio 2005 o 1 gennaio 1905" + trento_1920,
+        {"RSSMRA05A01L378F", "Data di nascita: 1\xBA gennaio 2005 o 1\xBA gennaio 1905" + trento_1920,
          "Luogo di nascita: Trento (TN), codice catastale L378."},
         {"RSSMRA20R15L378Z", "Data di nascita: 15 ottobre 2020 o 15 ottobre 1920" + trento_1920,
          "Luogo di nascita: Trento (TN), codice catastale L378."},
@@ -406,7 +481,7 @@ TEST_F(check_test, reads_the_codes_of_annexed_and_ceded_places_by_their_history)
          "divenne italiano il 9 marzo 1924, e il codice vale anche per chi vi era nato prima).",
          fiume_ceded},
         {"RSSMRA00A01D620D",
-         "Data di nascita: 1 gennaio 1900 (nel 2000 il codice catastale del luogo non era in uso; il territorio "
+         "Data di nascita: 1\xBA gennaio 1900 (nel 2000 il codice catastale del luogo non era in uso; il territorio "
          "divenne italiano il 9 marzo 1924, e il codice vale anche per chi vi era nato prima).",
          fiume_ceded},
         {"RSSMRA26E10D620X", "Data di nascita: 10 maggio 1926 (nel 2026 il codice catastale del luogo non era in uso).",
@@ -431,6 +506,12 @@ TEST_F(check_test, reads_the_codes_of_annexed_and_ceded_places_by_their_history)
         EXPECT_NE(std::string::npos, result.find("\r\n" + c.date + "\r\n")) << result;
         EXPECT_NE(std::string::npos, result.find("\r\n" + c.place + "\r\n")) << result;
     }
+    // The verdict names the cession too: the code may be wrong for a birth
+    // abroad.
+    EXPECT_EQ(0u, verify("RSSMRA60E10G778D").find("Codice formalmente corretto, ma il codice catastale G778, nelle "
+                                                  "posizioni 12-15, \xE8 di un comune passato alla Jugoslavia il 15 "
+                                                  "settembre 1947, prima della data di nascita: controllarlo sul "
+                                                  "documento.\r\n"));
 }
 
 // The places of the codes that the changes of 2026 made, from the shipped
@@ -441,13 +522,14 @@ TEST_F(check_test, reads_the_codes_of_the_changes_of_2026_back_to_their_places)
 {
     start({{"comuni.txt", fixture_comuni}, {"comuni-codici.txt", shipped_file("comuni-codici.txt")}});
     open_by_command();
-    const struct { const char *code, *date, *place; } cases[] = {
+    const struct { const char *code, *date, *place, *verdict = "Codice formalmente corretto."; } cases[] = {
         {"RSSMRA26B21M439M",
          "Data di nascita: 21 febbraio 2026 (nel 1926 il codice catastale del luogo non era in uso).",
          "Luogo di nascita: Castegnero Nanto (VI), codice catastale M439."},
         {"RSSMRA26B20M439N", "Data di nascita: 20 febbraio 2026 o 20 febbraio 1926.",
-         "Luogo di nascita: Castegnero Nanto (VI), codice catastale M439; il codice catastale non era in uso "
-         "n\xE9 nel 1926 n\xE9 nel 2026."},
+         "Luogo di nascita: Castegnero Nanto (VI), codice catastale M439.",
+         "Codice formalmente corretto, ma il codice catastale M439, nelle posizioni 12-15, non era in uso n\xE9 nel "
+         "1926 n\xE9 nel 2026, i due anni di nascita possibili: controllarlo sul documento."},
         {"RSSMRA26B20C056R", "Data di nascita: 20 febbraio 2026 o 20 febbraio 1926.",
          "Luogo di nascita: Castegnero (VI), codice catastale C056."},
         {"RSSMRA26B21C056Q",
@@ -462,17 +544,17 @@ TEST_F(check_test, reads_the_codes_of_the_changes_of_2026_back_to_their_places)
          "Data di nascita: 31 gennaio 1926 (nel 2026 il codice catastale del luogo non era in uso).",
          "Luogo di nascita: Lirio (PV), codice catastale E608; il codice catastale \xE8 stato in uso fino al "
          "30 gennaio 2026."},
-        {"RSSMRA80A01Z231H", "Data di nascita: 1 gennaio 1980.",
+        {"RSSMRA80A01Z231H", "Data di nascita: 1\xBA gennaio 1980.",
          "Luogo di nascita: Macao (stato estero), codice catastale Z231."},
     };
     for (const auto &c : cases) {
-        const std::string expected = std::string("Codice valido.\r\nSesso: maschile.\r\n") + c.date + "\r\n" + c.place +
+        const std::string expected = std::string(c.verdict) + "\r\nSesso: maschile.\r\n" + c.date + "\r\n" + c.place +
                                      "\r\nNon \xE8 un omocodice.\r\n";
         if (&c == cases && real_input_available()) {
             ASSERT_TRUE(wait_until([&] { return program->focused() == field(IDC_CHECK_INPUT); }, 3000));
             ASSERT_TRUE(xdotool(std::string("type --delay 30 ") + c.code));
             ASSERT_TRUE(xdotool("key Return"));
-            EXPECT_EQ(expected, wait_for_result("Codice valido.")) << c.code;
+            EXPECT_EQ(expected, wait_for_result("formalmente corretto")) << c.code;
         } else {
             EXPECT_EQ(expected, verify(c.code)) << c.code;
         }
@@ -491,16 +573,16 @@ TEST_F(check_test, reads_the_earlier_codes_of_states_back_to_their_states)
     const char uzbekistan[] = "Luogo di nascita: Uzbekistan (stato estero), codice catastale Z143; \xE8 un codice "
                               "precedente dello stato, che oggi ha il codice catastale Z259.";
     const struct { const char *code, *sex, *date, *place, *omocodia; } cases[] = {
-        {"RSSMRA10A01Z136Y", "maschile", "1 gennaio 2010 o 1 gennaio 1910", georgia, "Non \xE8 un omocodice."},
-        {"RSSMRA70A01Z143I", "maschile", "1 gennaio 1970", uzbekistan, "Non \xE8 un omocodice."},
-        {"BRZMRA95H41Z143N", "femminile", "1 giugno 1995", uzbekistan, "Non \xE8 un omocodice."},
-        {"RSSMRA8LA01Z1PSL", "maschile", "1 gennaio 1980", georgia,
+        {"RSSMRA10A01Z136Y", "maschile", "1\xBA gennaio 2010 o 1\xBA gennaio 1910", georgia, "Non \xE8 un omocodice."},
+        {"RSSMRA70A01Z143I", "maschile", "1\xBA gennaio 1970", uzbekistan, "Non \xE8 un omocodice."},
+        {"BRZMRA95H41Z143N", "femminile", "1\xBA giugno 1995", uzbekistan, "Non \xE8 un omocodice."},
+        {"RSSMRA8LA01Z1PSL", "maschile", "1\xBA gennaio 1980", georgia,
          "\xC8 un omocodice, con lettere al posto delle cifre nelle posizioni 8, 14 e 15; il codice base \xE8 "
          "RSSMRA80A01Z136R."},
     };
     open_by_command();
     for (const auto &c : cases)
-        EXPECT_EQ(std::string("Codice valido.\r\nSesso: ") + c.sex + ".\r\nData di nascita: " + c.date + ".\r\n" +
+        EXPECT_EQ(std::string("Codice formalmente corretto.\r\nSesso: ") + c.sex + ".\r\nData di nascita: " + c.date + ".\r\n" +
                       c.place + "\r\n" + c.omocodia + "\r\n",
                   verify(c.code))
             << c.code;

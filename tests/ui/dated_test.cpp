@@ -61,18 +61,28 @@ TEST(dated_test, gives_the_code_of_the_day_of_birth_with_the_shipped_files)
         {"Bellagio", 1, 1, "1970", 'm', "RSSMRA70A01A744C"},
         {"Lessona", 31, 12, "2015", 'f', "RSSMRA15T71E552H"},
         {"Lessona", 1, 1, "2026", 'f', "RSSMRA26A41M371W"},    // a newborn: the new code
-        {"Vezzano", 1, 1, "1970", 'f', "RSSMRA70A41L821I"},    // one place of the name then
         {"Brione", 1, 1, "1950", 'm', "RSSMRA50A01B184M"},     // two places: the list's bare name
         {"Brione (TN)", 1, 1, "1950", 'm', "RSSMRA50A01B185Q"},
         {"Roma", 1, 1, "1980", 'm', "RSSMRA80A01H501U"},
     });
-    // A name two places had on the day, written bare, is not found, as the
-    // list has it.
-    program.press(IDC_RESET);
-    fill_form(program, {"Rossi", "Mario", 1, 1, "1925", 'm', "Vezzano"});
-    const auto warning = program.press(IDC_CALCULATE);
-    ASSERT_TRUE(warning.has_value());
-    EXPECT_EQ("Luogo di nascita non trovato!", warning->text);
+    // A name that the list holds only with the provinces of two places is
+    // never chosen by the day: both are named, with the day on which one of
+    // them had ended, and the province chooses.
+    const struct { const char *year, *warning; } shared[] = {
+        {"1925", "Ci sono pi\xF9 comuni con il nome \"Vezzano\": Vezzano (BZ), Vezzano (TN).\n"
+                 "Scrivere il nome con la sigla della provincia, per esempio \"Vezzano (TN)\"."},
+        {"1970", "Ci sono pi\xF9 comuni con il nome \"Vezzano\": Vezzano (BZ), comune fino al 12 maggio 1928; "
+                 "Vezzano (TN).\nScrivere il nome con la sigla della provincia, per esempio \"Vezzano (TN)\"."},
+    };
+    for (const auto &c : shared) {
+        SCOPED_TRACE(c.year);
+        program.press(IDC_RESET);
+        fill_form(program, {"Rossi", "Mario", 1, 1, c.year, 'm', "Vezzano"});
+        const auto warning = program.press(IDC_CALCULATE);
+        ASSERT_TRUE(warning.has_value());
+        EXPECT_EQ(c.warning, warning->text);
+    }
+    expect_codes(program, {{"Vezzano (TN)", 1, 1, "1970", 'f', "RSSMRA70A41L821I"}});
 }
 
 // A birth after its place ceased: the code of the municipality it became
@@ -141,7 +151,9 @@ TEST(dated_test, takes_a_cadastral_code_typed_as_the_place)
          "Lo stato estero \"z135\" \xE8 esistito fino al 31 dicembre 1991, prima della data di nascita.\n"
          "Scrivere lo stato estero in cui si trova oggi il luogo di nascita."},
         {"X999", 1, 1, "1980", nullptr, "Luogo di nascita non trovato!"},
-        {"1234", 1, 1, "1980", nullptr, "Luogo di nascita non trovato!"},
+        {"1234", 1, 1, "1980", nullptr,
+         "Luogo di nascita non trovato!\nScrivere il nome del comune di nascita, non quello della frazione o del "
+         "quartiere."},
     };
     for (const auto &birth : births) {
         SCOPED_TRACE(std::string("\"") + birth.place + "\" " + birth.year);
@@ -472,6 +484,29 @@ TEST(dated_test, reads_a_damaged_file_as_far_as_it_is_sound)
         {"Roma", 1, 1, "1980", 'm', "RSSMRA80A01H501U"},       // its line is damaged: the list decides
         {"Torino", 1, 1, "2000", 'm', "RSSMRA00A01F205F"},
     });
+}
+
+// The warning for a ceased place writes the last day as Italian writes it
+// after "fino al": the first of a month as "1º", the 8th and the 11th with
+// the article elided. The days are a fixture's.
+TEST(dated_test, writes_the_last_day_of_a_ceased_place_after_its_preposition)
+{
+    Program program(std::vector<DataFile>{
+        {"comuni.txt", "ROMA\tH501\r\nACQUACANINA\tA031\r\nJUGOSLAVIA\tZ118\r\nURSS\tZ135\r\n"},
+        {"comuni-periodi.txt", "A031\t1924-01-11\nZ118\t1927-06-01\nZ135\t1938-01-08\n"}});
+    ASSERT_TRUE(program.wait_for_window());
+    const struct { const char *place, *until; } cases[] = {
+        {"Acquacanina", "fino all'11 gennaio 1924, prima della data di nascita."},
+        {"Jugoslavia", "fino al 1\xBA giugno 1927, prima della data di nascita."},
+        {"URSS", "fino all'8 gennaio 1938, prima della data di nascita."},
+    };
+    for (const auto &c : cases) {
+        program.press(IDC_RESET);
+        fill_form(program, {"Rossi", "Mario", 1, 1, "1980", 'm', c.place});
+        const auto warning = program.press(IDC_CALCULATE);
+        ASSERT_TRUE(warning.has_value()) << c.place;
+        EXPECT_NE(std::string::npos, warning->text.find(c.until)) << warning->text;
+    }
 }
 
 } // namespace

@@ -180,7 +180,7 @@ TEST_P(installer_test, installs_and_uninstalls_silently)
 
     ASSERT_EQ(0u, run_to_end("\"" + setup + "\" /S" + mode.install_switch));
     for (const char *file : {"Velmaroc.exe", "comuni.txt", "comuni-periodi.txt", "comuni-nomi.txt", "comuni-codici.txt",
-                             "LEGGIMI.txt", "LICENSE.txt", "Disinstalla.exe", "aiuto\\index.html", "aiuto\\velmaroc.png",
+                             "comuni-province.txt", "LEGGIMI.txt", "LICENSE.txt", "Disinstalla.exe", "aiuto\\index.html", "aiuto\\velmaroc.png",
                              "aiuto\\velmaroc-144dpi.png", "aiuto\\velmaroc-suggerimenti.png", "aiuto\\velmaroc-verifica.png"})
         EXPECT_TRUE(exists(folder + "\\" + file)) << file;
     // Nothing of the other mode.

@@ -389,6 +389,17 @@ TEST(dpi_test, program_runs_dpi_aware_with_common_controls_6)
     EXPECT_NE(std::string::npos, controls.find("_6.0.")) << controls;
 }
 
+// The system menu's item of the check window names its shortcut as Windows
+// names its own beside the menu's items ("ALT+F4"), read inside the program.
+TEST(system_menu_test, names_the_check_windows_shortcut_as_windows_does)
+{
+    Program program;
+    ASSERT_TRUE(program.wait_for_window());
+    const std::optional<FormProbeReport> report = probe(program);
+    ASSERT_TRUE(report.has_value()) << "the form probe did not answer";
+    EXPECT_STREQ("&Verifica codice fiscale\x85\tCTRL+K", report->check_menu_item);
+}
+
 // At 144 DPI the keyboard fills the form field by field, and the mouse finds
 // each field, entry, button and radio button where it is drawn.
 TEST(dpi_test, computes_a_whole_form_by_keyboard_and_by_mouse_at_144_dpi)

@@ -37,6 +37,13 @@ extern const char fixture_comuni[];
 // The folder of the test program, where Velmaroc.exe lies too.
 std::string program_folder();
 
+// A folder that holds copies of the build's Velmaroc.exe and
+// VelmarocHosted.exe and of the help page's folder "aiuto", but no data
+// file: a program started from it reads only what its working folder
+// holds, since it seeks its files beside itself after the working folder.
+// Made at the first call; the Program runs start from it.
+std::string bare_program_folder();
+
 // The content of a file that the build puts beside the program (the shipped
 // comuni.txt, say), or "" when there is none.
 std::string shipped_file(const std::string &name);
@@ -65,6 +72,22 @@ void close_process(PROCESS_INFORMATION &process);
 // exit code (STILL_ACTIVE when it did not end), or 0x80000000 with the error
 // when it cannot start.
 DWORD run_to_end(const std::string &command_line, DWORD milliseconds = 120000);
+
+// A file held open with no sharing by another process (holder.exe), as a
+// spreadsheet holds the file it shows: no program can open it until
+// release, or the object's end.
+struct HeldFile {
+    std::string path;               // the file held
+    PROCESS_INFORMATION process{};  // the holder
+    bool held = false;              // the holder has the file open
+
+    explicit HeldFile(const std::string &file);
+    ~HeldFile();
+    HeldFile(const HeldFile &) = delete;
+    HeldFile &operator=(const HeldFile &) = delete;
+    // Lets the file go, and waits until the holder has ended.
+    void release();
+};
 
 // A message box of the program, as the user sees it.
 struct MessageBoxSeen {
@@ -164,6 +187,8 @@ void fill_form(const Program &program, const Person &person);
 std::optional<std::string> clipboard_text();
 // Puts `text` on the clipboard as CF_TEXT.
 void set_clipboard_text(const std::string &text);
+// Puts `text` on the clipboard as CF_UNICODETEXT, as a web browser copies.
+void set_clipboard_unicode(const std::wstring &text);
 
 // Real input on the X display, in driver_x_input.cpp.
 

@@ -72,14 +72,51 @@ void remove_folder(const std::string &folder)
     RemoveDirectoryA(folder.c_str());
 }
 
+// Copies the files of the folder `from` (not its folders) into `to`.
+void copy_files(const std::string &from, const std::string &to)
+{
+    CreateDirectoryA(to.c_str(), nullptr);
+    WIN32_FIND_DATAA found;
+    HANDLE search = FindFirstFileA((from + "\\*").c_str(), &found);
+    if (search == INVALID_HANDLE_VALUE)
+        return;
+    do {
+        if (!(found.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY))
+            CopyFileA((from + "\\" + found.cFileName).c_str(), (to + "\\" + found.cFileName).c_str(), FALSE);
+    } while (FindNextFileA(search, &found));
+    FindClose(search);
+}
+
+// The folder of bare_program_folder, removed with the suite's end.
+struct BareFolder {
+    std::string path;
+    BareFolder() : path(make_scratch_folder())
+    {
+        for (const char *exe : {"Velmaroc.exe", "VelmarocHosted.exe"})
+            CopyFileA((program_folder() + "\\" + exe).c_str(), (path + "\\" + exe).c_str(), FALSE);
+        copy_files(program_folder() + "\\aiuto", path + "\\aiuto");
+    }
+    ~BareFolder()
+    {
+        remove_folder(path + "\\aiuto");
+        remove_folder(path);
+    }
+};
+
 } // namespace
+
+std::string bare_program_folder()
+{
+    static const BareFolder bare;
+    return bare.path;
+}
 
 Program::Program(const char *comuni, const std::string &arguments, const char *exe_name)
     : folder(make_scratch_folder())
 {
     if (comuni != nullptr)
         write_file(folder + "\\comuni.txt", comuni);
-    start(program_folder() + "\\" + exe_name, arguments);
+    start(bare_program_folder() + "\\" + exe_name, arguments);
 }
 
 Program::Program(const std::vector<DataFile> &files)
@@ -87,7 +124,7 @@ Program::Program(const std::vector<DataFile> &files)
 {
     for (const DataFile &file : files)
         write_file(folder + "\\" + file.name, file.bytes);
-    start(program_folder() + "\\Velmaroc.exe", "");
+    start(bare_program_folder() + "\\Velmaroc.exe", "");
 }
 
 Program::Program(const std::string &exe, const std::string &working_folder)
@@ -159,6 +196,30 @@ DWORD run_to_end(const std::string &command_line, DWORD milliseconds)
     GetExitCodeProcess(process.hProcess, &code);
     close_process(process);
     return code;
+}
+
+HeldFile::HeldFile(const std::string &file) : path(file)
+{
+    const std::string holder = program_folder() + "\\holder.exe";
+    if (!start_process(holder.c_str(), "\"" + holder + "\" \"" + path + "\"", nullptr, process))
+        return;
+    held = wait_until([&] { return GetFileAttributesA((path + ".held").c_str()) != INVALID_FILE_ATTRIBUTES; });
+}
+
+HeldFile::~HeldFile()
+{
+    release();
+}
+
+void HeldFile::release()
+{
+    if (process.hProcess == nullptr)
+        return;
+    write_file(path + ".release", "");
+    if (WaitForSingleObject(process.hProcess, 10000) == WAIT_TIMEOUT)
+        TerminateProcess(process.hProcess, 99);
+    close_process(process);
+    held = false;
 }
 
 std::string make_data_folder(const std::vector<DataFile> &files)

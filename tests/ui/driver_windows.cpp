@@ -212,6 +212,18 @@ void set_clipboard_text(const std::string &text)
     CloseClipboard();
 }
 
+void set_clipboard_unicode(const std::wstring &text)
+{
+    const size_t size = (text.size() + 1) * sizeof(wchar_t);
+    HGLOBAL block = GlobalAlloc(GMEM_MOVEABLE, size);
+    std::memcpy(GlobalLock(block), text.c_str(), size);
+    GlobalUnlock(block);
+    ASSERT_TRUE(wait_until([] { return OpenClipboard(nullptr) != FALSE; }, 5000));
+    EmptyClipboard();
+    SetClipboardData(CF_UNICODETEXT, block);
+    CloseClipboard();
+}
+
 HWND main_window_of(DWORD process_id)
 {
     return find_window(process_id, main_window_class);

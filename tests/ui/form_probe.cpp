@@ -45,6 +45,9 @@ void probe_form(HWND window, FormProbeReport &report)
         probed.client_width = client.right;
         probed.client_height = client.bottom;
     }
+    report.check_menu_item[0] = '\0';
+    if (HMENU menu = GetSystemMenu(window, FALSE))
+        GetMenuStringA(menu, IDM_CHECK_CODE, report.check_menu_item, sizeof report.check_menu_item, MF_BYCOMMAND);
     InterlockedExchange(&report.ready, 1);
 }
 

@@ -29,6 +29,7 @@ struct FormProbeReport {
     char common_controls[MAX_PATH];  // the path of the comctl32.dll loaded, or ""
     int control_count;             // the entries of `controls` used
     ProbedControl controls[32];    // the main window's children in creation order
+    char check_menu_item[128];     // the text of the system menu's item IDM_CHECK_CODE, or ""
 };
 
 // The name of the shared memory for the program whose process id is `process_id`.

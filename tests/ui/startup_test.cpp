@@ -17,7 +17,12 @@ TEST(startup_test, missing_data_file_shows_one_error_and_no_window)
     EXPECT_FALSE(program.wait_for_window(500)) << "the main window is shown";
     const MessageBoxSeen seen = read_and_close(box);
     EXPECT_EQ("Errore", seen.caption);
-    EXPECT_EQ("File 'comuni.txt' non trovato!", seen.text);
+    // Both places sought, by their full paths: the working folder, then the
+    // program's own.
+    EXPECT_EQ("File 'comuni.txt' non trovato!\nCercato in:\n" + program.folder + "\\comuni.txt\n" +
+                  bare_program_folder() + "\\comuni.txt\nPer ripristinare il file comuni.txt di Velmaroc nella "
+                  "cartella di Velmaroc.exe, reinstallare Velmaroc oppure estrarlo di nuovo dall'archivio di Velmaroc.",
+              seen.text);
 
     // No second message follows: the program just ends, reporting the failure.
     std::vector<std::string> later;
@@ -29,6 +34,30 @@ TEST(startup_test, missing_data_file_shows_one_error_and_no_window)
     ASSERT_TRUE(ended);
     EXPECT_TRUE(later.empty()) << later.front();
     EXPECT_EQ(1u, program.wait_for_exit());
+}
+
+// Started with another working folder (a shortcut's "Da:", a command
+// prompt, a script), the program reads the files beside itself; a list in
+// the working folder, where there is one, wins.
+TEST(startup_test, reads_the_files_beside_the_program_from_another_working_folder)
+{
+    const struct { const char *why; std::vector<DataFile> files; const char *code; } cases[] = {
+        {"an empty working folder", {}, "RSSMRA80A01H501U"},
+        {"a list of the user's own in the working folder", {{"comuni.txt", "ROMA\tF205\r\n"}}, "RSSMRA80A01F205X"},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.why);
+        const std::string folder = make_data_folder(c.files);
+        {
+            Program program(program_folder() + "\\Velmaroc.exe", folder);
+            ASSERT_TRUE(program.wait_for_window());
+            fill_form(program, {"Rossi", "Mario", 1, 1, "1980", 'm', "Roma"});
+            const auto warning = program.press(IDC_CALCULATE);
+            EXPECT_FALSE(warning.has_value()) << warning->text;
+            EXPECT_EQ(c.code, program.text(IDC_CODE));
+        }
+        remove_data_folder(folder);
+    }
 }
 
 TEST(startup_test, shows_the_main_window)
@@ -87,7 +116,11 @@ TEST(startup_test, never_loads_a_dll_planted_beside_the_program)
     {
         Program program(exe, folder);
         EXPECT_TRUE(program.wait_for_window());
-        EXPECT_FALSE(program.press(IDC_HELP).has_value());
+        // The copy has no help page beside it: once the shell has run,
+        // "Aiuto" says that the page did not open.
+        const auto said = program.press(IDC_HELP);
+        ASSERT_TRUE(said.has_value());
+        EXPECT_EQ(0u, said->text.find("La guida non si \xE8 aperta")) << said->text;
         Sleep(300);
         EXPECT_EQ(INVALID_FILE_ATTRIBUTES, GetFileAttributesA(marker.c_str())) << "the planted DLL was loaded";
     }

@@ -8,6 +8,7 @@
 //   comuni-periodi-typed.txt    what the tests check of the dated codes
 //   comuni-cessati-typed.txt    what the tests check of the ceased codes
 //   comuni-codici.txt           the places that each cadastral code named, and when
+//   comuni-province.txt         the provinces' names, by their two letters
 //   README.md                   their documentation
 // Every name goes through the program's own normalisation (comuni_writer,
 // linked with the engine); this script only chooses which typed names stand
@@ -20,7 +21,8 @@ const fs = require('fs');
 const path = require('path');
 const { spawnSync } = require('child_process');
 const { to_cp1252, plain_cp1252, canonical_forms, read_sources } = require('./sources');
-const { extra_typed_names, state_aliases, colloquial_names, common_state_names, state_forms } = require('./names');
+const { extra_typed_names, state_aliases, colloquial_names, common_state_names, state_forms, official_state_names,
+    province_names } = require('./names');
 const { spellings_of } = require('./spellings');
 const { reading_case, suggested_names } = require('./suggestions');
 const { day_after, name_spans, dated_names, ceased_codes, code_on_day, newest_change } = require('./periods');
@@ -50,6 +52,7 @@ function new_list(writer) {
         taken: new Map(),           // canonical name -> the entry that holds it
         own: new Map(),             // canonical name -> the codes of the places that have or had it
         suggestions: 0,             // the lines of comuni-nomi.txt
+        provinces: 0,               // the lines of comuni-province.txt
         periods: null,              // the dated names, as dated_names gives them
         ceased_by_code: new Map(),  // code -> its ceased code, with its last day and successor
         ceased_written: [],         // the ceased codes that comuni-periodi.txt holds
@@ -326,7 +329,7 @@ function add_archive_names(list) {
 // the names that an earlier table added.
 function add_table_names(list) {
     const tables = [[colloquial_names, 'colloquial name'], [common_state_names, 'common name of a state'],
-        [state_forms, 'form of a state']];
+        [state_forms, 'form of a state'], [official_state_names, 'official name of a state']];
     for (const [table, kind] of tables) {
         const forms = canonical_forms(list.writer, table.map(([, official]) => official));
         add_unique(list, table.map(([typed, official], i) => {
@@ -395,6 +398,23 @@ function write_suggestions(list, output) {
     console.log(`comuni-nomi: ${list.suggestions} names`);
 }
 
+// Writes comuni-province.txt, the name of every province that a place of
+// the sources has, by its two letters; a province without a name in the
+// generator's table stops the generator.
+function write_provinces(list, output) {
+    const letters = new Set([...list.municipalities.map((m) => m.province), ...list.archive.map((row) => row.province),
+        ...list.registry.places.filter((place) => !place.state).map((place) => place.province)]
+        .filter((province) => province));
+    for (const province of letters)
+        if (!province_names[province])
+            throw new Error(`the province ${province} has no name in tools/comuni/names.js`);
+    const lines = [...letters].sort().map((province) => Buffer.concat([Buffer.from(`${province}\t`),
+        to_cp1252(province_names[province]), Buffer.from('\r\n')]));
+    fs.writeFileSync(path.join(output, 'comuni-province.txt'), Buffer.concat(lines));
+    list.provinces = lines.length;
+    console.log(`comuni-province: ${list.provinces} provinces`);
+}
+
 // Writes comuni-periodi.txt, the dated names and the ceased codes, and
 // comuni-periodi-typed.txt, what the tests check of the dated names.
 function write_periods(list, output) {
@@ -460,6 +480,7 @@ function main(sources, writer, output) {
     find_ceased_codes(list);
     write_comuni(list, output);
     write_suggestions(list, output);
+    write_provinces(list, output);
     write_periods(list, output);
     write_ceased_checks(list, output);
     write_readme(list, output);

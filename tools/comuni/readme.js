@@ -25,6 +25,7 @@ const kind_descriptions = {
     'second name': 'second official names of the archive, in the other language ("Aoste", "Trst")',
     'colloquial name': 'colloquial names of cities, from a short table in the generator',
     'common name of a state': 'common names of states, from a short table in the generator ("Stati Uniti", "Russia")',
+    'official name of a state': 'official names of states as documents write them, from a table in the generator ("Regno Unito di Gran Bretagna e Irlanda del Nord", "Repubblica Francese")',
     'form of a state': 'forms in which people write states, present and past, from a table in the generator: I for J, abbreviations, names without their article or "d\'", former names ("Iugoslavia", "RDT", "Zaire")',
     'spelling: without_accents': 'rule without_accents: no accents ("Forli", "Cantu")',
     'spelling: accent_as_apostrophe': 'rule accent_as_apostrophe: the accent typed as an apostrophe ("Forli\'")',
@@ -96,7 +97,7 @@ function readme(list, counts, summary, data_day) {
         (l.termsAndConditions ? `; terms: ${l.termsAndConditions}` : '') + (l.authors ? `; authors: ${l.authors}` : ''));
     return fill_template(fs.readFileSync(path.join(__dirname, 'readme-template.md'), 'utf8'), {
         municipalities: list.municipalities.length, municipalities_2024: list.municipalities_2024, entries: list.entries.length, kind_rows, merged_rows,
-        suggestions: list.suggestions, period_names: list.periods.names, period_spellings: list.periods.spellings,
+        suggestions: list.suggestions, provinces: list.provinces, period_names: list.periods.names, period_spellings: list.periods.spellings,
         period_lines: list.periods.lines.length + list.ceased_written.length, data_day, ...summary,
         licences: licence_lines.join('\n'), qualified: lines(list.qualified), dropped: lines(list.dropped),
         left_out: lines(list.left_out), special: lines(list.special),
