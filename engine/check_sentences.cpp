@@ -192,10 +192,16 @@ std::string verdict_sentence(const CodeCheck &c)
 {
     const auto text = code_text(c.cadastral);
     const char *code = text.data();
-    if (c.no_places)
+    if (c.no_places) {
+        // Why the places' file was not read; the place's sentence says what to do.
+        const FileRead found = last_companion_read(Companion::code_places).file;
+        const char *why = found == FileRead::unreadable ? "c'\xE8 ma non si pu\xF2 leggere"
+                          : found == FileRead::too_large ? "\xE8 troppo grande"
+                                                         : "manca o \xE8 vuoto";
         return format("Codice formalmente corretto, ma Velmaroc non pu\xF2 controllare il codice catastale %s, "
-                      "nelle posizioni 12-15: il file %s manca o \xE8 vuoto.",
-                      code, code_places_file_name);
+                      "nelle posizioni 12-15: il file %s %s.",
+                      code, code_places_file_name, why);
+    }
     if (c.year_count == 0)
         return "Codice formalmente corretto, ma nessuna delle due date di nascita che pu\xF2 indicare \xE8 possibile: "
                "controllarlo sul documento.";

@@ -354,6 +354,9 @@ void calculate_command(HWND main_window)
     // foreign state.
     const CalendarDate birth{year, month, day};
     const PlaceResolution resolved = resolve_place(place.c_str(), birth, local_today());
+    // A place not found points to the list's lines that could not be read.
+    if (resolved.reading == PlaceReading::unknown)
+        return warn(main_window, (resolved.warning + refused_lines_note()).c_str());
     if (resolved.reading != PlaceReading::place)
         return warn(main_window, resolved.warning.c_str());
     const PlaceAnswer answer = find_place_on(resolved.place.c_str(), year, month, day);
@@ -366,7 +369,8 @@ void calculate_command(HWND main_window)
     if (answer.found == PlaceFound::ceased)
         return warn(main_window, ceased_place_warning(place, answer.ceased_day, answer.ceased_abroad).c_str());
     if (answer.found == PlaceFound::not_found)
-        return warn(main_window, (place_not_found_warning(resolved.place.c_str(), birth) + refused_lines_note()).c_str());
+        return warn(main_window,
+                    (place_not_found_warning(resolved.place.c_str(), birth) + refused_lines_note()).c_str());
     // The composer reads the record's code alone.
     const MunicipalityRecord record{nullptr, answer.code.letter, answer.code.number, nullptr};
 

@@ -386,8 +386,9 @@ TEST_F(check_test, reads_the_places_of_the_codes_only_when_first_needed)
     EXPECT_EQ("Codice formalmente corretto, ma Velmaroc non pu\xF2 controllare il codice catastale H501, nelle "
               "posizioni 12-15: il file comuni-codici.txt manca o \xE8 vuoto.\r\nSesso: maschile.\r\n"
               "Data di nascita: 1\xBA gennaio 1980.\r\n"
-              "Luogo di nascita: codice catastale H501. Per il nome del luogo serve il file comuni-codici.txt nella "
-              "cartella di Velmaroc.exe: reinstallare Velmaroc per ripristinarlo.\r\nNon \xE8 un omocodice.\r\n",
+              "Luogo di nascita: codice catastale H501. Il nome del luogo non \xE8 disponibile: il file "
+              "comuni-codici.txt manca o \xE8 vuoto, e deve trovarsi nella cartella di Velmaroc.exe. Reinstallare "
+              "Velmaroc per ripristinarlo.\r\nNon \xE8 un omocodice.\r\n",
               verify("RSSMRA80A01H501U"));
     SendMessageA(window, WM_COMMAND, IDCANCEL, 0);
     program.reset();

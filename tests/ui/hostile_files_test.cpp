@@ -41,7 +41,7 @@ constexpr SIZE_T memory_margin = 64 * mib;
 const char roma_code[] = "RSSMRA80A01H501U";  // Rossi Mario, 1 January 1980, Roma
 const char roma_span[] = "H501\tRoma\tRM\t1884-09-11\t9999-12-31\r\n";
 // What the check says of a place when no span of comuni-codici.txt could be used.
-const char no_place[] = "Luogo di nascita: codice catastale H501. Per il nome del luogo serve il file";
+const char no_place[] = "Luogo di nascita: codice catastale H501. Il nome del luogo non \xE8 disponibile: il file";
 
 struct HostileCase {
     const char *why;
@@ -84,9 +84,13 @@ std::vector<HostileCase> hostile_cases()
          "non \xE8 quello di Velmaroc. Reinstallare Velmaroc per ripristinarlo."},
         {"a dated code ending on 30 February",
          {{"comuni-periodi.txt", "ROMA\tA001 1979-01-01 1980-02-30 RM\n"}}, nullptr, "Roma", roma_code},
+        // Every code's days come from the codes' places: "CALCOLA" stops as
+        // for the dated codes over their bound.
         {"the codes' places over their bound",
-         {{"comuni-codici.txt", repeated(roma_span, codes_bound)}}, nullptr, "Roma", roma_code,
-         "Il nome del luogo non \xE8 disponibile: il file comuni-codici.txt \xE8 troppo grande (pi\xF9 di 4 MB)"},
+         {{"comuni-codici.txt", repeated(roma_span, codes_bound)}}, nullptr, "Roma", nullptr,
+         "Il nome del luogo non \xE8 disponibile: il file comuni-codici.txt \xE8 troppo grande (pi\xF9 di 4 MB)",
+         "Il codice fiscale non \xE8 stato calcolato.\nIl file comuni-codici.txt \xE8 troppo grande (pi\xF9 di 4 MB): "
+         "non \xE8 quello di Velmaroc. Reinstallare Velmaroc per ripristinarlo."},
         {"the codes' places of binary bytes", {{"comuni-codici.txt", binary(codes_bound)}}, nullptr, "Roma",
          roma_code, no_place},
         {"the codes' places with a carriage return in a name",
@@ -226,7 +230,11 @@ TEST(hostile_files_test, reads_hand_edited_lists_line_by_line)
             continue;
         }
         ASSERT_TRUE(warning.has_value());
-        std::string expected = "Luogo di nascita non trovato!";
+        // No name of these lists is close to the place typed: the hint
+        // line asks for the municipality, and the note on the lines follows.
+        std::string expected =
+            "Luogo di nascita non trovato!\nScrivere il nome del comune di nascita, non quello della frazione o del "
+            "quartiere.";
         if (!c.note.empty()) {
             const std::string file = program.folder + "\\comuni.txt";
             expected += "\n" + c.note.substr(0, c.note.find("%s")) + file + c.note.substr(c.note.find("%s") + 2);
@@ -254,21 +262,26 @@ TEST(hostile_files_test, tells_a_file_held_by_another_program_and_reads_it_once_
     }
     EXPECT_NE(std::string::npos, check_in_window(program, roma_code).find("Luogo di nascita: Roma (RM), codice catastale H501."));
 
-    fill_form(program, {"Rossi", "Mario", 1, 1, "1980", 'm', "Roma"});
+    // The check read the dated codes too: a program of its own, whose first
+    // "CALCOLA" meets the dated codes held.
+    Program calculating(std::vector<DataFile>{{"comuni.txt", fixture_comuni}, {"comuni-codici.txt", roma_span},
+                                              {"comuni-periodi.txt", "ROMA\tH501 1871-01-01 9999-12-31 RM\r\n"}});
+    ASSERT_TRUE(calculating.wait_for_window());
+    fill_form(calculating, {"Rossi", "Mario", 1, 1, "1980", 'm', "Roma"});
     {
-        HeldFile held(program.folder + "\\comuni-periodi.txt");
+        HeldFile held(calculating.folder + "\\comuni-periodi.txt");
         ASSERT_TRUE(held.held);
-        const auto warning = program.press(IDC_CALCULATE);
+        const auto warning = calculating.press(IDC_CALCULATE);
         ASSERT_TRUE(warning.has_value());
         EXPECT_EQ("Il codice fiscale non \xE8 stato calcolato.\nIl file comuni-periodi.txt c'\xE8 ma non si pu\xF2 "
                   "leggere: forse \xE8 aperto in un altro programma, che lo blocca. Chiudere il file in quel "
                   "programma, oppure dargli il permesso di lettura, e riprovare.",
                   warning->text);
-        EXPECT_EQ("", program.text(IDC_CODE));
+        EXPECT_EQ("", calculating.text(IDC_CODE));
     }
-    const auto after = program.press(IDC_CALCULATE);
+    const auto after = calculating.press(IDC_CALCULATE);
     EXPECT_FALSE(after.has_value()) << after->text;
-    EXPECT_EQ(roma_code, program.text(IDC_CODE));
+    EXPECT_EQ(roma_code, calculating.text(IDC_CODE));
 }
 
 TEST(hostile_files_test, tells_a_list_held_by_another_program_at_the_start)
