@@ -144,6 +144,19 @@ std::string state_with_article(const std::string &name, char &ending)
     return (masculine ? (lo ? "lo " : "il ") : "la ") + name;
 }
 
+} // namespace
+
+std::string state_after_a(const std::string &name)
+{
+    char ending = 'o';
+    const std::string state = state_with_article(name, ending);
+    if (state.starts_with("il "))
+        return "al " + state.substr(3);
+    return "al" + state;
+}
+
+namespace {
+
 // The clause that says until when a code was in use; for a foreign state,
 // until when the state existed.
 std::string in_use_until(const CodePlace &place)
@@ -154,6 +167,9 @@ std::string in_use_until(const CodePlace &place)
         return "; " + state + " \xE8 esistit" + ending + " fino " +
                date_with_article(DayArticle::al, day_of(place.last_day));
     }
+    if (place.ceded_to.letter != '\0')
+        return "; il comune \xE8 passato " + state_after_a(place.ceded_state) + " " +
+               date_with_article(DayArticle::il, day_of(place.last_day));
     return "; il codice catastale \xE8 stato in uso fino " + date_with_article(DayArticle::al, day_of(place.last_day));
 }
 
@@ -193,6 +209,13 @@ std::string verdict_sentence(const CodeCheck &c)
         return format("Codice formalmente corretto, ma il codice catastale %s, nelle posizioni 12-15, non "
                       "corrisponde a nessun comune o stato estero dell'elenco: controllarlo sul documento.",
                       code);
+    const CodePlace &place = *c.places[0].place;
+    if (not_in_use_on_the_day(c) && place.ceded_to.letter != '\0' &&
+        date_number(CalendarDate{c.years[0], c.month, c.day}) > place.last_day)
+        return format("Codice formalmente corretto, ma il codice catastale %s, nelle posizioni 12-15, \xE8 di un "
+                      "comune passato ", code) + state_after_a(place.ceded_state) + " " +
+               date_with_article(DayArticle::il, day_of(place.last_day)) +
+               ", prima della data di nascita: controllarlo sul documento.";
     if (not_in_use_on_the_day(c))
         return format("Codice formalmente corretto, ma il codice catastale %s, nelle posizioni 12-15, non era in "
                       "uso il giorno della nascita: controllarlo sul documento.",
@@ -204,8 +227,32 @@ std::string verdict_sentence(const CodeCheck &c)
     return "Codice formalmente corretto.";
 }
 
+// The day on which the territory of the place of the year years[i] became
+// Italian, when the birth came before it and the code holds for it all the
+// same (an annexed code); otherwise 0.
+int annexation_day(const CodeCheck &c, int i)
+{
+    const PlaceOnDay &on = c.places[i];
+    if (!on.in_use || on.place == nullptr || !on.place->annexed)
+        return 0;
+    const int birth = date_number(CalendarDate{c.years[i], c.month, c.day});
+    return birth < on.place->first_day ? on.place->first_day : 0;
+}
+
+// The clause of the date line for a year before the place's annexation on
+// `day`: the code holds for it, which is what kept that year. `code` names
+// the code as the clause does.
+std::string annexation_clause(int day, const char *code)
+{
+    return "il territorio divenne italiano " + date_with_article(DayArticle::il, day_of(day)) + ", e " + code +
+           " vale anche per chi vi era nato prima";
+}
+
 std::string date_sentence(const CodeCheck &c)
 {
+    int annexed = 0;
+    for (int i = 0; i < c.year_count && annexed == 0; ++i)
+        annexed = annexation_day(c, i);
     if (c.year_count == 0)
         return format("Data di nascita: %s, di un anno che finisce con %02d; n\xE9 il %d n\xE9 il %d "
                       "\xE8 una data possibile.",
@@ -213,11 +260,15 @@ std::string date_sentence(const CodeCheck &c)
                       1900 + c.year_digits, 2000 + c.year_digits);
     if (c.year_count == 2)
         return "Data di nascita: " + date_with_article(DayArticle::none, CalendarDate{c.years[0], c.month, c.day}) +
-               " o " + date_with_article(DayArticle::none, CalendarDate{c.years[1], c.month, c.day}) + ".";
+               " o " + date_with_article(DayArticle::none, CalendarDate{c.years[1], c.month, c.day}) +
+               (annexed != 0 ? " (" + annexation_clause(annexed, "il codice catastale del luogo") + ")." : ".");
     std::string text = "Data di nascita: " +
                        date_with_article(DayArticle::none, CalendarDate{c.years[0], c.month, c.day});
     if (c.place_decided)
-        text += format(" (nel %d il codice catastale del luogo non era in uso)", other_century_year(c));
+        text += format(" (nel %d il codice catastale del luogo non era in uso", other_century_year(c)) +
+                (annexed != 0 ? "; " + annexation_clause(annexed, "il codice") : std::string()) + ")";
+    else if (annexed != 0)
+        text += " (" + annexation_clause(annexed, "il codice catastale del luogo") + ")";
     return text + ".";
 }
 

@@ -13,6 +13,10 @@
 // last ("7, 10, 13 e 15").
 std::string italian_list(const std::vector<std::string> &items);
 
+// A state's name after the preposition "a", with the article that the name
+// takes: "alla Jugoslavia", "all'Austria", "al Belgio".
+std::string state_after_a(const std::string &name);
+
 // The sentences that tell the user what the check found: for a code without
 // a problem of its own, "Codice formalmente corretto." with what the check
 // could not confirm (the place's code unknown, not in use on the day of

@@ -1,6 +1,6 @@
 // Fuzz target: the input is loaded as the content of comuni-codici.txt;
-// every span read must be one that the format allows, and be found on its
-// first and last day; then the code register is released.
+// every span read must be one that the format allows, its marks too, and be
+// found on its first and last day; then the code register is released.
 #include <cstdint>
 #include <cstdlib>
 #include <cstring>
@@ -21,6 +21,16 @@ void check_span(const CodePlace &span)
     if (is_earlier_state_code(span) && (!is_foreign_state(span) || span.present.letter != 'Z' ||
                                         span.present.number < 0 || span.present.number > 999 ||
                                         span.present == span.code))
+        std::abort();
+    // Marks belong to a municipality; a cession names a state's code and a
+    // name as a place's.
+    if ((span.annexed || span.ceded_to.letter != '\0') && is_foreign_state(span))
+        std::abort();
+    if (span.ceded_to.letter != '\0' &&
+        (span.ceded_to.letter != 'Z' || span.ceded_to.number < 0 || span.ceded_to.number > 999 ||
+         span.ceded_state.empty() || span.ceded_state.size() > data_name_max || has_control_byte(span.ceded_state)))
+        std::abort();
+    if (span.ceded_to.letter == '\0' && !span.ceded_state.empty())
         std::abort();
     for (const int day : {span.first_day, span.last_day}) {
         const CodePlace *found = find_code_place(span.code, day);

@@ -41,10 +41,15 @@ std::vector<CodeSpan> code_spans(CadastralCode code)
     // later than the day after the span so far continues it.
     for (const CodePlace &place : code_place_spans(code)) {
         if (!spans.empty() && place.first_day <= day_after(spans.back().last_day)) {
-            spans.back().last_day = std::max(spans.back().last_day, place.last_day);
+            CodeSpan &span = spans.back();
+            if (place.last_day >= span.last_day) {
+                span.ceded_to = place.ceded_to;
+                span.ceded_state = place.ceded_state;
+            }
+            span.last_day = std::max(span.last_day, place.last_day);
             continue;
         }
-        spans.push_back(CodeSpan{place.first_day, place.last_day});
+        spans.push_back(CodeSpan{place.first_day, place.last_day, place.annexed, place.ceded_to, place.ceded_state});
     }
     if (spans.empty())
         if (const CeasedCode *ceased = ceased_line_of(code))
@@ -54,10 +59,17 @@ std::vector<CodeSpan> code_spans(CadastralCode code)
 
 CodeUseOnDay code_in_use_on(CadastralCode code, int yyyymmdd)
 {
-    CodeUseOnDay answer{CodeUse::unknown, 0, 0, 0, false, {}, {}};
+    CodeUseOnDay answer{CodeUse::unknown, 0, 0, 0, false, {}, {}, false, {}, {}};
     const std::vector<CodeSpan> spans = code_spans(code);
     if (spans.empty())
         return answer;
+    if (yyyymmdd < spans.front().first_day && spans.front().annexed) {
+        answer.use = CodeUse::in_use;
+        answer.first_day = spans.front().first_day;
+        answer.last_day = spans.front().last_day;
+        answer.before_annexation = true;
+        return answer;
+    }
     if (yyyymmdd < spans.front().first_day) {
         answer.use = CodeUse::not_yet;
         answer.first_day = spans.front().first_day;
@@ -80,7 +92,10 @@ CodeUseOnDay code_in_use_on(CadastralCode code, int yyyymmdd)
             answer.last_day = span.last_day;
             answer.next_day = last ? 0 : spans[i + 1].first_day;
             const CeasedCode *ceased = last ? ceased_line_of(code) : nullptr;
-            if (ceased != nullptr && ceased->has_successor) {
+            if (last && span.ceded_to.letter != '\0') {
+                answer.ceded_to = span.ceded_to;
+                answer.ceded_state = span.ceded_state;
+            } else if (ceased != nullptr && ceased->has_successor) {
                 answer.has_successor = true;
                 answer.successor = ceased->successor;
             }

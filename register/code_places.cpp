@@ -30,6 +30,31 @@ bool split_fields(std::string_view line, std::string_view *fields, size_t count)
     return true;
 }
 
+// Reads a municipality's marks (the sixth field) into `place`; false when
+// they are not in their form.
+bool read_marks(std::string_view marks, CodePlace &place)
+{
+    constexpr std::string_view annexation = "annessione", cession = "cessione ", between = "; ";
+    if (marks.starts_with(annexation)) {
+        place.annexed = true;
+        marks.remove_prefix(annexation.size());
+        if (marks.empty())
+            return true;
+        if (!marks.starts_with(between))
+            return false;
+        marks.remove_prefix(between.size());
+    }
+    if (!marks.starts_with(cession))
+        return false;
+    marks.remove_prefix(cession.size());
+    const std::string_view state = marks.substr(0, 4), name = marks.size() > 5 ? marks.substr(5) : std::string_view();
+    if (marks.size() <= 5 || marks[4] != ' ' || !read_cadastral_code(state, place.ceded_to) ||
+        place.ceded_to.letter != 'Z' || name.size() > data_name_max || holds_control_byte(name))
+        return false;
+    place.ceded_state.assign(name);
+    return true;
+}
+
 // Reads one line without its line end; false when it is damaged.
 bool read_line(std::string_view line, CodePlace &place)
 {
@@ -47,9 +72,12 @@ bool read_line(std::string_view line, CodePlace &place)
     if (fields[3].size() != 10 || fields[4].size() != 10 || !read_day(fields[3].data(), place.first_day) ||
         !read_day(fields[4].data(), place.last_day) || place.first_day > place.last_day)
         return false;
-    // Only a foreign state has a present code, another state's.
-    if (with_present && (province != "EE" || !read_cadastral_code(fields[5], place.present) ||
-                         place.present.letter != 'Z' || place.present == place.code))
+    // A foreign state's sixth field is its present code, another state's;
+    // a municipality's is its marks.
+    if (with_present && province == "EE" && (!read_cadastral_code(fields[5], place.present) ||
+                                             place.present.letter != 'Z' || place.present == place.code))
+        return false;
+    if (with_present && province != "EE" && !read_marks(fields[5], place))
         return false;
     place.name.assign(name);
     place.province[0] = province[0];

@@ -19,6 +19,9 @@ struct CodePlace {
     int first_day;       // the first day named, as YYYYMMDD
     int last_day;        // the last day named, as YYYYMMDD
     CadastralCode present;  // an earlier code of a foreign state: the state's code today; otherwise {0, 0}
+    bool annexed;           // first_day is the day the place's territory became Italian, not the day it was formed
+    CadastralCode ceded_to;   // the state that the place's territory passed to after last_day; otherwise {0, 0}
+    std::string ceded_state;  // ceded_to: the state's name as a sentence says it ("Jugoslavia")
 };
 
 // True when `place` is a foreign state's span ("EE").
@@ -43,7 +46,11 @@ constexpr size_t code_places_file_max = 4 * 1024 * 1024;
 // the first no later than the last; or without a line end) is dropped, and
 // reading goes on with the next line. A foreign state's line may end with a
 // sixth field, TAB and another state's code: the code's line is then an
-// earlier code of the state that has that one today.
+// earlier code of the state that has that one today. A municipality's line
+// may end with a sixth field of marks: "annessione" (annexed), "cessione",
+// a space, a state's code, a space and the state's name (ceded_to and
+// ceded_state, a name as the place's), or both, "annessione; cessione ...".
+// Any other sixth field makes the line damaged.
 CompanionLoad load_code_places(const char *path);
 
 // Adds the spans of `size` bytes of file content (none when they are more

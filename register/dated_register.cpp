@@ -300,6 +300,11 @@ PlaceAnswer code_on_day(CadastralCode code, int on, bool typed_code)
         if (!use.has_successor || step == successor_steps_max) {
             PlaceAnswer answer{PlaceFound::ceased, {}, use.last_day, code.letter == 'Z'};
             answer.restored_day = use.next_day;
+            if (use.ceded_to.letter != '\0') {
+                answer.ceded_code = code;
+                answer.ceded_to = use.ceded_to;
+                answer.ceded_state = std::move(use.ceded_state);
+            }
             return answer;
         }
         code = use.successor;

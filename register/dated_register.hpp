@@ -55,6 +55,10 @@ struct PlaceAnswer {
     CadastralCode later_code{};  // for PlaceFound::not_yet, the code that came into use after the day
     int first_day = 0;           // for PlaceFound::not_yet, that code's first day, as YYYYMMDD
     std::vector<CadastralCode> merged{};  // for PlaceFound::not_yet, the codes that merged into it that day
+    CadastralCode ceded_code{};  // for PlaceFound::ceased, the code of a municipality whose territory passed to
+                                 // another state after ceased_day; {'\0', 0} when it ended otherwise
+    CadastralCode ceded_to{};    // ceded_code: that state's code
+    std::string ceded_state{};   // ceded_code: that state's name as a sentence says it ("Jugoslavia")
 };
 
 // The most spans one name may hold, on one line or on several; a line with
@@ -105,7 +109,9 @@ std::optional<CadastralCode> find_municipality_on(const char *place, int year, i
 // use that day, or whose days no list gives, is the answer; a code that had
 // ceased before the day gives its successor's, from one successor to the
 // next while each had ceased too, and ceased when a code on the way has
-// none (or the day falls between two spans of a restored municipality); a
+// none (or the day falls between two spans of a restored municipality), a
+// code whose territory was ceded to another state giving that state
+// (ceded_code, ceded_to, ceded_state) rather than a successor; a
 // code that came into use after the day gives the place's earlier code
 // where the names of this file show one, and otherwise not_yet, with the
 // code's first day and the codes that merged into it. A day that cannot be

@@ -408,6 +408,75 @@ TEST_F(code_check_test, tells_a_valid_code_in_sentences)
     EXPECT_EQ("Sesso: femminile.", check_sentences(check("DNGMRS61D52E350T", today))[1]);
 }
 
+// The check of codes of an annexed place and of ceded ones, with the marks
+// and, as without them, with the same lines unmarked: the marks alone make
+// the earlier century possible and name the state.
+TEST(code_check_marks, reads_annexed_and_ceded_places_by_their_marks_and_as_before_without)
+{
+    const std::string marked =
+        "D620\tFiume\tFU\t1924-03-09\t1947-09-15\tannessione; cessione Z118 Jugoslavia\r\n"
+        "G778\tPola\tPL\t1921-01-05\t1947-09-15\tannessione; cessione Z118 Jugoslavia\r\n"
+        "L424\tTrieste\tTS\t1921-01-05\t9999-12-31\tannessione\r\n";
+    std::string unmarked;
+    for (size_t at = 0; at < marked.size();) {
+        const size_t end = marked.find("\r\n", at);
+        const std::string line = marked.substr(at, end - at);
+        unmarked += line.substr(0, line.rfind('\t')) + "\r\n";
+        at = end + 2;
+    }
+    const struct { bool marks; const char *code, *verdict, *date, *place; } cases[] = {
+        {true, "RSSMRA22E10D620T", correct,
+         "Data di nascita: 10 maggio 1922 (nel 2022 il codice catastale del luogo non era in uso; il territorio "
+         "divenne italiano il 9 marzo 1924, e il codice vale anche per chi vi era nato prima).",
+         "Luogo di nascita: Fiume (FU), codice catastale D620; il comune \xE8 passato alla Jugoslavia il 15 "
+         "settembre 1947."},
+        {false, "RSSMRA22E10D620T",
+         "Codice formalmente corretto, ma il codice catastale D620, nelle posizioni 12-15, non era in uso n\xE9 nel "
+         "1922 n\xE9 nel 2022, i due anni di nascita possibili: controllarlo sul documento.",
+         "Data di nascita: 10 maggio 2022 o 10 maggio 1922.", "Luogo di nascita: Fiume (FU), codice catastale D620."},
+        {true, "RSSMRA60E10G778D",
+         "Codice formalmente corretto, ma il codice catastale G778, nelle posizioni 12-15, \xE8 di un comune passato "
+         "alla Jugoslavia il 15 settembre 1947, prima della data di nascita: controllarlo sul documento.",
+         "Data di nascita: 10 maggio 1960.",
+         "Luogo di nascita: Pola (PL), codice catastale G778; il comune \xE8 passato alla Jugoslavia il 15 settembre "
+         "1947, prima della data di nascita."},
+        {false, "RSSMRA60E10G778D",
+         "Codice formalmente corretto, ma il codice catastale G778, nelle posizioni 12-15, non era in uso il giorno "
+         "della nascita: controllarlo sul documento.",
+         "Data di nascita: 10 maggio 1960.",
+         "Luogo di nascita: Pola (PL), codice catastale G778; il codice catastale \xE8 stato in uso fino al 15 "
+         "settembre 1947, prima della data di nascita."},
+        {true, "RSSMRA10E10L424W", correct,
+         "Data di nascita: 10 maggio 2010 o 10 maggio 1910 (il territorio divenne italiano il 5 gennaio 1921, e il "
+         "codice catastale del luogo vale anche per chi vi era nato prima).",
+         "Luogo di nascita: Trieste (TS), codice catastale L424."},
+        {false, "RSSMRA10E10L424W", correct,
+         "Data di nascita: 10 maggio 2010 (nel 1910 il codice catastale del luogo non era in uso).",
+         "Luogo di nascita: Trieste (TS), codice catastale L424."},
+    };
+    for (const auto &c : cases) {
+        const std::string &lines = c.marks ? marked : unmarked;
+        ASSERT_EQ(3, load_code_place_data(lines.data(), lines.size()));
+        const auto sentences = check_sentences(check(c.code, today));
+        ASSERT_EQ(5u, sentences.size()) << c.code;
+        const char *which = c.marks ? " marked" : " unmarked";
+        EXPECT_EQ(c.verdict, sentences[0]) << c.code << which;
+        EXPECT_EQ(c.date, sentences[2]) << c.code << which;
+        EXPECT_EQ(c.place, sentences[3]) << c.code << which;
+        free_code_places();
+    }
+}
+
+TEST(code_check_marks, puts_a_state_after_the_preposition_with_its_article)
+{
+    const struct { const char *name, *expected; } cases[] = {
+        {"Jugoslavia", "alla Jugoslavia"}, {"Francia", "alla Francia"}, {"Austria", "all'Austria"},
+        {"Belgio", "al Belgio"}, {"Yemen del Sud", "allo Yemen del Sud"}, {"Unione Sovietica", "all'Unione Sovietica"},
+    };
+    for (const auto &c : cases)
+        EXPECT_EQ(c.expected, state_after_a(c.name));
+}
+
 // Without the code register the place cannot be named: the sentence says
 // which file is missing and where it belongs, and nothing else changes.
 TEST_F(code_check_test, without_the_places_says_which_file_is_missing)

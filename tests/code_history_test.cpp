@@ -62,7 +62,8 @@ std::string use_text(const CodeUseOnDay &use)
 {
     switch (use.use) {
     case CodeUse::in_use:
-        return "in_use " + std::to_string(use.first_day) + "-" + std::to_string(use.last_day);
+        return "in_use " + std::to_string(use.first_day) + "-" + std::to_string(use.last_day) +
+               (use.before_annexation ? " before its annexation" : "");
     case CodeUse::not_yet: {
         std::string text = "not_yet " + std::to_string(use.first_day);
         for (const CadastralCode part : use.merged)
@@ -75,6 +76,8 @@ std::string use_text(const CodeUseOnDay &use)
             text += " next " + std::to_string(use.next_day);
         if (use.has_successor)
             text += std::string(" -> ") + code_text(use.successor).data();
+        if (use.ceded_to.letter != '\0')
+            text += std::string(" ceded to ") + code_text(use.ceded_to).data() + " " + use.ceded_state;
         return text;
     }
     case CodeUse::unknown:
@@ -136,6 +139,56 @@ TEST_F(code_history_test, gives_the_joined_spans_by_first_day)
     EXPECT_EQ(19520229, spans[1].last_day);
     EXPECT_EQ(1u, code_spans(code_of("G313")).size());
     EXPECT_TRUE(code_spans(code_of("X999")).empty());
+}
+
+// The marks of the border: a code annexed on its first day, one annexed and
+// ceded on one line, one whose first line is annexed and whose last is
+// ceded, one that a later line continues after the day of a cession, one
+// ceded to France, and lines whose marks are not in their form (dropped
+// whole: their codes are unknown). The ceased line of a ceded code that
+// also names a successor: the cession holds.
+const std::string border_places =
+    "L378\tTrento\tTN\t1920-10-16\t9999-12-31\tannessione\r\n"
+    "G778\tPola\tPL\t1921-01-05\t1947-09-15\tannessione; cessione Z118 Jugoslavia\r\n"
+    "A170\tAlbona\tPL\t1921-01-05\t1923-02-13\tannessione\r\n"
+    "A170\tAlbona\tFU\t1923-02-14\t1947-09-15\tcessione Z118 Jugoslavia\r\n"
+    "L424\tTrieste\tTS\t1921-01-05\t9999-12-31\tannessione\r\n"
+    "B174\tBriga Marittima\tCN\t1862-12-19\t1947-09-15\tcessione Z110 Francia\r\n"
+    "M100\tNuova\tTN\t1928-01-01\t9999-12-31\r\n"
+    "X001\tUno\tTN\t1920-10-16\t9999-12-31\tannesso\r\n"
+    "X002\tDue\tPL\t1921-01-05\t1947-09-15\tcessione H501 Roma\r\n"
+    "X003\tTre\tPL\t1921-01-05\t1947-09-15\tcessione Z118\r\n"
+    "X004\tQuattro\tPL\t1921-01-05\t1947-09-15\tannessione;cessione Z118 Jugoslavia\r\n"
+    "X005\tCinque\tEE\t1861-01-01\t9999-12-31\tannessione\r\n"
+    "X006\tSei\tPL\t1921-01-05\t1947-09-15\tcessione Z118 Jugo\x01slavia\r\n";
+
+const std::string border_ceased = "G778\t1947-09-15\tL424\r\n";
+
+TEST(code_history_marks, annexed_codes_hold_before_their_first_day_and_ceded_ones_end_abroad)
+{
+    ASSERT_EQ(7, load_code_place_data(border_places.data(), border_places.size()));
+    ASSERT_EQ(1, load_dated_code_data(border_ceased.data(), border_ceased.size()));
+    const struct { const char *code; int day; const char *expected; } cases[] = {
+        {"L378", 19050510, "in_use 19201016-99991231 before its annexation"},
+        {"L378", 19201015, "in_use 19201016-99991231 before its annexation"},
+        {"L378", 19201016, "in_use 19201016-99991231"},
+        {"G778", 18990101, "in_use 19210105-19470915 before its annexation"},
+        {"G778", 19470915, "in_use 19210105-19470915"},
+        {"G778", 19470916, "ceased 19470915 ceded to Z118 Jugoslavia"},
+        {"A170", 19100510, "in_use 19210105-19470915 before its annexation"},
+        {"A170", 19840510, "ceased 19470915 ceded to Z118 Jugoslavia"},
+        {"L424", 19100510, "in_use 19210105-99991231 before its annexation"},
+        {"L424", 19600510, "in_use 19210105-99991231"},
+        {"B174", 19470916, "ceased 19470915 ceded to Z110 Francia"},
+        // No mark: created that day.
+        {"M100", 19271231, "not_yet 19280101"},
+        {"X001", 19100510, "unknown"}, {"X002", 19600510, "unknown"}, {"X003", 19600510, "unknown"},
+        {"X004", 19600510, "unknown"}, {"X005", 19600510, "unknown"}, {"X006", 19600510, "unknown"},
+    };
+    for (const auto &c : cases)
+        EXPECT_EQ(c.expected, use_text(code_in_use_on(code_of(c.code), c.day))) << c.code << " " << c.day;
+    free_code_places();
+    free_dated_codes();
 }
 
 TEST(code_history_without_files, knows_no_code)

@@ -149,7 +149,44 @@ TEST_F(shipped_history_test, calculation_and_check_agree_on_every_code_around_it
     EXPECT_EQ(0, disagreements);
     EXPECT_EQ(0, out_of_use);
     EXPECT_GT(days_tried, 20000);
-    EXPECT_GT(not_yet, 1000);  // the days before each new code's first day
+    // The days before each new code's first day; a code annexed on its
+    // first day was in use before it.
+    EXPECT_GT(not_yet, 500);
+}
+
+// Every code marked as annexed is given, and taken as in use by the check,
+// on the day before its first day and on the first day of 1900; every code
+// marked as ceded is answered, on the day after its last, as ceded to its
+// state, with no code, and the check does not take it as in use.
+TEST_F(shipped_history_test, annexed_codes_hold_before_their_first_day_and_ceded_ones_end_abroad)
+{
+    int annexed = 0, ceded = 0;
+    for (const CadastralCode code : register_codes()) {
+        const std::vector<CodeSpan> spans = code_spans(code);
+        if (spans.front().annexed) {
+            ++annexed;
+            for (const int day : {days_from(spans.front().first_day, -1), 19000101}) {
+                const CalendarDate d = date_of(day);
+                const PlaceAnswer answer = find_place_on(code_text(code).data(), d.year, d.month, d.day);
+                EXPECT_TRUE(answer.found == PlaceFound::code && answer.code == code)
+                    << code_text(code).data() << " on " << day;
+                EXPECT_TRUE(check_says_in_use(code, day)) << code_text(code).data() << " on " << day;
+            }
+        }
+        if (spans.back().ceded_to.letter != '\0') {
+            ++ceded;
+            const int day = days_from(spans.back().last_day, 1);
+            const CalendarDate d = date_of(day);
+            const PlaceAnswer answer = find_place_on(code_text(code).data(), d.year, d.month, d.day);
+            EXPECT_EQ(PlaceFound::ceased, answer.found) << code_text(code).data();
+            EXPECT_TRUE(answer.ceded_code == code && answer.ceded_to == spans.back().ceded_to &&
+                        answer.ceded_state == spans.back().ceded_state) << code_text(code).data();
+            EXPECT_EQ(spans.back().last_day, answer.ceased_day) << code_text(code).data();
+            EXPECT_FALSE(check_says_in_use(code, day)) << code_text(code).data();
+        }
+    }
+    EXPECT_GT(annexed, 800);
+    EXPECT_GT(ceded, 100);
 }
 
 // Every name of the list, on the days around its code's ends: what

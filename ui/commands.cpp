@@ -143,6 +143,16 @@ std::string not_yet_warning(const PlaceAnswer &answer)
            "comune di cui faceva parte allora il luogo di nascita, come nell'atto di nascita.";
 }
 
+// The warning for a place whose municipality's territory passed to another
+// state after the day `answer.ceased_day`, before the day of birth: the
+// person was born abroad.
+std::string ceded_place_warning(const PlaceAnswer &answer)
+{
+    return "Il comune \"" + code_place_name(answer.ceded_code, false) + "\" \xE8 passato " +
+           state_after_a(answer.ceded_state) + " " + day_with_article("", answer.ceased_day) +
+           ": chi vi \xE8 nato dopo quel giorno \xE8 nato all'estero.\nScrivere lo stato estero di nascita.";
+}
+
 // The warning for a place whose code was not in use on the day of birth
 // between two of its spans: the municipality was restored later.
 std::string restored_place_warning(const std::string &place, int last_day, int restored_day)
@@ -340,7 +350,8 @@ void calculate_command(HWND main_window)
     // First what the typed text names (a shared name, the first words of
     // names, a province after the name), then that place on the day of
     // birth; a place whose code had ceased by then, with no successor known,
-    // is asked for as it is today.
+    // is asked for as it is today, and one whose territory was ceded, as the
+    // foreign state.
     const CalendarDate birth{year, month, day};
     const PlaceResolution resolved = resolve_place(place.c_str(), birth, local_today());
     // A place not found points to the list's lines that could not be read.
@@ -351,6 +362,8 @@ void calculate_command(HWND main_window)
     const PlaceAnswer answer = find_place_on(resolved.place.c_str(), year, month, day);
     if (answer.found == PlaceFound::not_yet)
         return warn(main_window, not_yet_warning(answer).c_str());
+    if (answer.found == PlaceFound::ceased && answer.ceded_to.letter != '\0')
+        return warn(main_window, ceded_place_warning(answer).c_str());
     if (answer.found == PlaceFound::ceased && answer.restored_day != 0)
         return warn(main_window, restored_place_warning(place, answer.ceased_day, answer.restored_day).c_str());
     if (answer.found == PlaceFound::ceased)

@@ -96,3 +96,49 @@ test('a derived successor that the table of changes contradicts stops the genera
     const agreeing = ceased_codes(lives, new Map([['C003', 'M100']])).find((entry) => entry.code === 'C003');
     assert.strictEqual(agreeing.rule, 'given');
 });
+
+// A small archive of the border: a code that begins on the day its
+// territory became Italian, one whose territory was ceded, one whose row
+// ends on the day of the cession but that a later row continues, and one
+// that ends that day in a province that no cession names.
+const border = code_history({
+    archive: [
+        row('L424', 'TRIESTE', 'TS', '1921-01-05', '1947-09-15'),
+        row('L424', 'TRIESTE', 'TS', '1947-09-16', '9999-12-31'),
+        row('G778', 'POLA', 'PL', '1921-01-05', '1947-09-15'),
+        row('B174', 'BRIGA MARITTIMA', 'CN', '1862-12-19', '1947-09-15'),
+        row('H100', 'NUOVA', 'TN', '1928-01-01', '9999-12-31'),
+        row('L378', 'TRENTO', 'TN', '1920-10-16', '9999-12-31'),
+        row('B665', 'CAPODISTRIA', 'PL', '1921-01-05', '1977-04-03'),
+        row('A001', 'UNO', 'XX', '1900-01-01', '1947-09-15'),
+        // A province that became Italian on another day: no annexation.
+        row('A002', 'DUE', 'XX', '1921-01-05', '9999-12-31'),
+    ],
+    registry: { places: [] }, municipalities: [], states: [], reading_case: (name) => name,
+    plain_cp1252: (name) => name,
+});
+
+const marks = (code) => border.get(code).spans.map((span) =>
+    `${span.first} ${span.last}${span.annexed ? ' annexed' : ''}${span.ceded ? ` ceded ${span.ceded.code} ${span.ceded.name}` : ''}`);
+
+test('a code that begins on the day its province became Italian is annexed, not created', () => {
+    assert.deepStrictEqual(marks('L378'), ['1920-10-16 9999-12-31 annexed']);
+    assert.deepStrictEqual(marks('H100'), ['1928-01-01 9999-12-31']);
+    assert.deepStrictEqual(marks('A002'), ['1921-01-05 9999-12-31']);
+});
+
+test('a code that ends on the day of a cession is ceded to its state, unless a later row continues it', () => {
+    assert.deepStrictEqual(marks('G778'), ['1921-01-05 1947-09-15 annexed ceded Z118 Jugoslavia']);
+    assert.deepStrictEqual(marks('B174'), ['1862-12-19 1947-09-15 ceded Z110 Francia']);
+    assert.deepStrictEqual(marks('B665'), ['1921-01-05 1977-04-03 annexed ceded Z118 Jugoslavia']);
+    assert.deepStrictEqual(marks('L424'), ['1921-01-05 9999-12-31 annexed']);
+    assert.strictEqual(border.get('L424').life.not_ceded.length, 1);
+    assert.deepStrictEqual(marks('A001'), ['1900-01-01 1947-09-15']);
+});
+
+test('a ceded code has no successor, and a rule that gives it one stops the generator', () => {
+    const border_lives = new Map([...border].map(([code, { life }]) => [code, life]));
+    const ceased = new Map(ceased_codes(border_lives, new Map()).map((entry) => [entry.code, entry]));
+    assert.strictEqual(ceased.get('G778').successor, null);
+    assert.throws(() => ceased_codes(border_lives, new Map([['G778', 'L424']])), /G778 was ceded.*L424/);
+});

@@ -449,6 +449,72 @@ TEST_F(check_test, says_when_the_code_of_the_place_was_not_in_use_on_the_day)
     }
 }
 
+// Codes of births from 1900 to 1926 in four places that became Italian after
+// them: the code holds before the day of the annexation, so the earlier
+// century stays possible, and the date line says why; Fiume's code ceased
+// with its cession, so that century alone remains. Codes of municipalities
+// ceded abroad, of births after the cession: the place line says that the
+// municipality passed to that state on that day.
+TEST_F(check_test, reads_the_codes_of_annexed_and_ceded_places_by_their_history)
+{
+    start({{"comuni.txt", shipped_file("comuni.txt")}, {"comuni-codici.txt", shipped_file("comuni-codici.txt")}});
+    open_by_command();
+    const std::string trieste_1921 = " (il territorio divenne italiano il 5 gennaio 1921, e il codice catastale del "
+                                     "luogo vale anche per chi vi era nato prima).";
+    const std::string trento_1920 = " (il territorio divenne italiano il 16 ottobre 1920, e il codice catastale del "
+                                    "luogo vale anche per chi vi era nato prima).";
+    const std::string fiume_ceded = "Luogo di nascita: Fiume (FU), codice catastale D620; il comune \xE8 passato "
+                                    "alla Jugoslavia il 15 settembre 1947.";
+    const struct { const char *code; std::string date, place; } cases[] = {
+        {"RSSMRA10E10L424W", "Data di nascita: 10 maggio 2010 o 10 maggio 1910" + trieste_1921,
+         "Luogo di nascita: Trieste (TS), codice catastale L424."},
+        {"RSSMRA26C01L424B", "Data di nascita: 1\xBA marzo 2026 o 1\xBA marzo 1926.",
+         "Luogo di nascita: Trieste (TS), codice catastale L424."},
+        {"RSSMRA05A01L378F", "Data di nascita: 1\xBA gennaio 2005 o 1\xBA gennaio 1905" + trento_1920,
+         "Luogo di nascita: Trento (TN), codice catastale L378."},
+        {"RSSMRA20R15L378Z", "Data di nascita: 15 ottobre 2020 o 15 ottobre 1920" + trento_1920,
+         "Luogo di nascita: Trento (TN), codice catastale L378."},
+        {"RSSMRA15H15A952V", "Data di nascita: 15 giugno 2015 o 15 giugno 1915" + trento_1920,
+         "Luogo di nascita: Bolzano/Bozen (BZ) per i nati nel 2015, Bolzano/Bozen (TN) per i nati nel 1915; "
+         "codice catastale A952."},
+        {"RSSMRA22E10D620T",
+         "Data di nascita: 10 maggio 1922 (nel 2022 il codice catastale del luogo non era in uso; il territorio "
+         "divenne italiano il 9 marzo 1924, e il codice vale anche per chi vi era nato prima).",
+         fiume_ceded},
+        {"RSSMRA00A01D620D",
+         "Data di nascita: 1\xBA gennaio 1900 (nel 2000 il codice catastale del luogo non era in uso; il territorio "
+         "divenne italiano il 9 marzo 1924, e il codice vale anche per chi vi era nato prima).",
+         fiume_ceded},
+        {"RSSMRA26E10D620X", "Data di nascita: 10 maggio 1926 (nel 2026 il codice catastale del luogo non era in uso).",
+         fiume_ceded},
+        // Ceded: only a century after the cession is possible.
+        {"RSSMRA60E10G778D", "Data di nascita: 10 maggio 1960.",
+         "Luogo di nascita: Pola (PL), codice catastale G778; il comune \xE8 passato alla Jugoslavia il 15 settembre "
+         "1947, prima della data di nascita."},
+        {"RSSMRA80E10B665T", "Data di nascita: 10 maggio 1980.",
+         "Luogo di nascita: Capodistria (PL), codice catastale B665; il comune \xE8 passato alla Jugoslavia il 3 "
+         "aprile 1977, prima della data di nascita."},
+        {"RSSMRA50E10L095M", "Data di nascita: 10 maggio 1950.",
+         "Luogo di nascita: Tenda (CN), codice catastale L095; il comune \xE8 passato alla Francia il 15 settembre "
+         "1947, prima della data di nascita."},
+        // Before the cession nothing changes.
+        {"RSSMRA60E10B665P", "Data di nascita: 10 maggio 1960.",
+         "Luogo di nascita: Capodistria (PL), codice catastale B665."},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.code);
+        const std::string result = verify(c.code);
+        EXPECT_NE(std::string::npos, result.find("\r\n" + c.date + "\r\n")) << result;
+        EXPECT_NE(std::string::npos, result.find("\r\n" + c.place + "\r\n")) << result;
+    }
+    // The verdict names the cession too: the code may be wrong for a birth
+    // abroad.
+    EXPECT_EQ(0u, verify("RSSMRA60E10G778D").find("Codice formalmente corretto, ma il codice catastale G778, nelle "
+                                                  "posizioni 12-15, \xE8 di un comune passato alla Jugoslavia il 15 "
+                                                  "settembre 1947, prima della data di nascita: controllarlo sul "
+                                                  "documento.\r\n"));
+}
+
 // The places of the codes that the changes of 2026 made, from the shipped
 // file: the new Castegnero Nanto decides for 2026 from its first day; the
 // ceased codes say until when they were in use; a territory with a code of

@@ -260,6 +260,63 @@ TEST(dated_test, never_gives_a_code_that_was_not_in_use_on_the_day_of_birth)
     }
 }
 
+// The warning for a birth after the territory of its municipality passed to
+// another state: the person was born abroad.
+std::string ceded_warning(const char *place, const char *state, const char *day)
+{
+    return std::string("Il comune \"") + place + "\" \xE8 passato " + state + " il " + day +
+           ": chi vi \xE8 nato dopo quel giorno \xE8 nato all'estero.\nScrivere lo stato estero di nascita.";
+}
+
+// Births in municipalities ceded abroad, typed by name and by code, after the
+// cession (born abroad: a warning that asks for the state) and before it (the
+// Italian code, as before, also before the day the territory became
+// Italian); and births in annexed places before their annexation, which
+// keep the code.
+TEST(dated_test, asks_for_the_foreign_state_after_a_cession_and_keeps_the_code_before_it)
+{
+    Program program({{"comuni.txt", shipped_file("comuni.txt")}, {"comuni-periodi.txt", shipped_file("comuni-periodi.txt")},
+                     {"comuni-codici.txt", shipped_file("comuni-codici.txt")}});
+    ASSERT_TRUE(program.wait_for_window());
+    const std::string pola = ceded_warning("Pola", "alla Jugoslavia", "15 settembre 1947");
+    const std::string fiume = ceded_warning("Fiume", "alla Jugoslavia", "15 settembre 1947");
+    const std::string capodistria = ceded_warning("Capodistria", "alla Jugoslavia", "3 aprile 1977");
+    const struct { const char *place; int day, month; const char *year, *code; std::string warning; } births[] = {
+        {"Pola", 10, 5, "1984", nullptr, pola},
+        {"Pola", 16, 9, "1947", nullptr, pola},
+        {"G778", 10, 5, "1960", nullptr, pola},
+        {" g778 ", 10, 5, "1960", nullptr, pola},
+        {"Pola", 15, 9, "1947", "RSSMRA47P15G778K", ""},
+        {"Pola", 10, 5, "1910", "RSSMRA10E10G778O", ""},
+        {"Fiume", 10, 5, "1960", nullptr, fiume},
+        {"D620", 10, 5, "1960", nullptr, fiume},
+        {"Fiume", 10, 5, "1930", "RSSMRA30E10D620T", ""},
+        {"Fiume", 10, 5, "1922", "RSSMRA22E10D620T", ""},
+        {"Capodistria", 10, 5, "1980", nullptr, capodistria},
+        {"Capodistria", 4, 4, "1977", nullptr, capodistria},
+        {"B665", 10, 5, "1980", nullptr, capodistria},
+        {"Capodistria", 3, 4, "1977", "RSSMRA77D03B665B", ""},
+        {"Capodistria", 10, 5, "1960", "RSSMRA60E10B665P", ""},
+        {"Tenda", 10, 5, "1950", nullptr, ceded_warning("Tenda", "alla Francia", "15 settembre 1947")},
+        // Annexed: the code holds before the day the territory became Italian.
+        {"Trieste", 10, 5, "1910", "RSSMRA10E10L424W", ""},
+        {"L424", 10, 5, "1910", "RSSMRA10E10L424W", ""},
+        {"Trento", 1, 1, "1905", "RSSMRA05A01L378F", ""},
+        {"Trento", 15, 10, "1920", "RSSMRA20R15L378Z", ""},
+        {"Bolzano", 15, 6, "1915", "RSSMRA15H15A952V", ""},
+    };
+    for (const auto &birth : births) {
+        SCOPED_TRACE(std::string(birth.place) + " " + std::to_string(birth.day) + "/" + std::to_string(birth.month) +
+                     "/" + birth.year);
+        program.press(IDC_RESET);
+        fill_form(program, {"Rossi", "Mario", birth.day, birth.month, birth.year, 'm', birth.place});
+        expect_code_or_warning(program, program.press(IDC_CALCULATE), birth.code, birth.warning.c_str());
+        if (birth.code == nullptr) {
+            EXPECT_EQ("", program.text(IDC_CODE));
+        }
+    }
+}
+
 // The shipped list, dated codes and suggested names, for typing places.
 std::vector<DataFile> files_for_typing()
 {

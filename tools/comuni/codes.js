@@ -133,6 +133,95 @@ function code_spans({ archive, registry, municipalities, states, reading_case, p
     return spans;
 }
 
+// The days on which territories became Italian: a code whose first day is
+// one of them, in one of its provinces, was not created that day; its
+// municipality existed before, abroad, and a person born there before the
+// day has that code. Each with where it is published.
+const annexations = [
+    { day: '1920-10-16', provinces: ['TN', 'BL'], note: 'Venezia Tridentina and the three municipalities of ' +
+        'Belluno\'s province that were Austrian (Cortina d\'Ampezzo, Livinallongo, Colle Santa Lucia): treaty of ' +
+        'Saint-Germain-en-Laye of 10 September 1919, annexation by law 26 September 1920, n. 1322' },
+    { day: '1921-01-05', provinces: ['GO', 'PL', 'TS', 'UD', 'FU', 'ZA'], note: 'Venezia Giulia, Istria, the ' +
+        'Val Canale (Udine\'s province) and Zara: treaty of Rapallo of 12 November 1920, annexation by law ' +
+        '19 December 1920, n. 1778' },
+    { day: '1924-03-09', provinces: ['FU'], note: 'Fiume: treaty of Rome of 27 January 1924, annexation by royal ' +
+        'decree-law 22 February 1924, n. 211' },
+];
+
+// The days on which territories passed to another state: a code whose last
+// day is one of them, in one of its provinces, and that no later row
+// continues, ended because its municipality was ceded. `states` gives the
+// state of each province (code and name as a sentence says it), `state` the
+// state of the others.
+const cessions = [
+    { day: '1947-09-15', provinces: ['CN', 'FU', 'GO', 'PL', 'TS', 'ZA'], state: { code: 'Z118', name: 'Jugoslavia' },
+        states: { CN: { code: 'Z110', name: 'Francia' } }, note: 'treaty of peace of Paris of 10 February 1947, in ' +
+        'force from 15 September 1947 (ratified by legislative decree 28 November 1947, n. 1430): Briga Marittima ' +
+        'and Tenda (Cuneo) to France, the rest to Yugoslavia' },
+    { day: '1977-04-03', provinces: ['PL'], state: { code: 'Z118', name: 'Jugoslavia' }, states: {},
+        note: 'treaty of Osimo of 10 November 1975 (ratified by law 14 March 1977, n. 73): the zone B of the ' +
+        'former Free Territory of Trieste to Yugoslavia' },
+];
+
+// Marks a code's history ({ spans, life }, made from the archive's rows
+// `rows`) where its first day is an annexation (the first span's `annexed`,
+// and life.annexation, the event) or where it ended with a cession (the last
+// span's `ceded`, { code, name } of the state, and life.cession, { event,
+// state }). A municipality whose row ends on the day of a cession but that
+// a later row continues was not ceded: only the end of its last run counts,
+// and life.not_ceded names those events.
+function mark_annexed_and_ceded({ spans, life }, rows) {
+    if (life.state)
+        return;
+    const annexation = annexations.find((event) => event.day === life.first &&
+        event.provinces.includes(life.first_province));
+    if (annexation) {
+        spans.find((span) => span.first === life.first).annexed = true;
+        life.annexation = annexation;
+    }
+    for (const event of cessions) {
+        if (event.day === life.last && event.provinces.includes(life.last_province)) {
+            const state = event.states[life.last_province] || event.state;
+            spans.filter((span) => span.last === life.last).pop().ceded = state;
+            life.cession = { event, state };
+        } else if (rows.some((row) => row.last === event.day && event.provinces.includes(row.province))) {
+            life.not_ceded = [...(life.not_ceded || []), event];
+        }
+    }
+}
+
+// The README's lines on the annexations and cessions of `history`: each
+// day with its source and the codes marked, by province (and state); and
+// the codes that ended on a cession's day in its provinces but continue on
+// a later row, which are not ceded.
+function annexed_and_ceded_notes(history) {
+    const lines = [];
+    const codes = (n) => `${n} ${n === 1 ? 'code' : 'codes'}`;
+    const by_province = (lives, ceded) => {
+        const counts = new Map();
+        for (const life of lives) {
+            const key = ceded ? `${life.last_province} to ${life.cession.state.name} (${life.cession.state.code})`
+                : life.first_province;
+            counts.set(key, (counts.get(key) || 0) + 1);
+        }
+        return [...counts].sort().map(([key, n]) => `${key} ${n}`).join(', ');
+    };
+    const lives = [...history.values()].map(({ life }) => life);
+    for (const event of annexations) {
+        const marked = lives.filter((life) => life.annexation === event);
+        lines.push(`- annexed on ${event.day}: ${codes(marked.length)} (${by_province(marked, false)}); ${event.note}`);
+    }
+    for (const event of cessions) {
+        const marked = lives.filter((life) => life.cession && life.cession.event === event);
+        lines.push(`- ceded after ${event.day}: ${codes(marked.length)} (${by_province(marked, true)}); ${event.note}`);
+        const continuing = lives.filter((life) => (life.not_ceded || []).includes(event));
+        if (continuing.length > 0)
+            lines.push(`  - not ceded, since a later row continues them: ${continuing.map((life) =>
+                `${life.code} ${life.last_name}`).sort().join(', ')}`);
+    }
+    return lines.join('\n');
+}
+
 // Each code's history: its spans, as comuni-codici.txt writes them (by
 // first day), and its life as the ceased codes read it: the first day of
 // its first run, the last day of its last, with the name and province on
@@ -143,9 +232,11 @@ function code_history(sources) {
         const spans = joined(list);
         const runs = runs_of(spans);
         const first = runs[0], last = runs[runs.length - 1];
-        history.set(code, { spans, life: { code, first: first.first, last: last.last, first_name: first.first_name,
+        const entry = { spans, life: { code, first: first.first, last: last.last, first_name: first.first_name,
             first_province: first.first_province, last_name: last.last_name, last_province: last.last_province,
-            state: code.startsWith('Z'), runs } });
+            state: code.startsWith('Z'), runs } };
+        mark_annexed_and_ceded(entry, list);
+        history.set(code, entry);
     }
     return history;
 }
@@ -167,6 +258,26 @@ function add_earlier_state_codes(spans, earlier_state_codes, plain_cp1252) {
     }
 }
 
+// The sixth field of a span's line, with its TAB, or '': a foreign state's
+// present code for an earlier code of it; for a municipality, "annessione"
+// where the span's first day is an annexation, "cessione Z118 Jugoslavia"
+// where its territory passed to that state after its last day, or both
+// with "; " between. A ceded state that is no code of `spans` stops the
+// generator.
+function sixth_field(span, spans) {
+    if (span.present)
+        return `\t${span.present}`;
+    const marks = [];
+    if (span.annexed)
+        marks.push('annessione');
+    if (span.ceded) {
+        if (!spans.has(span.ceded.code))
+            throw new Error(`${span.ceded.code} ${span.ceded.name}, to which a cession gives a place, is no state of the tables`);
+        marks.push(`cessione ${span.ceded.code} ${span.ceded.name}`);
+    }
+    return marks.length > 0 ? `\t${marks.join('; ')}` : '';
+}
+
 // Writes comuni-codici.txt into `output` and fills the counts of its section
 // of README.md there.
 function write_code_places(sources, history) {
@@ -181,7 +292,7 @@ function write_code_places(sources, history) {
             ++states;
         for (const span of list)
             lines.push({ code, first: span.first, bytes: Buffer.concat([Buffer.from(`${code}\t`), to_cp1252(span.name),
-                Buffer.from(`\t${span.province}\t${span.first}\t${span.last}${span.present ? `\t${span.present}` : ''}\r\n`)]) });
+                Buffer.from(`\t${span.province}\t${span.first}\t${span.last}${sixth_field(span, spans)}\r\n`)]) });
     }
     // By code, then by first day.
     lines.sort((a, b) => a.code.localeCompare(b.code) || a.first.localeCompare(b.first) || Buffer.compare(a.bytes, b.bytes));
@@ -191,7 +302,8 @@ function write_code_places(sources, history) {
     const readme = path.join(output, 'README.md');
     const earlier_codes = sources.earlier_state_codes.map((row) =>
         `- ${row.code} ${row.name}, today ${row.present}: ${row.source}`).join('\n') || '- none';
-    const counts = { code_lines: lines.length, code_count: spans.size, code_states: states, earlier_codes };
+    const counts = { code_lines: lines.length, code_count: spans.size, code_states: states, earlier_codes,
+        annexed_and_ceded: annexed_and_ceded_notes(history) };
     fs.writeFileSync(readme, fs.readFileSync(readme, 'utf8').replace(/<<(\w+)>>/g, (all, name) => {
         if (counts[name] === undefined)
             throw new Error(`the README's section of codes names <<${name}>>, which codes.js does not give`);
@@ -199,4 +311,4 @@ function write_code_places(sources, history) {
     }));
 }
 
-module.exports = { write_code_places, code_history };
+module.exports = { write_code_places, code_history, annexations, cessions };

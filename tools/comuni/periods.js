@@ -238,7 +238,8 @@ const incorporations = new Map([
 // began on that day in that province, where two codes or more ceased there
 // the day before: a merger ('successor_by_merger'). A
 // derived successor that another rule, or the table of changes, contradicts
-// stops the generator. A state has no successor.
+// stops the generator. A state has no successor, nor a ceded municipality
+// (life.cession, codes.js): a successor for one stops the generator too.
 function ceased_codes(lives, given) {
     const created_on = new Map();  // first day -> the lives that began on it
     const starts = new Map();      // day and province -> the codes of which a run began then there
@@ -273,6 +274,14 @@ function successor_of(life, given, created_on, merger) {
         return { successor: null, rule: null };
     const by_merger = merger(life);
     const derived = successor_by_name(life, created_on);
+    // A ceded municipality's place is abroad from the next day: no Italian
+    // municipality succeeds it, and a rule that finds one contradicts it.
+    if (life.cession) {
+        const found = given.get(life.code) || incorporations.get(life.code)?.into || derived || by_merger;
+        if (found)
+            throw new Error(`${life.code} was ceded after ${life.last}, and a rule gives it the successor ${found}`);
+        return { successor: null, rule: null };
+    }
     if (derived && by_merger && derived !== by_merger)
         throw new Error(`the successor of ${life.code} is ${derived} by its name and ${by_merger} by the merger of that day`);
     if (given.has(life.code)) {
