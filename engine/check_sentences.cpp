@@ -123,38 +123,34 @@ int other_century_year(const CodeCheck &c)
     return c.years[0] == 1900 + c.year_digits ? 2000 + c.year_digits : 1900 + c.year_digits;
 }
 
-// A ceased state's name with its article, and the ending of "esistito" that
-// agrees with it: "la Repubblica Democratica Tedesca" and "a", "l'Unione
-// Sovietica", "lo Yemen del Sud" and "o". A first word that ends in "a" or
-// "ione" is feminine, but for the masculine names of the ceased states.
-std::string state_with_article(const std::string &name, char &ending)
-{
-    const std::string first_word = name.substr(0, name.find(' '));
-    const bool feminine = (!first_word.empty() && first_word.back() == 'a' && first_word != "Tanganica") ||
-                          (first_word.size() > 4 && first_word.compare(first_word.size() - 4, 4, "ione") == 0);
-    const bool masculine = !feminine;
-    ending = masculine ? 'o' : 'a';
-    const char initial = name.empty() ? ' ' : name[0];
-    const bool vowel = initial == 'A' || initial == 'E' || initial == 'I' || initial == 'O' || initial == 'U';
-    const bool lo = initial == 'Y' || initial == 'Z' || (initial == 'S' && name.size() > 1 && name[1] != 'a' &&
-                                                       name[1] != 'e' && name[1] != 'i' && name[1] != 'o' &&
-                                                       name[1] != 'u');
-    if (vowel)
-        return "l'" + name;
-    return (masculine ? (lo ? "lo " : "il ") : "la ") + name;
-}
-
-// The clause that says until when a code was in use; for a foreign state,
+// The clause that says until when a code was in use, `last_day` being the
+// code history's last day before the day of birth; for a foreign state,
 // until when the state existed.
-std::string in_use_until(const CodePlace &place)
+std::string in_use_until(const CodePlace &place, int last_day)
 {
     if (is_foreign_state(place)) {
         char ending = 'o';
         const std::string state = state_with_article(place.name, ending);
-        return "; " + state + " \xE8 esistit" + ending + " fino " +
-               date_with_article(DayArticle::al, day_of(place.last_day));
+        return "; " + state + " \xE8 esistit" + ending + " fino " + date_with_article(DayArticle::al, day_of(last_day));
     }
-    return "; il codice catastale \xE8 stato in uso fino " + date_with_article(DayArticle::al, day_of(place.last_day));
+    return "; il codice catastale \xE8 stato in uso fino " + date_with_article(DayArticle::al, day_of(last_day));
+}
+
+// The clause that says when a code not in use on a day was in use, by the
+// code history's answer for that day: when it came into use, when it
+// ceased, and, for a restored municipality, when it came back into use.
+// `relative` adds where the day of birth stands to them.
+std::string when_in_use(const CodePlace &place, const CodeUseOnDay &history, bool relative)
+{
+    if (history.use == CodeUse::not_yet)
+        return "; il codice catastale \xE8 entrato in uso " + date_with_article(DayArticle::il, day_of(history.first_day)) +
+               (relative ? ", dopo la data di nascita" : "");
+    if (history.use != CodeUse::ceased)
+        return std::string();
+    std::string text = in_use_until(place, history.last_day) + (relative ? ", prima della data di nascita" : "");
+    if (history.next_day != 0)
+        text += ", ed \xE8 tornato in uso " + date_with_article(DayArticle::il, day_of(history.next_day));
+    return text;
 }
 
 // True when the only year of birth left is one on which the code named no
@@ -235,18 +231,13 @@ std::string place_sentence(const CodeCheck &c)
     if (is_earlier_state_code(*first.place))
         text += format("; \xE8 un codice precedente dello stato, che oggi ha il codice catastale %s",
                        code_text(first.place->present).data());
-    if (not_in_use_on_the_day(c)) {
-        const int birth = date_number(CalendarDate{c.years[0], c.month, c.day});
-        if (birth < first.place->first_day)
-            text += "; il codice catastale \xE8 entrato in uso " +
-                    date_with_article(DayArticle::il, day_of(first.place->first_day)) + ", dopo la data di nascita";
-        else
-            text += in_use_until(*first.place) + ", prima della data di nascita";
-    } else if (c.place_decided && c.other_century.place != nullptr) {
-        // The other century's day came after the code ceased: say when.
-        if (date_number(CalendarDate{other_century_year(c), c.month, c.day}) > c.other_century.place->last_day)
-            text += in_use_until(*c.other_century.place);
-    }
+    if (not_in_use_on_the_day(c))
+        text += when_in_use(*first.place, first.history, true);
+    else if (in_use_in_neither_century(c))
+        text += when_in_use(*first.place, first.history, false);
+    else if (c.place_decided && c.other_century.place != nullptr)
+        // The code was not in use on the other century's day: say when it was.
+        text += when_in_use(*c.other_century.place, c.other_century.history, false);
     return text + ".";
 }
 
@@ -349,6 +340,23 @@ std::string italian_list(const std::vector<std::string> &items)
         list += items[i];
     }
     return list;
+}
+
+std::string state_with_article(const std::string &name, char &ending)
+{
+    const std::string first_word = name.substr(0, name.find(' '));
+    const bool feminine = (!first_word.empty() && first_word.back() == 'a' && first_word != "Tanganica") ||
+                          (first_word.size() > 4 && first_word.compare(first_word.size() - 4, 4, "ione") == 0);
+    const bool masculine = !feminine;
+    ending = masculine ? 'o' : 'a';
+    const char initial = name.empty() ? ' ' : name[0];
+    const bool vowel = initial == 'A' || initial == 'E' || initial == 'I' || initial == 'O' || initial == 'U';
+    const bool lo = initial == 'Y' || initial == 'Z' || (initial == 'S' && name.size() > 1 && name[1] != 'a' &&
+                                                       name[1] != 'e' && name[1] != 'i' && name[1] != 'o' &&
+                                                       name[1] != 'u');
+    if (vowel)
+        return "l'" + name;
+    return (masculine ? (lo ? "lo " : "il ") : "la ") + name;
 }
 
 std::vector<std::string> check_sentences(const CodeCheck &checked)

@@ -55,6 +55,9 @@ struct PlaceAnswer {
     CadastralCode later_code{};  // for PlaceFound::not_yet, the code that came into use after the day
     int first_day = 0;           // for PlaceFound::not_yet, that code's first day, as YYYYMMDD
     std::vector<CadastralCode> merged{};  // for PlaceFound::not_yet, the codes that merged into it that day
+    CadastralCode place_code{};   // for PlaceFound::ceased, the code that the typed place named
+    CadastralCode ceased_code{};  // for PlaceFound::ceased, the code that had ceased: place_code, or the last
+                                  // of the successors followed from it
 };
 
 // The most spans one name may hold, on one line or on several; a line with

@@ -302,7 +302,8 @@ const SentenceCase sentence_cases[] = {
      "Luogo di nascita: Milano (MI), codice catastale F205.", "Non \xE8 un omocodice."},
     {"RSSMRA15A01M335V", correct,
      "Data di nascita: 1\xBA gennaio 2015 (nel 1915 il codice catastale del luogo non era in uso).",
-     "Luogo di nascita: Bellagio (CO), codice catastale M335.", "Non \xE8 un omocodice."},
+     "Luogo di nascita: Bellagio (CO), codice catastale M335; il codice catastale \xE8 entrato in uso il 4 febbraio "
+     "2014.", "Non \xE8 un omocodice."},
     {"RSSMRA05A01Z105Z", correct,
      "Data di nascita: 1\xBA gennaio 1905 (nel 2005 il codice catastale del luogo non era in uso).",
      "Luogo di nascita: Cecoslovacchia (stato estero), codice catastale Z105; la Cecoslovacchia \xE8 esistita fino "
@@ -351,7 +352,8 @@ const SentenceCase sentence_cases[] = {
      "Codice formalmente corretto, ma il codice catastale M335, nelle posizioni 12-15, non era in uso n\xE9 nel 1910 "
      "n\xE9 nel 2010, i due anni di nascita possibili: controllarlo sul documento.",
      "Data di nascita: 1\xBA gennaio 2010 o 1\xBA gennaio 1910.",
-     "Luogo di nascita: Bellagio (CO), codice catastale M335.", "Non \xE8 un omocodice."},
+     "Luogo di nascita: Bellagio (CO), codice catastale M335; il codice catastale \xE8 entrato in uso il 4 febbraio "
+     "2014.", "Non \xE8 un omocodice."},
     {"RSSMRA80A01M335J",
      "Codice formalmente corretto, ma il codice catastale M335, nelle posizioni 12-15, non era in uso il giorno "
      "della nascita: controllarlo sul documento.",
