@@ -404,7 +404,8 @@ TEST_F(check_test, reads_the_places_of_the_codes_only_when_first_needed)
     EXPECT_NE(std::string::npos, verify("RSSMRA14B04M335C")
                                      .find("Data di nascita: 4 febbraio 2014 (nel 1914 il codice catastale del luogo "
                                            "non era in uso).\r\nLuogo di nascita: Bellagio (CO), codice "
-                                           "catastale M335."));
+                                           "catastale M335; il codice catastale \xE8 entrato in uso il 4 febbraio "
+                                           "2014."));
 }
 
 // The codes of places around the days on which they came into use and
@@ -417,18 +418,18 @@ TEST_F(check_test, says_when_the_code_of_the_place_was_not_in_use_on_the_day)
     open_by_command();
     const struct { const char *code, *date, *place; } cases[] = {
         {"RSSMRA80E10M297B", "Data di nascita: 10 maggio 1980.",
-         "Luogo di nascita: Fiumicino (RM), codice catastale M297; il codice catastale \xE8 in uso dal 4 aprile 1992, "
-         "dopo la data di nascita."},
+         "Luogo di nascita: Fiumicino (RM), codice catastale M297; il codice catastale \xE8 entrato in uso il 4 aprile "
+         "1992, dopo la data di nascita."},
         {"RSSMRA92D04M297K", "Data di nascita: 4 aprile 1992.", "Luogo di nascita: Fiumicino (RM), codice catastale M297."},
         {"RSSMRA50E10G313Z", "Data di nascita: 10 maggio 1950.", "Luogo di nascita: Pannone (TN), codice catastale G313."},
-        {"RSSMRA71P01G313W", "Data di nascita: 1 settembre 1971.",
+        {"RSSMRA71P01G313W", "Data di nascita: 1\xBA settembre 1971.",
          "Luogo di nascita: Pannone (TN), codice catastale G313; il codice catastale \xE8 stato in uso fino al 31 agosto "
          "1971, prima della data di nascita."},
         {"RSSMRA50E10D800B", "Data di nascita: 10 maggio 1950.",
          "Luogo di nascita: Frignano Maggiore (CE), codice catastale D800."},
         {"RSSMRA35E10D800A", "Data di nascita: 10 maggio 1935.",
          "Luogo di nascita: Frignano Maggiore (NA), codice catastale D800; il codice catastale \xE8 stato in uso fino al "
-         "12 aprile 1929, prima della data di nascita."},
+         "12 aprile 1929, prima della data di nascita, ed \xE8 tornato in uso l'8 novembre 1946."},
         {"RSSMRA03B03Z118K", "Data di nascita: 3 febbraio 2003 o 3 febbraio 1903.",
          "Luogo di nascita: Repubblica Socialista Federale di Jugoslavia (stato estero), codice catastale Z118."},
         {"RSSMRA03E10Z118O", "Data di nascita: 10 maggio 1903 (nel 2003 il codice catastale del luogo non era in uso).",
@@ -448,6 +449,63 @@ TEST_F(check_test, says_when_the_code_of_the_place_was_not_in_use_on_the_day)
     }
 }
 
+// The form's own codes, for births around the days on which places were
+// formed, merged, restored and ceased, with every shipped file beside the
+// program: the check window confirms each code that "CALCOLA" gives, dates
+// it on the day of birth (with the other century beside it only where the
+// place's code was in use then too), never says that the code was not in use
+// in the year of birth, and finds it the code of the form.
+TEST_F(check_test, confirms_the_codes_that_the_form_gives_on_their_days_of_birth)
+{
+    start({{"comuni.txt", shipped_file("comuni.txt")}, {"comuni-periodi.txt", shipped_file("comuni-periodi.txt")},
+           {"comuni-codici.txt", shipped_file("comuni-codici.txt")}});
+    const struct { const char *place; int day, month; const char *year, *date; } births[] = {
+        {"Adelfia", 5, 5, "2020", "5 maggio 2020"},              // formed in 1927
+        {"Adelfia", 5, 5, "1930", "5 maggio 1930"},
+        {"Roma", 10, 5, "1980", "10 maggio 1980"},               // Fiumicino was part of Roma then
+        {"Fiumicino", 4, 4, "1992", "4 aprile 1992"},            // its first day
+        {"Valsamoggia", 1, 1, "2014", "1\xBA gennaio 2014"},
+        {"Bazzano", 10, 5, "2015", "10 maggio 2015"},            // Valsamoggia's code
+        {"Bazzano", 10, 5, "1980", "10 maggio 1980"},
+        {"Nicastro", 10, 5, "1960", "10 maggio 1960"},
+        {"Lamezia Terme", 28, 11, "1968", "28 novembre 1968"},
+        {"Castegnero", 20, 2, "2026", "20 febbraio 2026"},       // the day before the merger
+        {"Castegnero Nanto", 21, 2, "2026", "21 febbraio 2026"},
+        {"Pannone", 10, 5, "1950", "10 maggio 1950"},
+        {"Frignano Maggiore", 10, 5, "1950", "10 maggio 1950"},  // restored
+        {"Mestre", 10, 5, "1920", "10 maggio 1920"},
+        {"Bellagio", 3, 2, "2014", "3 febbraio 2014"},
+        {"Bellagio", 4, 2, "2014", "4 febbraio 2014"},
+        {"Rossano", 1, 6, "2019", "1\xBA giugno 2019"},          // Corigliano-Rossano's code
+        {"Acquacanina", 1, 1, "2018", "1\xBA gennaio 2018"},     // Fiastra's code
+        {"Iugoslavia", 3, 2, "2003", "3 febbraio 2003"},
+        {"Germania Est", 2, 10, "1990", "2 ottobre 1990"},
+    };
+    for (const auto &birth : births) {
+        SCOPED_TRACE(std::string(birth.place) + " " + birth.date);
+        program->press(IDC_RESET);
+        fill_form(*program, {"Rossi", "Mario", birth.day, birth.month, birth.year, 'm', birth.place});
+        const auto warning = program->press(IDC_CALCULATE);
+        ASSERT_FALSE(warning.has_value()) << warning->text;
+        const std::string code = program->text(IDC_CODE);
+        ASSERT_EQ(16u, code.size());
+        open_by_command();
+        const std::string result = verify(code);
+        PostMessageA(window, WM_COMMAND, IDCANCEL, 0);
+        ASSERT_TRUE(wait_until([&] { return find_check_window(*program) == nullptr; }));
+        SCOPED_TRACE(code + ":\n" + result);
+        EXPECT_EQ(0u, result.find("Codice formalmente corretto.\r\n"));
+        const size_t date = result.find("\r\nData di nascita: ");
+        ASSERT_NE(std::string::npos, date);
+        const std::string date_line = result.substr(date + 2, result.find("\r\n", date + 2) - date - 2);
+        EXPECT_NE(std::string::npos, date_line.find(birth.date)) << date_line;
+        EXPECT_EQ(std::string::npos, result.find(std::string("nel ") + birth.year + " il codice catastale"));
+        EXPECT_EQ(std::string::npos, result.find("data di nascita,"));
+        EXPECT_EQ(std::string::npos, result.find("data di nascita."));
+        EXPECT_NE(std::string::npos, result.find("\r\n\r\n\xC8 il codice calcolato nel modulo.\r\n"));
+    }
+}
+
 // The places of the codes that the changes of 2026 made, from the shipped
 // file: the new Castegnero Nanto decides for 2026 from its first day; the
 // ceased codes say until when they were in use; a territory with a code of
@@ -459,9 +517,11 @@ TEST_F(check_test, reads_the_codes_of_the_changes_of_2026_back_to_their_places)
     const struct { const char *code, *date, *place, *verdict = "Codice formalmente corretto."; } cases[] = {
         {"RSSMRA26B21M439M",
          "Data di nascita: 21 febbraio 2026 (nel 1926 il codice catastale del luogo non era in uso).",
-         "Luogo di nascita: Castegnero Nanto (VI), codice catastale M439."},
+         "Luogo di nascita: Castegnero Nanto (VI), codice catastale M439; il codice catastale \xE8 entrato in uso il 21 "
+         "febbraio 2026."},
         {"RSSMRA26B20M439N", "Data di nascita: 20 febbraio 2026 o 20 febbraio 1926.",
-         "Luogo di nascita: Castegnero Nanto (VI), codice catastale M439.",
+         "Luogo di nascita: Castegnero Nanto (VI), codice catastale M439; il codice catastale \xE8 entrato in uso il 21 "
+         "febbraio 2026.",
          "Codice formalmente corretto, ma il codice catastale M439, nelle posizioni 12-15, non era in uso n\xE9 nel "
          "1926 n\xE9 nel 2026, i due anni di nascita possibili: controllarlo sul documento."},
         {"RSSMRA26B20C056R", "Data di nascita: 20 febbraio 2026 o 20 febbraio 1926.",
@@ -507,16 +567,16 @@ TEST_F(check_test, reads_the_earlier_codes_of_states_back_to_their_states)
     const char uzbekistan[] = "Luogo di nascita: Uzbekistan (stato estero), codice catastale Z143; \xE8 un codice "
                               "precedente dello stato, che oggi ha il codice catastale Z259.";
     const struct { const char *code, *sex, *date, *place, *omocodia; } cases[] = {
-        {"RSSMRA10A01Z136Y", "maschile", "1 gennaio 2010 o 1 gennaio 1910", georgia, "Non \xE8 un omocodice."},
-        {"RSSMRA70A01Z143I", "maschile", "1 gennaio 1970", uzbekistan, "Non \xE8 un omocodice."},
-        {"BRZMRA95H41Z143N", "femminile", "1 giugno 1995", uzbekistan, "Non \xE8 un omocodice."},
-        {"RSSMRA8LA01Z1PSL", "maschile", "1 gennaio 1980", georgia,
+        {"RSSMRA10A01Z136Y", "maschile", "1\xBA gennaio 2010 o 1\xBA gennaio 1910", georgia, "Non \xE8 un omocodice."},
+        {"RSSMRA70A01Z143I", "maschile", "1\xBA gennaio 1970", uzbekistan, "Non \xE8 un omocodice."},
+        {"BRZMRA95H41Z143N", "femminile", "1\xBA giugno 1995", uzbekistan, "Non \xE8 un omocodice."},
+        {"RSSMRA8LA01Z1PSL", "maschile", "1\xBA gennaio 1980", georgia,
          "\xC8 un omocodice, con lettere al posto delle cifre nelle posizioni 8, 14 e 15; il codice base \xE8 "
          "RSSMRA80A01Z136R."},
     };
     open_by_command();
     for (const auto &c : cases)
-        EXPECT_EQ(std::string("Codice valido.\r\nSesso: ") + c.sex + ".\r\nData di nascita: " + c.date + ".\r\n" +
+        EXPECT_EQ(std::string("Codice formalmente corretto.\r\nSesso: ") + c.sex + ".\r\nData di nascita: " + c.date + ".\r\n" +
                       c.place + "\r\n" + c.omocodia + "\r\n",
                   verify(c.code))
             << c.code;
