@@ -112,11 +112,6 @@ std::string capitalized(std::string text)
     return text;
 }
 
-CalendarDate day_of(int yyyymmdd)
-{
-    return CalendarDate{yyyymmdd / 10000, yyyymmdd / 100 % 100, yyyymmdd % 100};
-}
-
 // The year of the century that the place's code ruled out, when it decided.
 int other_century_year(const CodeCheck &c)
 {
@@ -131,9 +126,11 @@ std::string in_use_until(const CodePlace &place, int last_day)
     if (is_foreign_state(place)) {
         char ending = 'o';
         const std::string state = state_with_article(place.name, ending);
-        return "; " + state + " \xE8 esistit" + ending + " fino " + date_with_article(DayArticle::al, day_of(last_day));
+        return "; " + state + " \xE8 esistit" + ending + " fino " +
+               date_with_article(DayArticle::al, date_of_number(last_day));
     }
-    return "; il codice catastale \xE8 stato in uso fino " + date_with_article(DayArticle::al, day_of(last_day));
+    return "; il codice catastale \xE8 stato in uso fino " +
+           date_with_article(DayArticle::al, date_of_number(last_day));
 }
 
 // The clause that says when a code not in use on a day was in use, by the
@@ -143,13 +140,14 @@ std::string in_use_until(const CodePlace &place, int last_day)
 std::string when_in_use(const CodePlace &place, const CodeUseOnDay &history, bool relative)
 {
     if (history.use == CodeUse::not_yet)
-        return "; il codice catastale \xE8 entrato in uso " + date_with_article(DayArticle::il, day_of(history.first_day)) +
+        return "; il codice catastale \xE8 entrato in uso " +
+               date_with_article(DayArticle::il, date_of_number(history.first_day)) +
                (relative ? ", dopo la data di nascita" : "");
     if (history.use != CodeUse::ceased)
         return std::string();
     std::string text = in_use_until(place, history.last_day) + (relative ? ", prima della data di nascita" : "");
     if (history.next_day != 0)
-        text += ", ed \xE8 tornato in uso " + date_with_article(DayArticle::il, day_of(history.next_day));
+        text += ", ed \xE8 tornato in uso " + date_with_article(DayArticle::il, date_of_number(history.next_day));
     return text;
 }
 

@@ -61,11 +61,6 @@ void copy_to_clipboard(const char *text)
     CloseClipboard();
 }
 
-CalendarDate day_of(int yyyymmdd)
-{
-    return CalendarDate{yyyymmdd / 10000, yyyymmdd / 100 % 100, yyyymmdd % 100};
-}
-
 // The span that the code register gives `code` last before the day
 // `yyyymmdd` (YYYYMMDD), or its first span; nullptr when the register lacks
 // the code.
@@ -98,7 +93,7 @@ std::string municipality_named(const CodePlace *place, const std::string &typed)
 // named with its article and code.
 std::string ceased_place_warning(const PlaceAnswer &answer, const std::string &typed, bool code_typed, int birth)
 {
-    const std::string until = "fino " + date_with_article(DayArticle::al, day_of(answer.ceased_day)) +
+    const std::string until = "fino " + date_with_article(DayArticle::al, date_of_number(answer.ceased_day)) +
                               ", prima della data di nascita.";
     const CodePlace *ceased = place_before(answer.ceased_code, birth);
     const std::string code = code_text(answer.place_code).data();
@@ -158,9 +153,10 @@ std::string code_place_name(CadastralCode code, bool first)
 std::string not_yet_warning(const PlaceAnswer &answer)
 {
     const std::string name = code_place_name(answer.later_code, true);
-    const std::string since = date_with_article(DayArticle::il, day_of(answer.first_day));
+    const std::string since = date_with_article(DayArticle::il, date_of_number(answer.first_day));
     if (answer.later_code.letter == 'Z')
-        return "Lo stato estero " + name + " esiste " + date_with_article(DayArticle::dal, day_of(answer.first_day)) +
+        return "Lo stato estero " + name + " esiste " +
+               date_with_article(DayArticle::dal, date_of_number(answer.first_day)) +
                ", dopo la data di nascita.\nScrivere lo stato estero di cui faceva parte allora il luogo di nascita.";
     if (!answer.merged.empty()) {
         std::vector<std::string> parts;
@@ -182,9 +178,10 @@ std::string restored_place_warning(const PlaceAnswer &answer, const std::string 
     const CodePlace *place = place_before(answer.ceased_code, birth);
     return "Alla data di nascita il comune " + std::string(place == nullptr ? "" : "di ") +
            municipality_named(place, typed) + " non esisteva: il suo codice catastale" +
-           (code_typed ? std::string(", ") + code_text(answer.place_code).data() + "," : "") + " \xE8 stato in uso fino " +
-           date_with_article(DayArticle::al, day_of(answer.ceased_day)) + " ed \xE8 tornato in uso " +
-           date_with_article(DayArticle::il, day_of(answer.restored_day)) + ", quando il comune \xE8 stato "
+           (code_typed ? std::string(", ") + code_text(answer.place_code).data() + "," : "") +
+           " \xE8 stato in uso fino " +
+           date_with_article(DayArticle::al, date_of_number(answer.ceased_day)) + " ed \xE8 tornato in uso " +
+           date_with_article(DayArticle::il, date_of_number(answer.restored_day)) + ", quando il comune \xE8 stato "
            "ricostituito.\nScrivere il comune di cui faceva parte allora il luogo di nascita, come nell'atto di "
            "nascita.";
 }

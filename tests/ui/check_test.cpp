@@ -517,11 +517,11 @@ TEST_F(check_test, reads_the_codes_of_the_changes_of_2026_back_to_their_places)
     const struct { const char *code, *date, *place, *verdict = "Codice formalmente corretto."; } cases[] = {
         {"RSSMRA26B21M439M",
          "Data di nascita: 21 febbraio 2026 (nel 1926 il codice catastale del luogo non era in uso).",
-         "Luogo di nascita: Castegnero Nanto (VI), codice catastale M439; il codice catastale \xE8 entrato in uso il 21 "
-         "febbraio 2026."},
+         "Luogo di nascita: Castegnero Nanto (VI), codice catastale M439; il codice catastale \xE8 entrato in uso "
+         "il 21 febbraio 2026."},
         {"RSSMRA26B20M439N", "Data di nascita: 20 febbraio 2026 o 20 febbraio 1926.",
-         "Luogo di nascita: Castegnero Nanto (VI), codice catastale M439; il codice catastale \xE8 entrato in uso il 21 "
-         "febbraio 2026.",
+         "Luogo di nascita: Castegnero Nanto (VI), codice catastale M439; il codice catastale \xE8 entrato in uso "
+         "il 21 febbraio 2026.",
          "Codice formalmente corretto, ma il codice catastale M439, nelle posizioni 12-15, non era in uso n\xE9 nel "
          "1926 n\xE9 nel 2026, i due anni di nascita possibili: controllarlo sul documento."},
         {"RSSMRA26B20C056R", "Data di nascita: 20 febbraio 2026 o 20 febbraio 1926.",
@@ -576,8 +576,8 @@ TEST_F(check_test, reads_the_earlier_codes_of_states_back_to_their_states)
     };
     open_by_command();
     for (const auto &c : cases)
-        EXPECT_EQ(std::string("Codice formalmente corretto.\r\nSesso: ") + c.sex + ".\r\nData di nascita: " + c.date + ".\r\n" +
-                      c.place + "\r\n" + c.omocodia + "\r\n",
+        EXPECT_EQ(std::string("Codice formalmente corretto.\r\nSesso: ") + c.sex + ".\r\nData di nascita: " + c.date +
+                      ".\r\n" + c.place + "\r\n" + c.omocodia + "\r\n",
                   verify(c.code))
             << c.code;
     SendMessageA(window, WM_COMMAND, IDCANCEL, 0);
