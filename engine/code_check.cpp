@@ -153,7 +153,8 @@ void settle_years(CodeCheck &result, CalendarDate today)
     if (result.year_count == 0) {
         // No year fits the day: the place is the code's latest.
         const auto spans = code_place_spans(result.cadastral);
-        result.places[0] = PlaceOnDay{spans.empty() ? nullptr : &spans.back(), false, {}};
+        result.places[0] = PlaceOnDay{spans.empty() ? nullptr : &spans.back(), false,
+                                      CodeUseOnDay{CodeUse::unknown, 0, 0, 0, false, {}, {}}};
     }
 }
 
