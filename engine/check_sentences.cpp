@@ -112,36 +112,10 @@ std::string capitalized(std::string text)
     return text;
 }
 
-CalendarDate day_of(int yyyymmdd)
-{
-    return CalendarDate{yyyymmdd / 10000, yyyymmdd / 100 % 100, yyyymmdd % 100};
-}
-
 // The year of the century that the place's code ruled out, when it decided.
 int other_century_year(const CodeCheck &c)
 {
     return c.years[0] == 1900 + c.year_digits ? 2000 + c.year_digits : 1900 + c.year_digits;
-}
-
-// A ceased state's name with its article, and the ending of "esistito" that
-// agrees with it: "la Repubblica Democratica Tedesca" and "a", "l'Unione
-// Sovietica", "lo Yemen del Sud" and "o". A first word that ends in "a" or
-// "ione" is feminine, but for the masculine names of the ceased states.
-std::string state_with_article(const std::string &name, char &ending)
-{
-    const std::string first_word = name.substr(0, name.find(' '));
-    const bool feminine = (!first_word.empty() && first_word.back() == 'a' && first_word != "Tanganica") ||
-                          (first_word.size() > 4 && first_word.compare(first_word.size() - 4, 4, "ione") == 0);
-    const bool masculine = !feminine;
-    ending = masculine ? 'o' : 'a';
-    const char initial = name.empty() ? ' ' : name[0];
-    const bool vowel = initial == 'A' || initial == 'E' || initial == 'I' || initial == 'O' || initial == 'U';
-    const bool lo = initial == 'Y' || initial == 'Z' || (initial == 'S' && name.size() > 1 && name[1] != 'a' &&
-                                                       name[1] != 'e' && name[1] != 'i' && name[1] != 'o' &&
-                                                       name[1] != 'u');
-    if (vowel)
-        return "l'" + name;
-    return (masculine ? (lo ? "lo " : "il ") : "la ") + name;
 }
 
 } // namespace
@@ -157,20 +131,40 @@ std::string state_after_a(const std::string &name)
 
 namespace {
 
-// The clause that says until when a code was in use; for a foreign state,
+// The clause that says until when a code was in use, `last_day` being the
+// code history's last day before the day of birth; for a foreign state,
 // until when the state existed.
-std::string in_use_until(const CodePlace &place)
+std::string in_use_until(const CodePlace &place, int last_day)
 {
     if (is_foreign_state(place)) {
         char ending = 'o';
         const std::string state = state_with_article(place.name, ending);
         return "; " + state + " \xE8 esistit" + ending + " fino " +
-               date_with_article(DayArticle::al, day_of(place.last_day));
+               date_with_article(DayArticle::al, date_of_number(last_day));
     }
     if (place.ceded_to.letter != '\0')
         return "; il comune \xE8 passato " + state_after_a(place.ceded_state) + " " +
-               date_with_article(DayArticle::il, day_of(place.last_day));
-    return "; il codice catastale \xE8 stato in uso fino " + date_with_article(DayArticle::al, day_of(place.last_day));
+               date_with_article(DayArticle::il, date_of_number(last_day));
+    return "; il codice catastale \xE8 stato in uso fino " +
+           date_with_article(DayArticle::al, date_of_number(last_day));
+}
+
+// The clause that says when a code not in use on a day was in use, by the
+// code history's answer for that day: when it came into use, when it
+// ceased, and, for a restored municipality, when it came back into use.
+// `relative` adds where the day of birth stands to them.
+std::string when_in_use(const CodePlace &place, const CodeUseOnDay &history, bool relative)
+{
+    if (history.use == CodeUse::not_yet)
+        return "; il codice catastale \xE8 entrato in uso " +
+               date_with_article(DayArticle::il, date_of_number(history.first_day)) +
+               (relative ? ", dopo la data di nascita" : "");
+    if (history.use != CodeUse::ceased)
+        return std::string();
+    std::string text = in_use_until(place, history.last_day) + (relative ? ", prima della data di nascita" : "");
+    if (history.next_day != 0)
+        text += ", ed \xE8 tornato in uso " + date_with_article(DayArticle::il, date_of_number(history.next_day));
+    return text;
 }
 
 // True when the only year of birth left is one on which the code named no
@@ -214,7 +208,7 @@ std::string verdict_sentence(const CodeCheck &c)
         date_number(CalendarDate{c.years[0], c.month, c.day}) > place.last_day)
         return format("Codice formalmente corretto, ma il codice catastale %s, nelle posizioni 12-15, \xE8 di un "
                       "comune passato ", code) + state_after_a(place.ceded_state) + " " +
-               date_with_article(DayArticle::il, day_of(place.last_day)) +
+               date_with_article(DayArticle::il, date_of_number(place.last_day)) +
                ", prima della data di nascita: controllarlo sul documento.";
     if (not_in_use_on_the_day(c))
         return format("Codice formalmente corretto, ma il codice catastale %s, nelle posizioni 12-15, non era in "
@@ -244,7 +238,7 @@ int annexation_day(const CodeCheck &c, int i)
 // the code as the clause does.
 std::string annexation_clause(int day, const char *code)
 {
-    return "il territorio divenne italiano " + date_with_article(DayArticle::il, day_of(day)) + ", e " + code +
+    return "il territorio divenne italiano " + date_with_article(DayArticle::il, date_of_number(day)) + ", e " + code +
            " vale anche per chi vi era nato prima";
 }
 
@@ -320,18 +314,13 @@ std::string place_sentence(const CodeCheck &c)
     if (is_earlier_state_code(*first.place))
         text += format("; \xE8 un codice precedente dello stato, che oggi ha il codice catastale %s",
                        code_text(first.place->present).data());
-    if (not_in_use_on_the_day(c)) {
-        const int birth = date_number(CalendarDate{c.years[0], c.month, c.day});
-        if (birth < first.place->first_day)
-            text += "; il codice catastale \xE8 entrato in uso " +
-                    date_with_article(DayArticle::il, day_of(first.place->first_day)) + ", dopo la data di nascita";
-        else
-            text += in_use_until(*first.place) + ", prima della data di nascita";
-    } else if (c.place_decided && c.other_century.place != nullptr) {
-        // The other century's day came after the code ceased: say when.
-        if (date_number(CalendarDate{other_century_year(c), c.month, c.day}) > c.other_century.place->last_day)
-            text += in_use_until(*c.other_century.place);
-    }
+    if (not_in_use_on_the_day(c))
+        text += when_in_use(*first.place, first.history, true);
+    else if (in_use_in_neither_century(c))
+        text += when_in_use(*first.place, first.history, false);
+    else if (c.place_decided && c.other_century.place != nullptr)
+        // The code was not in use on the other century's day: say when it was.
+        text += when_in_use(*c.other_century.place, c.other_century.history, false);
     return text + ".";
 }
 
@@ -434,6 +423,23 @@ std::string italian_list(const std::vector<std::string> &items)
         list += items[i];
     }
     return list;
+}
+
+std::string state_with_article(const std::string &name, char &ending)
+{
+    const std::string first_word = name.substr(0, name.find(' '));
+    const bool feminine = (!first_word.empty() && first_word.back() == 'a' && first_word != "Tanganica") ||
+                          (first_word.size() > 4 && first_word.compare(first_word.size() - 4, 4, "ione") == 0);
+    const bool masculine = !feminine;
+    ending = masculine ? 'o' : 'a';
+    const char initial = name.empty() ? ' ' : name[0];
+    const bool vowel = initial == 'A' || initial == 'E' || initial == 'I' || initial == 'O' || initial == 'U';
+    const bool lo = initial == 'Y' || initial == 'Z' || (initial == 'S' && name.size() > 1 && name[1] != 'a' &&
+                                                       name[1] != 'e' && name[1] != 'i' && name[1] != 'o' &&
+                                                       name[1] != 'u');
+    if (vowel)
+        return "l'" + name;
+    return (masculine ? (lo ? "lo " : "il ") : "la ") + name;
 }
 
 std::vector<std::string> check_sentences(const CodeCheck &checked)

@@ -17,6 +17,12 @@ std::string italian_list(const std::vector<std::string> &items);
 // takes: "alla Jugoslavia", "all'Austria", "al Belgio".
 std::string state_after_a(const std::string &name);
 
+// A ceased state's name with its article, and the ending of "esistito" that
+// agrees with it: "la Repubblica Democratica Tedesca" and "a", "l'Unione
+// Sovietica", "lo Yemen del Sud" and "o". A first word that ends in "a" or
+// "ione" is feminine, but for the masculine names of the ceased states.
+std::string state_with_article(const std::string &name, char &ending);
+
 // The sentences that tell the user what the check found: for a code without
 // a problem of its own, "Codice formalmente corretto." with what the check
 // could not confirm (the place's code unknown, not in use on the day of

@@ -6,6 +6,7 @@
 #include <climits>
 #include <cstdio>
 #include <cstring>
+#include <utility>
 
 #include "code_history.hpp"
 #include "code_places.hpp"
@@ -96,17 +97,18 @@ int two_digits(const char *text)
 // the code history's answer, the one that "CALCOLA" gives too.
 PlaceOnDay place_on(CadastralCode code, int yyyymmdd)
 {
-    const bool in_use = code_in_use_on(code, yyyymmdd).use == CodeUse::in_use;
+    CodeUseOnDay history = code_in_use_on(code, yyyymmdd);
+    const bool in_use = history.use == CodeUse::in_use;
     if (const CodePlace *place = find_code_place(code, yyyymmdd))
-        return PlaceOnDay{place, in_use};
+        return PlaceOnDay{place, in_use, std::move(history)};
     const auto spans = code_place_spans(code);
     if (spans.empty())
-        return PlaceOnDay{nullptr, false};
+        return PlaceOnDay{nullptr, false, std::move(history)};
     const CodePlace *nearest = &spans.front();
     for (const CodePlace &span : spans)
         if (span.last_day < yyyymmdd && span.last_day >= nearest->last_day)
             nearest = &span;
-    return PlaceOnDay{nearest, in_use};
+    return PlaceOnDay{nearest, in_use, std::move(history)};
 }
 
 // The check digit of an 11-digit provisional code or VAT number: the first
@@ -151,7 +153,8 @@ void settle_years(CodeCheck &result, CalendarDate today)
     if (result.year_count == 0) {
         // No year fits the day: the place is the code's latest.
         const auto spans = code_place_spans(result.cadastral);
-        result.places[0] = PlaceOnDay{spans.empty() ? nullptr : &spans.back(), false};
+        result.places[0] = PlaceOnDay{spans.empty() ? nullptr : &spans.back(), false,
+                                      CodeUseOnDay{CodeUse::unknown, 0, 0, 0, false, {}, {}}};
     }
 }
 

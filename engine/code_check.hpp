@@ -12,6 +12,7 @@
 
 #include "cadastral_code.hpp"
 #include "calendar.hpp"
+#include "code_history.hpp"
 
 struct CodePlace;
 
@@ -38,6 +39,8 @@ enum class CodeProblem {
 struct PlaceOnDay {
     const CodePlace *place;  // the place, or null when the code is not in the list
     bool in_use;             // the code named it on that day; false: the code's span nearest to the day
+    CodeUseOnDay history;    // the code history's answer for that day, as "CALCOLA" has it: the days
+                             // that the sentences name come from here
 };
 
 // What the check of a code found.

@@ -88,6 +88,11 @@ const char *month_word(int month)
     return words.text[((month - 1) % 12 + 12) % 12];
 }
 
+CalendarDate date_of_number(int yyyymmdd)
+{
+    return CalendarDate{yyyymmdd / 10000, yyyymmdd / 100 % 100, yyyymmdd % 100};
+}
+
 std::string date_with_article(DayArticle article, CalendarDate date)
 {
     // Each article as it stands before a day read with a consonant first,
@@ -109,8 +114,7 @@ std::string date_with_article(DayArticle article, CalendarDate date)
 
 std::string date_in_words(int yyyymmdd)
 {
-    return date_with_article(DayArticle::none,
-                             CalendarDate{yyyymmdd / 10000, yyyymmdd / 100 % 100, yyyymmdd % 100});
+    return date_with_article(DayArticle::none, date_of_number(yyyymmdd));
 }
 
 BirthDateFit birth_date_fit(CalendarDate birth, CalendarDate today)

@@ -38,6 +38,9 @@ bool is_real_date(CalendarDate date);
 // The day as the number YYYYMMDD, which orders days as the calendar does.
 int date_number(CalendarDate date);
 
+// The day that `yyyymmdd` names, as date_number writes it; nothing checks it.
+CalendarDate date_of_number(int yyyymmdd);
+
 // Reads the year typed or pasted into the year field: exactly four digits,
 // with spaces, tabs or no-break spaces before or after them ignored. Returns the year (0 to
 // 9999), or -1 for any other text (empty, a sign, a space or a letter among

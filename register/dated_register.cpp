@@ -281,6 +281,7 @@ std::optional<CadastralCode> earlier_code_of(CadastralCode code, int on)
 // dated code already), and otherwise not yet in use.
 PlaceAnswer code_on_day(CadastralCode code, int on, bool typed_code)
 {
+    const CadastralCode place_code = code;
     for (int step = 0;; ++step) {
         CodeUseOnDay use = code_in_use_on(code, on);
         if (use.use == CodeUse::not_yet) {
@@ -300,6 +301,8 @@ PlaceAnswer code_on_day(CadastralCode code, int on, bool typed_code)
         if (!use.has_successor || step == successor_steps_max) {
             PlaceAnswer answer{PlaceFound::ceased, {}, use.last_day, code.letter == 'Z'};
             answer.restored_day = use.next_day;
+            answer.place_code = place_code;
+            answer.ceased_code = code;
             if (use.ceded_to.letter != '\0') {
                 answer.ceded_code = code;
                 answer.ceded_to = use.ceded_to;

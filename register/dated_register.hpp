@@ -59,6 +59,9 @@ struct PlaceAnswer {
                                  // another state after ceased_day; {'\0', 0} when it ended otherwise
     CadastralCode ceded_to{};    // ceded_code: that state's code
     std::string ceded_state{};   // ceded_code: that state's name as a sentence says it ("Jugoslavia")
+    CadastralCode place_code{};   // for PlaceFound::ceased, the code that the typed place named
+    CadastralCode ceased_code{};  // for PlaceFound::ceased, the code that had ceased: place_code, or the last
+                                  // of the successors followed from it
 };
 
 // The most spans one name may hold, on one line or on several; a line with

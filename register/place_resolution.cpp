@@ -242,9 +242,9 @@ std::string shared_warning(std::string_view typed, const std::string &key, const
         int first = 0, last = 0;
         if (days_of(key, code_of(*place.record), first, last)) {
             if (on < first)
-                item += ", comune dal " + date_in_words(first);
+                item += ", comune " + date_with_article(DayArticle::dal, date_of_number(first));
             else if (on > last)
-                item += ", comune fino al " + date_in_words(last);
+                item += ", comune fino " + date_with_article(DayArticle::al, date_of_number(last));
         }
         dated = dated || item.size() > name.size() + 5;
         items.push_back(std::move(item));

@@ -302,7 +302,8 @@ const SentenceCase sentence_cases[] = {
      "Luogo di nascita: Milano (MI), codice catastale F205.", "Non \xE8 un omocodice."},
     {"RSSMRA15A01M335V", correct,
      "Data di nascita: 1\xBA gennaio 2015 (nel 1915 il codice catastale del luogo non era in uso).",
-     "Luogo di nascita: Bellagio (CO), codice catastale M335.", "Non \xE8 un omocodice."},
+     "Luogo di nascita: Bellagio (CO), codice catastale M335; il codice catastale \xE8 entrato in uso il 4 febbraio "
+     "2014.", "Non \xE8 un omocodice."},
     {"RSSMRA05A01Z105Z", correct,
      "Data di nascita: 1\xBA gennaio 1905 (nel 2005 il codice catastale del luogo non era in uso).",
      "Luogo di nascita: Cecoslovacchia (stato estero), codice catastale Z105; la Cecoslovacchia \xE8 esistita fino "
@@ -351,7 +352,8 @@ const SentenceCase sentence_cases[] = {
      "Codice formalmente corretto, ma il codice catastale M335, nelle posizioni 12-15, non era in uso n\xE9 nel 1910 "
      "n\xE9 nel 2010, i due anni di nascita possibili: controllarlo sul documento.",
      "Data di nascita: 1\xBA gennaio 2010 o 1\xBA gennaio 1910.",
-     "Luogo di nascita: Bellagio (CO), codice catastale M335.", "Non \xE8 un omocodice."},
+     "Luogo di nascita: Bellagio (CO), codice catastale M335; il codice catastale \xE8 entrato in uso il 4 febbraio "
+     "2014.", "Non \xE8 un omocodice."},
     {"RSSMRA80A01M335J",
      "Codice formalmente corretto, ma il codice catastale M335, nelle posizioni 12-15, non era in uso il giorno "
      "della nascita: controllarlo sul documento.",
@@ -433,7 +435,9 @@ TEST(code_check_marks, reads_annexed_and_ceded_places_by_their_marks_and_as_befo
         {false, "RSSMRA22E10D620T",
          "Codice formalmente corretto, ma il codice catastale D620, nelle posizioni 12-15, non era in uso n\xE9 nel "
          "1922 n\xE9 nel 2022, i due anni di nascita possibili: controllarlo sul documento.",
-         "Data di nascita: 10 maggio 2022 o 10 maggio 1922.", "Luogo di nascita: Fiume (FU), codice catastale D620."},
+         "Data di nascita: 10 maggio 2022 o 10 maggio 1922.",
+         "Luogo di nascita: Fiume (FU), codice catastale D620; il codice catastale \xE8 stato in uso fino al 15 "
+         "settembre 1947."},
         {true, "RSSMRA60E10G778D",
          "Codice formalmente corretto, ma il codice catastale G778, nelle posizioni 12-15, \xE8 di un comune passato "
          "alla Jugoslavia il 15 settembre 1947, prima della data di nascita: controllarlo sul documento.",
@@ -452,7 +456,8 @@ TEST(code_check_marks, reads_annexed_and_ceded_places_by_their_marks_and_as_befo
          "Luogo di nascita: Trieste (TS), codice catastale L424."},
         {false, "RSSMRA10E10L424W", correct,
          "Data di nascita: 10 maggio 2010 (nel 1910 il codice catastale del luogo non era in uso).",
-         "Luogo di nascita: Trieste (TS), codice catastale L424."},
+         "Luogo di nascita: Trieste (TS), codice catastale L424; il codice catastale \xE8 entrato in uso il 5 "
+         "gennaio 1921."},
     };
     for (const auto &c : cases) {
         const std::string &lines = c.marks ? marked : unmarked;

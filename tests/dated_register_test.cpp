@@ -262,7 +262,7 @@ protected:
     static constexpr char list[] =
         "ROSSANO\tH579\r\nCORIGLIANO-'ROSSANO\tM403\r\nACQUACANINA\tA031\r\nFIASTRA\tD564\r\n"
         "TREVANO\tL395\r\nPATERNO\tM269\r\nUNIONE SOVIETICA\tZ135\r\nBELLAGIO\tM335\r\nROMA\tH501\r\n"
-        "ANELLO\tA001\r\nNODO\tB002\r\n";
+        "ANELLO\tA001\r\nNODO\tB002\r\nCAMPO\tB518\r\n";
     static constexpr char periods[] =
         "BELLAGIO\tA744 1861-03-17 2014-02-03 CO\tM335 2014-02-04 9999-12-31 CO\r\n"
         "A031\t2016-12-31\r\n"
@@ -271,6 +271,9 @@ protected:
         // Trevano went into Uggiate-Trevano, which went into Uggiate con Ronago.
         "L395\t1938-01-17\tL487\r\n"
         "L487\t2023-12-31\tM435\r\n"
+        // Campo went into Lomaso, which ceased with no successor known.
+        "B518\t1928-04-02\tE658\r\n"
+        "E658\t2009-12-31\r\n"
         "Z135\t1991-12-31\r\n"
         // Successors that run in a loop name no code.
         "A001\t1950-12-31\tB002\r\n"
@@ -280,7 +283,7 @@ protected:
     {
         municipalities_loaded = false;
         load_municipality_data(list, sizeof list - 1);
-        ASSERT_EQ(9, load_dated_code_data(periods, sizeof periods - 1));
+        ASSERT_EQ(11, load_dated_code_data(periods, sizeof periods - 1));
     }
     void TearDown() override
     {
@@ -289,8 +292,10 @@ protected:
         municipalities_loaded = false;
     }
 
-    // What "CALCOLA" finds for `typed` on the day: "A123", "ceased YYYYMMDD"
-    // (with " abroad" for a foreign state's code), "not yet A123 YYYYMMDD"
+    // What "CALCOLA" finds for `typed` on the day: "A123", "ceased YYYYMMDD
+    // A123" (the code that had ceased, after the place's own code where
+    // successors led on from it, then " abroad" for a foreign state's
+    // code), "not yet A123 YYYYMMDD"
     // with the codes merged into it, or "not found".
     static std::string answer_on(const char *typed, int year, int month, int day)
     {
@@ -305,8 +310,10 @@ protected:
         case PlaceFound::ceased:
             if (has_code)
                 return "ceased with a code";
-            std::snprintf(text, sizeof text, "ceased %d%s", answer.ceased_day, answer.ceased_abroad ? " abroad" : "");
-            return text;
+            std::snprintf(text, sizeof text, "ceased %d", answer.ceased_day);
+            return text + std::string(answer.place_code != answer.ceased_code ? " " : "") +
+                   (answer.place_code != answer.ceased_code ? code_text(answer.place_code).data() : "") + " " +
+                   code_text(answer.ceased_code).data() + (answer.ceased_abroad ? " abroad" : "");
         case PlaceFound::not_found:
             return has_code ? "not found with a code" : "not found";
         case PlaceFound::not_yet: {
@@ -332,20 +339,22 @@ TEST_F(place_on_a_day_test, gives_the_successor_or_the_day_the_place_ceased)
         {"Rossano", 1970, 1, 1, "H579"},
         {"Corigliano-Rossano", 1970, 1, 1, "M403"},  // born before it was formed: today's code
         {"Acquacanina", 2016, 12, 31, "A031"},
-        {"Acquacanina", 2017, 1, 1, "ceased 20161231"},  // no successor known
+        {"Acquacanina", 2017, 1, 1, "ceased 20161231 A031"},  // no successor known
         {"Fiastra", 2017, 1, 1, "D564"},
         {"Trevano", 1938, 1, 17, "L395"},
         {"Trevano", 1938, 1, 18, "L487"},            // the successor
         {"Trevano", 2023, 12, 31, "L487"},
         {"Trevano", 2024, 1, 1, "M435"},             // the successor's successor
+        {"Campo", 2009, 12, 31, "E658"},
+        {"Campo", 2010, 1, 1, "ceased 20091231 B518 E658"},  // its successor ceased, with none known
         {"Paterno", 1970, 1, 1, "M269"},             // no ceased code: the list's
         {"Unione Sovietica", 1991, 12, 31, "Z135"},
-        {"Unione Sovietica", 1992, 1, 1, "ceased 19911231 abroad"},
+        {"Unione Sovietica", 1992, 1, 1, "ceased 19911231 Z135 abroad"},
         // The dated names first: Bellagio's old code is that of its days.
         {"Bellagio", 2014, 2, 3, "A744"},
         {"Bellagio", 2014, 2, 4, "M335"},
         {"Anello", 1950, 12, 31, "A001"},
-        {"Anello", 1951, 1, 1, "ceased 19501231"},   // a loop of successors
+        {"Anello", 1951, 1, 1, "ceased 19501231 A001"},   // a loop of successors
         {"Atlantide", 2000, 1, 1, "not found"},
         {"", 2000, 1, 1, "not found"},
         // A day that cannot be: the list alone.
@@ -404,7 +413,7 @@ TEST_F(place_on_a_day_test, reads_the_ceased_codes_and_drops_damaged_ones)
     ASSERT_EQ(1u, ceased_codes().size());
     EXPECT_EQ(20000101, ceased_codes()[0].last_day);
     EXPECT_FALSE(ceased_codes()[0].has_successor);
-    EXPECT_EQ("ceased 20000101", answer_on("Rossano", 2010, 1, 1));
+    EXPECT_EQ("ceased 20000101 H579", answer_on("Rossano", 2010, 1, 1));
 }
 
 // A cadastral code typed as the place: the code on a day when it was in
@@ -417,15 +426,15 @@ TEST_F(place_on_a_day_test, takes_a_cadastral_code_typed_as_the_place)
         {"h501", 1980, 1, 1, "H501"},
         {"  h501 ", 1980, 1, 1, "H501"},
         {"Z135", 1991, 12, 31, "Z135"},
-        {" z135", 1992, 1, 1, "ceased 19911231 abroad"},
+        {" z135", 1992, 1, 1, "ceased 19911231 Z135 abroad"},
         {"H579", 2018, 3, 30, "H579"},
         {"H579", 2018, 3, 31, "M403"},                // the successor, as "Rossano" gives
         {"L395", 2024, 1, 1, "M435"},                 // two successors on
-        {"A031", 2017, 1, 1, "ceased 20161231"},
+        {"A031", 2017, 1, 1, "ceased 20161231 A031"},
         {"A744", 1980, 1, 1, "A744"},                 // a code that only the dated names have
         {"a744", 2020, 1, 1, "M335"},
         {"M335", 1980, 1, 1, "M335"},                 // no code days: the code itself
-        {"A001", 1951, 1, 1, "ceased 19501231"},      // a loop of successors
+        {"A001", 1951, 1, 1, "ceased 19501231 A001"},      // a loop of successors
         {"H501", 0, 1, 1, "H501"},                    // a day that cannot be: the code
         {"X999", 1980, 1, 1, "not found"},
         {"x999", 0, 1, 1, "not found"},
@@ -469,7 +478,7 @@ TEST_F(place_on_a_day_test, takes_a_cadastral_code_typed_as_the_place)
         {"Z136", 1900, 1, 1, "Z254"},
         {"Z136", 2020, 2, 29, "Z254"},
         {"Q123", 1950, 12, 31, "Q123"},
-        {"Q123", 1951, 1, 1, "ceased 19501231"},
+        {"Q123", 1951, 1, 1, "ceased 19501231 Q123"},
         {"Q124", 1940, 1, 1, "not found"},
         // Typed as names: the name's own dated code, or not yet in use; never
         // the earlier code of another name that had the code.

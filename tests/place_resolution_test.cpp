@@ -46,7 +46,9 @@ std::string fixture_list()
         "BRIONE\tB184\r\n"
         "BRIONE ('TN)'\tB185\r\n"
         "PESARO\tG479\r\n"
-        "CASTELDELCI\tC080\r\n";
+        "CASTELDELCI\tC080\r\n"
+        "SOLE ('BS)'\tI801\r\n"
+        "SOLE ('TN)'\tI802\r\n";
     for (char letter = 'A'; letter <= 'L'; ++letter)
         list += std::string("CASTIGLIONE ") + letter + "\tC" + std::to_string(200 + letter - 'A') + "\r\n";
     return list;
@@ -55,7 +57,8 @@ std::string fixture_list()
 const std::string fixture_periods =
     "BASSANO\tA703 1878-07-09 1928-11-06 VI\r\n"
     "CASTRO\tC337 1861-03-17 9999-12-31 BG\tM261 1975-05-28 9999-12-31 LE\r\n"
-    "VEZZANO\tL821 1920-10-16 2015-12-31 TN\tL818 1923-04-27 1928-05-12 BZ\r\n";
+    "VEZZANO\tL821 1920-10-16 2015-12-31 TN\tL818 1923-04-27 1928-05-12 BZ\r\n"
+    "SOLE\tI801 1861-03-17 1930-01-11 BS\tI802 1950-01-08 9999-12-31 TN\r\n";
 
 std::string fixture_codes()
 {
@@ -82,6 +85,8 @@ std::string fixture_codes()
         "H926\tSan Giovanni Rotondo\tFG\t1861-03-17\t9999-12-31\r\n"
         "I233\tSant'Agata de' Goti\tBN\t1861-03-17\t9999-12-31\r\n"
         "I319\tSant'Elena\tLT\t1861-03-17\t9999-12-31\r\n"
+        "I801\tSole\tBS\t1861-03-17\t1930-01-11\r\n"
+        "I802\tSole\tTN\t1950-01-08\t9999-12-31\r\n"
         "L818\tVezzano/Vezzan\tBZ\t1923-04-27\t1928-05-12\r\n"
         "L821\tVezzano\tTN\t1920-10-16\t2015-12-31\r\n"
         "M261\tCastro\tLE\t1975-05-28\t9999-12-31\r\n"
@@ -144,6 +149,10 @@ const ResolutionCase resolution_cases[] = {
     {"Vezzano", {1970, 1, 1}, PlaceReading::shared,
      "Ci sono pi\xF9 comuni con il nome \"Vezzano\": Vezzano (BZ), comune fino al 12 maggio 1928; Vezzano (TN).\n"
      "Scrivere il nome con la sigla della provincia, per esempio \"Vezzano (TN)\"."},
+    // The days after their prepositions, elided before 8 and 11.
+    {"Sole", {1940, 1, 1}, PlaceReading::shared,
+     "Ci sono pi\xF9 comuni con il nome \"Sole\": Sole (BS), comune fino all'11 gennaio 1930; Sole (TN), comune "
+     "dall'8 gennaio 1950.\nScrivere il nome con la sigla della provincia, per esempio \"Sole (TN)\"."},
     // The province chooses, in every form people write it.
     {"Castro (LE)", may_1990, PlaceReading::place, "Castro (LE)"},
     {"Castro LE", may_1990, PlaceReading::place, "Castro (LE)"},

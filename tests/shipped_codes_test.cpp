@@ -79,10 +79,12 @@ const RealCase real_cases[] = {
     {"RSSMRA14B03A744V", "Data di nascita: 3 febbraio 2014 o 3 febbraio 1914.",
      "Luogo di nascita: Bellagio (CO), codice catastale A744."},
     {"RSSMRA14B04M335C", "Data di nascita: 4 febbraio 2014 (nel 1914 il codice catastale del luogo non era in uso).",
-     "Luogo di nascita: Bellagio (CO), codice catastale M335."},
+     "Luogo di nascita: Bellagio (CO), codice catastale M335; il codice catastale \xE8 entrato in uso il 4 febbraio "
+     "2014."},
     {"RSSMRA70A01A744C", "Data di nascita: 1\xBA gennaio 1970.", "Luogo di nascita: Bellagio (CO), codice catastale A744."},
     {"RSSMRA26A41M371W", "Data di nascita: 1\xBA gennaio 2026 (nel 1926 il codice catastale del luogo non era in uso).",
-     "Luogo di nascita: Lessona (BI), codice catastale M371."},
+     "Luogo di nascita: Lessona (BI), codice catastale M371; il codice catastale \xE8 entrato in uso il 1\xBA gennaio "
+     "2016."},
     {"RSSMRA80A01D048B", "Data di nascita: 1\xBA gennaio 1980.",
      "Luogo di nascita: Cortaccia sulla strada del vino/Kurtatsch an der Weinstra\xDF" "e (BZ), codice catastale D048."},
     {"RSSMRA60A01D048X", "Data di nascita: 1\xBA gennaio 1960.",
@@ -92,11 +94,13 @@ const RealCase real_cases[] = {
     // Castegnero Nanto, formed on 21 February 2026 from Castegnero and Nanto:
     // its code tells 2026 from 1926 from that day on.
     {"RSSMRA26B20M439N", "Data di nascita: 20 febbraio 2026 o 20 febbraio 1926.",
-     "Luogo di nascita: Castegnero Nanto (VI), codice catastale M439.",
+     "Luogo di nascita: Castegnero Nanto (VI), codice catastale M439; il codice catastale \xE8 entrato in uso il 21 "
+     "febbraio 2026.",
      "Codice formalmente corretto, ma il codice catastale M439, nelle posizioni 12-15, non era in uso n\xE9 nel 1926 "
      "n\xE9 nel 2026, i due anni di nascita possibili: controllarlo sul documento."},
     {"RSSMRA26B21M439M", "Data di nascita: 21 febbraio 2026 (nel 1926 il codice catastale del luogo non era in uso).",
-     "Luogo di nascita: Castegnero Nanto (VI), codice catastale M439."},
+     "Luogo di nascita: Castegnero Nanto (VI), codice catastale M439; il codice catastale \xE8 entrato in uso il 21 "
+     "febbraio 2026."},
     {"RSSMRA26B20C056R", "Data di nascita: 20 febbraio 2026 o 20 febbraio 1926.",
      "Luogo di nascita: Castegnero (VI), codice catastale C056."},
     {"RSSMRA26B21C056Q", "Data di nascita: 21 febbraio 1926 (nel 2026 il codice catastale del luogo non era in uso).",

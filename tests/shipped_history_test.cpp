@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "calendar.hpp"
+#include "check_sentences.hpp"
 #include "code_check.hpp"
 #include "code_history.hpp"
 #include "code_places.hpp"
@@ -216,6 +217,78 @@ TEST_F(shipped_history_test, no_name_of_the_list_gives_a_code_out_of_use)
     }
     EXPECT_GT(names, 15000);
     EXPECT_EQ(0, out_of_use);
+}
+
+// The sentences of the check that hold `text`, one per line, for a message.
+std::string sentences_with(const std::vector<std::string> &sentences)
+{
+    std::string all;
+    for (const std::string &sentence : sentences)
+        all += "\n  " + sentence;
+    return all;
+}
+
+// Every code that "CALCOLA" gives, for a code typed as the place on the days
+// around its ends, checked as the check window checks it: a code without a
+// doubt of its own, dated on the day of birth, with no remark that its
+// place's code was not in use then.
+TEST_F(shipped_history_test, the_check_confirms_every_code_that_the_form_gives)
+{
+    int codes_checked = 0, doubts = 0;
+    for (const CadastralCode code : register_codes()) {
+        for (const int day : sample_days(code)) {
+            const CalendarDate d = date_of(day);
+            const PlaceAnswer answer = find_place_on(code_text(code).data(), d.year, d.month, d.day);
+            if (answer.found != PlaceFound::code)
+                continue;
+            ++codes_checked;
+            const std::string fiscal_code = fiscal_code_for(answer.code, day);
+            const std::vector<std::string> sentences = check_sentences(check(fiscal_code, today));
+            const bool doubt = sentences.size() != 5 || sentences[0] != "Codice formalmente corretto." ||
+                               sentences[2].find(date_in_words(day)) == std::string::npos ||
+                               sentences[3].find("data di nascita") != std::string::npos;
+            if (doubt && ++doubts <= 10)
+                ADD_FAILURE() << code_text(code).data() << " on " << day << " gives " << fiscal_code << ", checked:"
+                              << sentences_with(sentences);
+        }
+    }
+    EXPECT_EQ(0, doubts);
+    EXPECT_GT(codes_checked, 15000);
+}
+
+// Every day on which "CALCOLA" refuses a code typed as the place, for a code
+// not yet or no longer in use: the check of a fiscal code with that place
+// and day names the same day as the form's warning.
+TEST_F(shipped_history_test, the_check_names_the_days_that_the_form_names)
+{
+    int refused = 0, differing = 0;
+    for (const CadastralCode code : register_codes()) {
+        if (is_earlier_state_code(code_place_spans(code).front()))
+            continue;
+        for (const int day : sample_days(code)) {
+            const CalendarDate d = date_of(day);
+            const PlaceAnswer answer = find_place_on(code_text(code).data(), d.year, d.month, d.day);
+            int named = 0;
+            if (answer.found == PlaceFound::not_yet && answer.later_code == code)
+                named = answer.first_day;
+            else if (answer.found == PlaceFound::ceased && code_in_use_on(code, day).use == CodeUse::ceased)
+                named = code_in_use_on(code, day).last_day;
+            if (named == 0)
+                continue;
+            const std::string fiscal_code = fiscal_code_for(code, day);
+            const CodeCheck checked = check(fiscal_code, today);
+            if (checked.year_count != 1 || checked.years[0] != d.year)
+                continue;
+            ++refused;
+            const std::vector<std::string> sentences = check_sentences(checked);
+            const std::string all = sentences_with(sentences);
+            if (all.find(date_in_words(named)) == std::string::npos && ++differing <= 10)
+                ADD_FAILURE() << code_text(code).data() << " on " << day << ": the form names " << named
+                              << ", the check of " << fiscal_code << " says:" << all;
+        }
+    }
+    EXPECT_EQ(0, differing);
+    EXPECT_GT(refused, 1000);
 }
 
 } // namespace

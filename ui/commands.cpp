@@ -72,19 +72,67 @@ bool copy_to_clipboard(const char *text)
     return taken;
 }
 
-// The warning for a place whose code had ceased before the day of birth,
-// `last_day` (YYYYMMDD) being the last day of its last code known, and
-// `abroad` telling a foreign state from a municipality.
-std::string ceased_place_warning(const std::string &place, int last_day, bool abroad)
+// The span that the code register gives `code` last before the day
+// `yyyymmdd` (YYYYMMDD), or its first span; nullptr when the register lacks
+// the code.
+const CodePlace *place_before(CadastralCode code, int yyyymmdd)
 {
-    const CalendarDate last{last_day / 10000, last_day / 100 % 100, last_day % 100};
-    const std::string until = "esistito fino " + date_with_article(DayArticle::al, last) +
-                              ", prima della data di nascita.\n";
-    if (abroad)
-        return "Lo stato estero \"" + place + "\" \xE8 " + until +
-               "Scrivere lo stato estero in cui si trova oggi il luogo di nascita.";
-    return "Il comune \"" + place + "\" \xE8 stato soppresso: \xE8 " + until +
-           "Scrivere il comune di cui fa parte oggi il luogo di nascita.";
+    const std::span<const CodePlace> spans = code_place_spans(code);
+    if (spans.empty())
+        return nullptr;
+    const CodePlace *place = &spans.front();
+    for (const CodePlace &span : spans)
+        if (span.first_day <= yyyymmdd)
+            place = &span;
+    return place;
+}
+
+// A municipality as a warning names it: its name and province as the code
+// register gives them, "Civenna (CO)"; without them, `typed` in quotes.
+std::string municipality_named(const CodePlace *place, const std::string &typed)
+{
+    if (place == nullptr)
+        return "\"" + typed + "\"";
+    return place->name + " (" + place->province + ")";
+}
+
+// The warning for a place whose code had ceased before the day of birth
+// `birth` (YYYYMMDD), with no successor known (find_place_on's
+// PlaceFound::ceased): the place by the code register's name and province,
+// and by the code where `typed` was one (`code_typed`); a municipality that
+// went into another, which ceased in turn, names that one too. A state is
+// named with its article and code.
+std::string ceased_place_warning(const PlaceAnswer &answer, const std::string &typed, bool code_typed, int birth)
+{
+    const std::string until = "fino " + date_with_article(DayArticle::al, date_of_number(answer.ceased_day)) +
+                              ", prima della data di nascita.";
+    const CodePlace *ceased = place_before(answer.ceased_code, birth);
+    const std::string code = code_text(answer.place_code).data();
+    if (answer.ceased_abroad) {
+        if (ceased == nullptr)
+            return "Lo stato estero \"" + typed + "\" \xE8 esistito " + until +
+                   "\nScrivere lo stato estero in cui si trova oggi il luogo di nascita.";
+        char ending = 'o';
+        std::string state = state_with_article(ceased->name, ending);
+        if (state[0] >= 'a' && state[0] <= 'z')
+            state[0] = static_cast<char>(state[0] - 'a' + 'A');
+        return state + " (codice catastale " + code + ") \xE8 esistit" + ending + " " + until +
+               "\nScrivere lo stato estero in cui si trova oggi il luogo di nascita.";
+    }
+    const std::string typed_code = code_typed ? ", codice catastale " + code + "," : "";
+    std::string text;
+    if (answer.place_code != answer.ceased_code && ceased != nullptr) {
+        const CodePlace *first = place_before(answer.place_code, birth);
+        text = "Il comune di " + municipality_named(first, typed) + typed_code + " \xE8 confluito in " +
+               municipality_named(ceased, typed) + ", che a sua volta \xE8 stato soppresso: il codice catastale di " +
+               ceased->name + " \xE8 stato in uso " + until;
+    } else {
+        text = "Il comune " + std::string(ceased == nullptr ? "" : "di ") + municipality_named(ceased, typed) +
+               " \xE8 stato soppresso: il suo codice catastale" + (code_typed ? ", " + code + "," : "") +
+               " \xE8 stato in uso " + until;
+    }
+    return text + " L'elenco dei comuni non indica di quale comune faccia parte oggi il suo territorio.\n"
+                  "Scrivere il comune di cui oggi fa parte il luogo di nascita.";
 }
 
 // The warning for a name field whose character at `position` (from 1) is
@@ -97,17 +145,6 @@ std::string unwritable_character_warning(const char *where, size_t position)
                   "il programma non pu\xF2 usarlo.\nScriverlo con le lettere dell'alfabeto latino, come nei "
                   "documenti italiani, oppure toglierlo.", where, position);
     return text;
-}
-
-// A day as a sentence writes it with the article, joined to `preposition`
-// ("", "a" or "da"): "il 4 aprile 1992", "dal 1\xBA gennaio 2014",
-// "l'8 novembre 1946", "all'11 ..." (date_with_article).
-std::string day_with_article(const char *preposition, int yyyymmdd)
-{
-    const CalendarDate day{yyyymmdd / 10000, yyyymmdd / 100 % 100, yyyymmdd % 100};
-    const DayArticle article = *preposition == 'a' ? DayArticle::al : *preposition == 'd' ? DayArticle::dal
-                                                                                         : DayArticle::il;
-    return date_with_article(article, day);
 }
 
 // The name that the places' file gives `code`: on its first span when
@@ -127,9 +164,10 @@ std::string code_place_name(CadastralCode code, bool first)
 std::string not_yet_warning(const PlaceAnswer &answer)
 {
     const std::string name = code_place_name(answer.later_code, true);
-    const std::string since = day_with_article("", answer.first_day);
+    const std::string since = date_with_article(DayArticle::il, date_of_number(answer.first_day));
     if (answer.later_code.letter == 'Z')
-        return "Lo stato estero " + name + " esiste " + day_with_article("da", answer.first_day) +
+        return "Lo stato estero " + name + " esiste " +
+               date_with_article(DayArticle::dal, date_of_number(answer.first_day)) +
                ", dopo la data di nascita.\nScrivere lo stato estero di cui faceva parte allora il luogo di nascita.";
     if (!answer.merged.empty()) {
         std::vector<std::string> parts;
@@ -149,17 +187,24 @@ std::string not_yet_warning(const PlaceAnswer &answer)
 std::string ceded_place_warning(const PlaceAnswer &answer)
 {
     return "Il comune \"" + code_place_name(answer.ceded_code, false) + "\" \xE8 passato " +
-           state_after_a(answer.ceded_state) + " " + day_with_article("", answer.ceased_day) +
-           ": chi vi \xE8 nato dopo quel giorno \xE8 nato all'estero.\nScrivere lo stato estero di nascita.";
+           state_after_a(answer.ceded_state) + " " +
+           date_with_article(DayArticle::il, date_of_number(answer.ceased_day)) + ": chi vi \xE8 nato dopo quel giorno \xE8 nato all'estero.\nScrivere lo stato estero di nascita.";
 }
 
 // The warning for a place whose code was not in use on the day of birth
-// between two of its spans: the municipality was restored later.
-std::string restored_place_warning(const std::string &place, int last_day, int restored_day)
+// `birth` (YYYYMMDD) between two of its spans: the municipality was
+// restored later. The place is named as in ceased_place_warning.
+std::string restored_place_warning(const PlaceAnswer &answer, const std::string &typed, bool code_typed, int birth)
 {
-    return "Alla data di nascita il comune \"" + place + "\" non esisteva: \xE8 esistito fino " +
-           day_with_article("a", last_day) + " ed \xE8 stato ricostituito " + day_with_article("", restored_day) + ".\nScrivere il comune di cui faceva parte allora il luogo di nascita, "
-           "come nell'atto di nascita.";
+    const CodePlace *place = place_before(answer.ceased_code, birth);
+    return "Alla data di nascita il comune " + std::string(place == nullptr ? "" : "di ") +
+           municipality_named(place, typed) + " non esisteva: il suo codice catastale" +
+           (code_typed ? std::string(", ") + code_text(answer.place_code).data() + "," : "") +
+           " \xE8 stato in uso fino " +
+           date_with_article(DayArticle::al, date_of_number(answer.ceased_day)) + " ed \xE8 tornato in uso " +
+           date_with_article(DayArticle::il, date_of_number(answer.restored_day)) + ", quando il comune \xE8 stato "
+           "ricostituito.\nScrivere il comune di cui faceva parte allora il luogo di nascita, come nell'atto di "
+           "nascita.";
 }
 
 // The form's inputs when "CALCOLA" last gave a code, and that code: the
@@ -364,10 +409,12 @@ void calculate_command(HWND main_window)
         return warn(main_window, not_yet_warning(answer).c_str());
     if (answer.found == PlaceFound::ceased && answer.ceded_to.letter != '\0')
         return warn(main_window, ceded_place_warning(answer).c_str());
+    const bool code_typed = read_typed_code(resolved.place.c_str(), typed_code);
     if (answer.found == PlaceFound::ceased && answer.restored_day != 0)
-        return warn(main_window, restored_place_warning(place, answer.ceased_day, answer.restored_day).c_str());
+        return warn(main_window,
+                    restored_place_warning(answer, place, code_typed, date_number(birth)).c_str());
     if (answer.found == PlaceFound::ceased)
-        return warn(main_window, ceased_place_warning(place, answer.ceased_day, answer.ceased_abroad).c_str());
+        return warn(main_window, ceased_place_warning(answer, place, code_typed, date_number(birth)).c_str());
     if (answer.found == PlaceFound::not_found)
         return warn(main_window,
                     (place_not_found_warning(resolved.place.c_str(), birth) + refused_lines_note()).c_str());

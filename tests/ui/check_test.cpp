@@ -405,7 +405,8 @@ TEST_F(check_test, reads_the_places_of_the_codes_only_when_first_needed)
     EXPECT_NE(std::string::npos, verify("RSSMRA14B04M335C")
                                      .find("Data di nascita: 4 febbraio 2014 (nel 1914 il codice catastale del luogo "
                                            "non era in uso).\r\nLuogo di nascita: Bellagio (CO), codice "
-                                           "catastale M335."));
+                                           "catastale M335; il codice catastale \xE8 entrato in uso il 4 febbraio "
+                                           "2014."));
 }
 
 // The codes of places around the days on which they came into use and
@@ -429,7 +430,7 @@ TEST_F(check_test, says_when_the_code_of_the_place_was_not_in_use_on_the_day)
          "Luogo di nascita: Frignano Maggiore (CE), codice catastale D800."},
         {"RSSMRA35E10D800A", "Data di nascita: 10 maggio 1935.",
          "Luogo di nascita: Frignano Maggiore (NA), codice catastale D800; il codice catastale \xE8 stato in uso fino al "
-         "12 aprile 1929, prima della data di nascita."},
+         "12 aprile 1929, prima della data di nascita, ed \xE8 tornato in uso l'8 novembre 1946."},
         {"RSSMRA03B03Z118K", "Data di nascita: 3 febbraio 2003 o 3 febbraio 1903.",
          "Luogo di nascita: Repubblica Socialista Federale di Jugoslavia (stato estero), codice catastale Z118."},
         {"RSSMRA03E10Z118O", "Data di nascita: 10 maggio 1903 (nel 2003 il codice catastale del luogo non era in uso).",
@@ -515,6 +516,63 @@ TEST_F(check_test, reads_the_codes_of_annexed_and_ceded_places_by_their_history)
                                                   "documento.\r\n"));
 }
 
+// The form's own codes, for births around the days on which places were
+// formed, merged, restored and ceased, with every shipped file beside the
+// program: the check window confirms each code that "CALCOLA" gives, dates
+// it on the day of birth (with the other century beside it only where the
+// place's code was in use then too), never says that the code was not in use
+// in the year of birth, and finds it the code of the form.
+TEST_F(check_test, confirms_the_codes_that_the_form_gives_on_their_days_of_birth)
+{
+    start({{"comuni.txt", shipped_file("comuni.txt")}, {"comuni-periodi.txt", shipped_file("comuni-periodi.txt")},
+           {"comuni-codici.txt", shipped_file("comuni-codici.txt")}});
+    const struct { const char *place; int day, month; const char *year, *date; } births[] = {
+        {"Adelfia", 5, 5, "2020", "5 maggio 2020"},              // formed in 1927
+        {"Adelfia", 5, 5, "1930", "5 maggio 1930"},
+        {"Roma", 10, 5, "1980", "10 maggio 1980"},               // Fiumicino was part of Roma then
+        {"Fiumicino", 4, 4, "1992", "4 aprile 1992"},            // its first day
+        {"Valsamoggia", 1, 1, "2014", "1\xBA gennaio 2014"},
+        {"Bazzano", 10, 5, "2015", "10 maggio 2015"},            // Valsamoggia's code
+        {"Bazzano", 10, 5, "1980", "10 maggio 1980"},
+        {"Nicastro", 10, 5, "1960", "10 maggio 1960"},
+        {"Lamezia Terme", 28, 11, "1968", "28 novembre 1968"},
+        {"Castegnero", 20, 2, "2026", "20 febbraio 2026"},       // the day before the merger
+        {"Castegnero Nanto", 21, 2, "2026", "21 febbraio 2026"},
+        {"Pannone", 10, 5, "1950", "10 maggio 1950"},
+        {"Frignano Maggiore", 10, 5, "1950", "10 maggio 1950"},  // restored
+        {"Mestre", 10, 5, "1920", "10 maggio 1920"},
+        {"Bellagio", 3, 2, "2014", "3 febbraio 2014"},
+        {"Bellagio", 4, 2, "2014", "4 febbraio 2014"},
+        {"Rossano", 1, 6, "2019", "1\xBA giugno 2019"},          // Corigliano-Rossano's code
+        {"Acquacanina", 1, 1, "2018", "1\xBA gennaio 2018"},     // Fiastra's code
+        {"Iugoslavia", 3, 2, "2003", "3 febbraio 2003"},
+        {"Germania Est", 2, 10, "1990", "2 ottobre 1990"},
+    };
+    for (const auto &birth : births) {
+        SCOPED_TRACE(std::string(birth.place) + " " + birth.date);
+        program->press(IDC_RESET);
+        fill_form(*program, {"Rossi", "Mario", birth.day, birth.month, birth.year, 'm', birth.place});
+        const auto warning = program->press(IDC_CALCULATE);
+        ASSERT_FALSE(warning.has_value()) << warning->text;
+        const std::string code = program->text(IDC_CODE);
+        ASSERT_EQ(16u, code.size());
+        open_by_command();
+        const std::string result = verify(code);
+        PostMessageA(window, WM_COMMAND, IDCANCEL, 0);
+        ASSERT_TRUE(wait_until([&] { return find_check_window(*program) == nullptr; }));
+        SCOPED_TRACE(code + ":\n" + result);
+        EXPECT_EQ(0u, result.find("Codice formalmente corretto.\r\n"));
+        const size_t date = result.find("\r\nData di nascita: ");
+        ASSERT_NE(std::string::npos, date);
+        const std::string date_line = result.substr(date + 2, result.find("\r\n", date + 2) - date - 2);
+        EXPECT_NE(std::string::npos, date_line.find(birth.date)) << date_line;
+        EXPECT_EQ(std::string::npos, result.find(std::string("nel ") + birth.year + " il codice catastale"));
+        EXPECT_EQ(std::string::npos, result.find("data di nascita,"));
+        EXPECT_EQ(std::string::npos, result.find("data di nascita."));
+        EXPECT_NE(std::string::npos, result.find("\r\n\r\n\xC8 il codice calcolato nel modulo.\r\n"));
+    }
+}
+
 // The places of the codes that the changes of 2026 made, from the shipped
 // file: the new Castegnero Nanto decides for 2026 from its first day; the
 // ceased codes say until when they were in use; a territory with a code of
@@ -526,9 +584,11 @@ TEST_F(check_test, reads_the_codes_of_the_changes_of_2026_back_to_their_places)
     const struct { const char *code, *date, *place, *verdict = "Codice formalmente corretto."; } cases[] = {
         {"RSSMRA26B21M439M",
          "Data di nascita: 21 febbraio 2026 (nel 1926 il codice catastale del luogo non era in uso).",
-         "Luogo di nascita: Castegnero Nanto (VI), codice catastale M439."},
+         "Luogo di nascita: Castegnero Nanto (VI), codice catastale M439; il codice catastale \xE8 entrato in uso "
+         "il 21 febbraio 2026."},
         {"RSSMRA26B20M439N", "Data di nascita: 20 febbraio 2026 o 20 febbraio 1926.",
-         "Luogo di nascita: Castegnero Nanto (VI), codice catastale M439.",
+         "Luogo di nascita: Castegnero Nanto (VI), codice catastale M439; il codice catastale \xE8 entrato in uso "
+         "il 21 febbraio 2026.",
          "Codice formalmente corretto, ma il codice catastale M439, nelle posizioni 12-15, non era in uso n\xE9 nel "
          "1926 n\xE9 nel 2026, i due anni di nascita possibili: controllarlo sul documento."},
         {"RSSMRA26B20C056R", "Data di nascita: 20 febbraio 2026 o 20 febbraio 1926.",
@@ -583,8 +643,8 @@ TEST_F(check_test, reads_the_earlier_codes_of_states_back_to_their_states)
     };
     open_by_command();
     for (const auto &c : cases)
-        EXPECT_EQ(std::string("Codice formalmente corretto.\r\nSesso: ") + c.sex + ".\r\nData di nascita: " + c.date + ".\r\n" +
-                      c.place + "\r\n" + c.omocodia + "\r\n",
+        EXPECT_EQ(std::string("Codice formalmente corretto.\r\nSesso: ") + c.sex + ".\r\nData di nascita: " + c.date +
+                      ".\r\n" + c.place + "\r\n" + c.omocodia + "\r\n",
                   verify(c.code))
             << c.code;
     SendMessageA(window, WM_COMMAND, IDCANCEL, 0);

@@ -103,8 +103,9 @@ TEST(dated_test, gives_a_birth_after_its_place_ceased_the_successor_or_a_warning
     });
     const struct { const char *place; int day, month; const char *year, *warning; } warned[] = {
         {"Civenna", 1, 1, "2018",
-         "Il comune \"Civenna\" \xE8 stato soppresso: \xE8 esistito fino al 3 febbraio 2014, prima della data "
-         "di nascita.\nScrivere il comune di cui fa parte oggi il luogo di nascita."},
+         "Il comune \"Civenna\" \xE8 stato soppresso: il suo codice catastale \xE8 stato in uso fino al 3 febbraio "
+         "2014, prima della data di nascita. L'elenco dei comuni non indica di quale comune faccia parte oggi il suo "
+         "territorio.\nScrivere il comune di cui oggi fa parte il luogo di nascita."},
         {"Unione Sovietica", 1, 6, "1995",
          "Lo stato estero \"Unione Sovietica\" \xE8 esistito fino al 31 dicembre 1991, prima della data di nascita."
          "\nScrivere lo stato estero in cui si trova oggi il luogo di nascita."},
@@ -145,11 +146,18 @@ TEST(dated_test, takes_a_cadastral_code_typed_as_the_place)
         {"M335", 1, 1, "1970", "RSSMRA70A01A744C", nullptr},              // Bellagio's code then
         {"A031", 1, 1, "2018", "RSSMRA18A01D564U", nullptr},              // Acquacanina, into Fiastra
         {"C754", 1, 1, "2018", nullptr,
-         "Il comune \"C754\" \xE8 stato soppresso: \xE8 esistito fino al 3 febbraio 2014, prima della data di "
-         "nascita.\nScrivere il comune di cui fa parte oggi il luogo di nascita."},
+         "Il comune di Civenna (CO) \xE8 stato soppresso: il suo codice catastale, C754, \xE8 stato in uso fino al 3 "
+         "febbraio 2014, prima della data di nascita. L'elenco dei comuni non indica di quale comune faccia parte "
+         "oggi il suo territorio.\nScrivere il comune di cui oggi fa parte il luogo di nascita."},
+        // A municipality that went into another, which ceased in turn.
+        {"B518", 10, 5, "2015", nullptr,
+         "Il comune di Campo (TN), codice catastale B518, \xE8 confluito in Lomaso (TN), che a sua volta \xE8 stato "
+         "soppresso: il codice catastale di Lomaso \xE8 stato in uso fino al 31 dicembre 2009, prima della data di "
+         "nascita. L'elenco dei comuni non indica di quale comune faccia parte oggi il suo territorio.\nScrivere il "
+         "comune di cui oggi fa parte il luogo di nascita."},
         {"z135", 1, 6, "1995", nullptr,
-         "Lo stato estero \"z135\" \xE8 esistito fino al 31 dicembre 1991, prima della data di nascita.\n"
-         "Scrivere lo stato estero in cui si trova oggi il luogo di nascita."},
+         "L'Unione Sovietica (codice catastale Z135) \xE8 esistita fino al 31 dicembre 1991, prima della data di "
+         "nascita.\nScrivere lo stato estero in cui si trova oggi il luogo di nascita."},
         {"X999", 1, 1, "1980", nullptr, "Luogo di nascita non trovato!"},
         {"1234", 1, 1, "1980", nullptr,
          "Luogo di nascita non trovato!\nScrivere il nome del comune di nascita, non quello della frazione o del "
@@ -180,15 +188,19 @@ std::string split_warning(const char *name, const char *since)
            "Scrivere il comune di cui faceva parte allora il luogo di nascita, come nell'atto di nascita.";
 }
 
+// The warnings for a birth after a place ceased, with no successor known:
+// a municipality's, named with its province, and a state's, which begins
+// with the state named with its article and code, and its verb.
 std::string ceased_warning(const char *place, const char *until)
 {
-    return std::string("Il comune \"") + place + "\" \xE8 stato soppresso: \xE8 esistito fino al " + until +
-           ", prima della data di nascita.\nScrivere il comune di cui fa parte oggi il luogo di nascita.";
+    return std::string("Il comune di ") + place + " \xE8 stato soppresso: il suo codice catastale \xE8 stato in uso "
+           "fino al " + until + ", prima della data di nascita. L'elenco dei comuni non indica di quale comune "
+           "faccia parte oggi il suo territorio.\nScrivere il comune di cui oggi fa parte il luogo di nascita.";
 }
 
-std::string state_warning(const char *place, const char *until)
+std::string state_warning(const char *state_existed, const char *until)
 {
-    return std::string("Lo stato estero \"") + place + "\" \xE8 esistito fino al " + until +
+    return std::string(state_existed) + " fino al " + until +
            ", prima della data di nascita.\nScrivere lo stato estero in cui si trova oggi il luogo di nascita.";
 }
 
@@ -206,9 +218,12 @@ TEST(dated_test, never_gives_a_code_that_was_not_in_use_on_the_day_of_birth)
         merger_warning("Lamezia Terme", "il 28 novembre 1968", "Nicastro, Sambiase e Sant'Eufemia Lamezia");
     const std::string fiumicino = split_warning("Fiumicino", "il 4 aprile 1992");
     const std::string frignano_between =
-        "Alla data di nascita il comune \"Frignano Maggiore\" non esisteva: \xE8 esistito fino al 12 aprile 1929 ed "
-        "\xE8 stato ricostituito l'8 novembre 1946.\nScrivere il comune di cui faceva parte allora il luogo di "
-        "nascita, come nell'atto di nascita.";
+        "Alla data di nascita il comune di Frignano Maggiore (NA) non esisteva: il suo codice catastale \xE8 stato in "
+        "uso fino al 12 aprile 1929 ed \xE8 tornato in uso l'8 novembre 1946, quando il comune \xE8 stato "
+        "ricostituito.\nScrivere il comune di cui faceva parte allora il luogo di nascita, come nell'atto di "
+        "nascita.";
+    const char jugoslavia[] = "La Repubblica Socialista Federale di Jugoslavia (codice catastale Z118) \xE8 esistita";
+    const char german_democratic_republic[] = "La Repubblica Democratica Tedesca (codice catastale Z111) \xE8 esistita";
     const struct { const char *place; int day, month; const char *year, *code; std::string warning; } births[] = {
         // Formed by a split after the birth, on the day before, on the first day.
         {"Fiumicino", 10, 5, "1980", nullptr, fiumicino},
@@ -234,19 +249,19 @@ TEST(dated_test, never_gives_a_code_that_was_not_in_use_on_the_day_of_birth)
         // Rows without a gap are one span; a restored municipality has its
         // code on each of its spans, and is ceased only after the last.
         {"Pannone", 10, 5, "1950", "RSSMRA50E10G313Z", ""},
-        {"Pannone", 1, 9, "1971", nullptr, ceased_warning("Pannone", "31 agosto 1971")},
+        {"Pannone", 1, 9, "1971", nullptr, ceased_warning("Pannone (TN)", "31 agosto 1971")},
         {"Frignano Maggiore", 10, 5, "1950", "RSSMRA50E10D800B", ""},
         {"Frignano Maggiore", 10, 5, "1935", nullptr, frignano_between},
-        {"Frignano Maggiore", 1, 3, "1952", nullptr, ceased_warning("Frignano Maggiore", "29 febbraio 1952")},
+        {"Frignano Maggiore", 1, 3, "1952", nullptr, ceased_warning("Frignano Maggiore (CE)", "29 febbraio 1952")},
         // Absorbed into an existing municipality: no successor known.
         {"Mestre", 10, 5, "1920", "RSSMRA20E10F159B", ""},
-        {"Mestre", 10, 5, "1930", nullptr, ceased_warning("Mestre", "23 agosto 1926")},
+        {"Mestre", 10, 5, "1930", nullptr, ceased_warning("Mestre (VE)", "23 agosto 1926")},
         // States on both sides of their end days.
         {"Iugoslavia", 3, 2, "2003", "RSSMRA03B03Z118K", ""},
-        {"Iugoslavia", 10, 5, "2003", nullptr, state_warning("Iugoslavia", "3 febbraio 2003")},
+        {"Iugoslavia", 10, 5, "2003", nullptr, state_warning(jugoslavia, "3 febbraio 2003")},
         {"Germania Est", 2, 10, "1990", "RSSMRA90R02Z111O", ""},
-        {"Germania Est", 3, 10, "1990", nullptr, state_warning("Germania Est", "2 ottobre 1990")},
-        {"Germania Est", 10, 11, "1990", nullptr, state_warning("Germania Est", "2 ottobre 1990")},
+        {"Germania Est", 3, 10, "1990", nullptr, state_warning(german_democratic_republic, "2 ottobre 1990")},
+        {"Germania Est", 10, 11, "1990", nullptr, state_warning(german_democratic_republic, "2 ottobre 1990")},
     };
     for (const auto &birth : births) {
         SCOPED_TRACE(std::string(birth.place) + " " + std::to_string(birth.day) + "/" + std::to_string(birth.month) +
@@ -354,8 +369,9 @@ TEST(dated_test, gives_a_ceased_place_typed_key_by_key_its_successor_or_the_warn
         {"Cagno", "2020", "RSSMRA20H01M412D", nullptr},
         {"Acquacanina", "2018", "RSSMRA18H01D564K", nullptr},
         {"Civenna", "2018", nullptr,
-         "Il comune \"Civenna\" \xE8 stato soppresso: \xE8 esistito fino al 3 febbraio 2014, prima della data "
-         "di nascita.\nScrivere il comune di cui fa parte oggi il luogo di nascita."},
+         "Il comune \"Civenna\" \xE8 stato soppresso: il suo codice catastale \xE8 stato in uso fino al 3 febbraio "
+         "2014, prima della data di nascita. L'elenco dei comuni non indica di quale comune faccia parte oggi il suo "
+         "territorio.\nScrivere il comune di cui oggi fa parte il luogo di nascita."},
     };
     for (const auto &birth : births) {
         SCOPED_TRACE(birth.place);
