@@ -19,7 +19,7 @@ SIGN_URL ?=
 SIGN_TIMESTAMP ?=
 CONFIGURE_FLAGS := -DVELMAROC_WERROR=$(WERROR)
 
-.PHONY: help run dist help-page screenshot comuni comuni-sources test deps-run deps-core deps-windows deps-dist deps-help test-native test-asan test-fuzz test-help test-windows test-dist fuzz-long bench bench-ui
+.PHONY: help run dist help-page screenshot comuni comuni-sources test deps-run deps-core deps-windows deps-dist deps-help test-native test-asan test-fuzz test-help test-windows test-windows-clang test-dist fuzz-long bench bench-ui
 
 help:
 	@echo "make run             build Velmaroc.exe and start it under Wine on your display"
@@ -29,6 +29,8 @@ help:
 	@echo "make test-fuzz       each fuzzer for FUZZ_SECONDS (20) seconds"
 	@echo "make test-help       the built help page in headless Chromium: axe-core, pictures, links, a phone's width"
 	@echo "make test-windows    the Windows build's suites and the UI suite under Wine"
+	@echo "make test-windows-clang  the program and the core's suites built by clang, warnings as errors;"
+	@echo "                     the core's suites run under Wine"
 	@echo "make test-dist       the release, signed and built twice and compared, installed and removed"
 	@echo "make dist            the release under dist/: the zip, the installer and SHA256SUMS"
 	@echo "                     signed with SIGN_PKCS12=cert.p12 SIGN_PASSWORD_FILE=file [SIGN_URL=address]"
@@ -51,7 +53,7 @@ run: deps-run
 deps-run:
 	@tools/install-deps.sh run
 
-test: test-native test-asan test-fuzz test-help test-windows test-dist
+test: test-native test-asan test-fuzz test-help test-windows test-windows-clang test-dist
 
 deps-core:
 	@tools/install-deps.sh core
@@ -90,6 +92,14 @@ test-windows: deps-core deps-windows
 	cmake --preset windows $(CONFIGURE_FLAGS)
 	cmake --build --preset windows
 	tools/with-wine.sh build/windows ctest --preset windows
+
+# The second compiler: Debian's clang targeting MinGW-w64, on the same
+# headers and libraries, always with warnings as errors; the program and
+# every test program are built, and the core's suites run under Wine.
+test-windows-clang: deps-core deps-windows
+	cmake --preset windows-clang
+	cmake --build --preset windows-clang
+	tools/with-wine.sh build/windows-clang ctest --preset windows-clang
 
 # The release: built twice for the same bytes, then unzipped, installed and
 # uninstalled under Wine.

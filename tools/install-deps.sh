@@ -4,7 +4,7 @@
 # it prints the apt-get line to run and fails.
 #   tools/install-deps.sh run       building and running the program, nothing more
 #   tools/install-deps.sh core      the native build, tests, fuzzers and benchmarks
-#   tools/install-deps.sh windows   the cross build and the tests under Wine
+#   tools/install-deps.sh windows   the cross builds (GCC and clang) and the tests under Wine
 #   tools/install-deps.sh dist      the release: zip, installer, their signatures and checksums
 #   tools/install-deps.sh screenshot   the README's screenshot
 #   tools/install-deps.sh help      the help page's test in a browser: Chromium, Node.js
@@ -14,7 +14,7 @@ set -eu
 
 packages_run="cmake ninja-build make g++-mingw-w64-x86-64-posix binutils-mingw-w64-x86-64 wine wine64"
 packages_core="cmake ninja-build make g++ clang libclang-rt-dev googletest libgtest-dev libbenchmark-dev"
-packages_windows="g++-mingw-w64-x86-64-posix binutils-mingw-w64-x86-64 wine wine64 xvfb xauth xdotool"
+packages_windows="g++-mingw-w64-x86-64-posix binutils-mingw-w64-x86-64 clang lld wine wine64 xvfb xauth xdotool"
 packages_screenshot="imagemagick procps"
 packages_data="nodejs npm"
 packages_dist="nsis zip unzip osslsigncode openssl coreutils"
