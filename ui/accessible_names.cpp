@@ -9,7 +9,6 @@
 // before three controls.
 #include "velmaroc.hpp"
 
-#include <commctrl.h>
 #include <oleacc.h>
 
 #include <atomic>
@@ -61,8 +60,16 @@ const AccessibleLabel check_labels[] = {
     {IDCANCEL, nullptr, nullptr},
 };
 
-constexpr UINT_PTR subclass_id = 0x4143;  // "AC": this module's subclass of a control
-bool com_started = false;                 // COM runs on this thread for the answers' proxies
+// A control that answers with its label, and the window procedure that it
+// had before. The form's controls and the check window's are all there at
+// once at most.
+struct LabelledControl {
+    HWND control;                 // null for a free slot
+    WNDPROC original;             // the procedure that handles everything else
+    const AccessibleLabel *label; // its name and description
+};
+LabelledControl labelled_controls[32];
+bool com_started = false;  // COM runs on this thread for the answers' proxies
 
 // `text` (Windows-1252) as a string that the caller frees with SysFreeString,
 // or null when there is no memory.
@@ -275,24 +282,42 @@ LRESULT labelled_object(HWND control, WPARAM wparam, const AccessibleLabel &labe
     return answer > 0 ? answer : 0;
 }
 
-LRESULT CALLBACK labelled_control_proc(HWND control, UINT message, WPARAM wparam, LPARAM lparam, UINT_PTR,
-                                       DWORD_PTR data)
+LRESULT CALLBACK labelled_control_proc(HWND control, UINT message, WPARAM wparam, LPARAM lparam)
 {
+    LabelledControl *labelled = nullptr;
+    for (LabelledControl &slot : labelled_controls)
+        if (slot.control == control)
+            labelled = &slot;
+    if (labelled == nullptr)
+        return DefWindowProcA(control, message, wparam, lparam);
+    const WNDPROC original = labelled->original;
     if (message == WM_GETOBJECT && static_cast<DWORD>(lparam) == static_cast<DWORD>(OBJID_CLIENT)) {
-        if (const LRESULT answer = labelled_object(control, wparam, *reinterpret_cast<const AccessibleLabel *>(data)))
+        if (const LRESULT answer = labelled_object(control, wparam, *labelled->label))
             return answer;
     } else if (message == WM_NCDESTROY) {
-        RemoveWindowSubclass(control, labelled_control_proc, subclass_id);
+        *labelled = LabelledControl{};  // the last message: the slot is free
     }
-    return DefSubclassProc(control, message, wparam, lparam);
+    return CallWindowProcA(original, control, message, wparam, lparam);
 }
 
+// Makes each control of `labels` in `window` answer with its label; a
+// control that is not there, or finds no free slot, keeps the system's answer.
 template <size_t count>
 void label_controls(HWND window, const AccessibleLabel (&labels)[count])
 {
     for (const AccessibleLabel &label : labels) {
-        if (HWND control = GetDlgItem(window, label.id))
-            SetWindowSubclass(control, labelled_control_proc, subclass_id, reinterpret_cast<DWORD_PTR>(&label));
+        HWND control = GetDlgItem(window, label.id);
+        if (control == nullptr)
+            continue;
+        for (LabelledControl &slot : labelled_controls) {
+            if (slot.control != nullptr)
+                continue;
+            slot.control = control;
+            slot.label = &label;
+            slot.original = reinterpret_cast<WNDPROC>(
+                SetWindowLongPtrA(control, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(labelled_control_proc)));
+            break;
+        }
     }
 }
 
