@@ -19,7 +19,7 @@ SIGN_URL ?=
 SIGN_TIMESTAMP ?=
 CONFIGURE_FLAGS := -DVELMAROC_WERROR=$(WERROR)
 
-.PHONY: help run dist help-page screenshot comuni comuni-sources test deps-run deps-core deps-windows deps-dist deps-help test-native test-asan test-fuzz test-help test-windows test-windows-clang test-dist fuzz-long bench bench-ui
+.PHONY: help run dist help-page screenshot comuni comuni-sources test deps-run deps-core deps-windows deps-dist deps-help test-native test-asan test-fuzz test-help test-windows test-windows-clang test-dist test-wine-next deps-wine-next fuzz-long bench bench-ui
 
 help:
 	@echo "make run             build Velmaroc.exe and start it under Wine on your display"
@@ -31,6 +31,8 @@ help:
 	@echo "make test-windows    the Windows build's suites and the UI suite under Wine"
 	@echo "make test-windows-clang  the program and the core's suites built by clang, warnings as errors;"
 	@echo "                     the core's suites run under Wine"
+	@echo "make test-wine-next  every Windows-side suite again under Wine 10, Debian trixie's, in a chroot"
+	@echo "                     that the install step makes in build/wine-next (once: about a minute, 1.8 GB)"
 	@echo "make test-dist       the release, signed and built twice and compared, installed and removed"
 	@echo "make dist            the release under dist/: the zip, the installer and SHA256SUMS"
 	@echo "                     signed with SIGN_PKCS12=cert.p12 SIGN_PASSWORD_FILE=file [SIGN_URL=address]"
@@ -108,6 +110,21 @@ test-dist: test-windows deps-dist
 
 deps-dist:
 	@tools/install-deps.sh dist
+
+# The second runtime: the Windows build's suites (the core's, the UI suite at
+# each DPI, what a screen reader hears) and the release's suite, run again
+# under the Wine of Debian's next release, from a chroot in the build tree
+# (tools/wine-next.sh). The release is the one that make test-dist built,
+# built here when there is none.
+test-wine-next: deps-core deps-windows deps-dist deps-wine-next
+	cmake --preset windows $(CONFIGURE_FLAGS)
+	cmake --build --preset windows
+	tools/wine-next.sh tools/with-wine.sh build/windows ctest --preset windows
+	[ -d build/dist-check/unzipped ] || tools/test-dist.sh build/windows
+	tools/wine-next.sh tools/test-dist-under-wine.sh build/windows build/dist-check
+
+deps-wine-next:
+	@tools/install-deps.sh wine-next
 
 # The release under dist/: the portable zip, the installer and their
 # checksums, signed when a certificate is named.

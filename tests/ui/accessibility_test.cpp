@@ -1,7 +1,8 @@
 // What a screen reader hears: this program asks the running Velmaroc.exe from
-// outside, as a screen reader does, through MSAA (and UI Automation where the
-// runtime has it), and compares the role, name, description and state of
-// every control of the form and of the check window with a table.
+// outside, as a screen reader does, through MSAA, and compares the role, name,
+// description and state of every control of the form and of the check window
+// with a table. (UI Automation is not asked: Wine 8 has no client object, and
+// under Wine 10 a client in this program stops answering in its first call.)
 #include <gtest/gtest.h>
 
 #include <oleacc.h>
@@ -17,30 +18,6 @@
 namespace {
 
 constexpr char check_caption[] = "Verifica codice fiscale";
-
-// The start of UI Automation's client interfaces, which Debian's MinGW-w64
-// headers lack: the methods in their order up to the last one called here.
-struct AutomationElement : IUnknown {
-    virtual HRESULT STDMETHODCALLTYPE SetFocus() = 0;
-    virtual HRESULT STDMETHODCALLTYPE GetRuntimeId(SAFEARRAY **id) = 0;
-    virtual HRESULT STDMETHODCALLTYPE FindFirst(int scope, IUnknown *condition, AutomationElement **found) = 0;
-    virtual HRESULT STDMETHODCALLTYPE FindAll(int scope, IUnknown *condition, IUnknown **found) = 0;
-    virtual HRESULT STDMETHODCALLTYPE FindFirstBuildCache(int scope, IUnknown *condition, IUnknown *cache,
-                                                          AutomationElement **found) = 0;
-    virtual HRESULT STDMETHODCALLTYPE FindAllBuildCache(int scope, IUnknown *condition, IUnknown *cache,
-                                                        IUnknown **found) = 0;
-    virtual HRESULT STDMETHODCALLTYPE BuildUpdatedCache(IUnknown *cache, AutomationElement **updated) = 0;
-    virtual HRESULT STDMETHODCALLTYPE GetCurrentPropertyValue(int property, VARIANT *value) = 0;
-};
-struct Automation : IUnknown {
-    virtual HRESULT STDMETHODCALLTYPE CompareElements(AutomationElement *a, AutomationElement *b, BOOL *same) = 0;
-    virtual HRESULT STDMETHODCALLTYPE CompareRuntimeIds(SAFEARRAY *a, SAFEARRAY *b, BOOL *same) = 0;
-    virtual HRESULT STDMETHODCALLTYPE GetRootElement(AutomationElement **root) = 0;
-    virtual HRESULT STDMETHODCALLTYPE ElementFromHandle(HWND window, AutomationElement **element) = 0;
-};
-constexpr CLSID automation_class = {0xff48dba4, 0x60ef, 0x4201, {0xaa, 0x87, 0x54, 0x10, 0x3e, 0xef, 0x59, 0x4e}};
-constexpr IID automation_interface = {0x30cbe57d, 0xd9d0, 0x452a, {0xab, 0x13, 0x7a, 0xc5, 0xac, 0x48, 0x25, 0xee}};
-constexpr int automation_name_property = 30005;  // UIA_NamePropertyId
 
 // The states that tell a user something about a control: whether it can be
 // typed into, is chosen, greyed, or hidden. Focus and hot tracking come and go.
@@ -291,47 +268,6 @@ TEST_F(accessibility_test, says_which_sex_is_chosen)
     program.press(IDC_RESET);
     ASSERT_EQ("--", sex_of(program));
     EXPECT_EQ(none, states());
-}
-
-// UI Automation, where the runtime has it, gives each control the same name:
-// it reads the program's answers to MSAA.
-TEST_F(accessibility_test, ui_automation_hears_the_same_names)
-{
-    Automation *automation = nullptr;
-    const HRESULT created = CoCreateInstance(automation_class, nullptr, CLSCTX_INPROC_SERVER, automation_interface,
-                                             reinterpret_cast<void **>(&automation));
-    if (FAILED(created))
-        GTEST_SKIP() << "this runtime has no UI Automation (CoCreateInstance: 0x" << std::hex << created << ")";
-    Program program;
-    ASSERT_TRUE(program.wait_for_window());
-    HWND check = open_check_window(program);
-    ASSERT_NE(nullptr, check);
-    struct Window {
-        HWND window;
-        const Heard *first, *last;
-    };
-    for (const Window &window : {Window{program.window, std::begin(form_heard), std::end(form_heard)},
-                                 Window{check, std::begin(check_heard), std::end(check_heard)}}) {
-        for (const Heard *expected = window.first; expected != window.last; ++expected) {
-            SCOPED_TRACE(describe(*expected));
-            AutomationElement *element = nullptr;
-            if (FAILED(automation->ElementFromHandle(GetDlgItem(window.window, expected->id), &element)) ||
-                element == nullptr) {
-                ADD_FAILURE() << "no element for the control";
-                continue;
-            }
-            VARIANT name;
-            VariantInit(&name);
-            EXPECT_TRUE(SUCCEEDED(element->GetCurrentPropertyValue(automation_name_property, &name)));
-            EXPECT_EQ(VT_BSTR, name.vt);
-            EXPECT_EQ(expected->name, name.vt == VT_BSTR ? narrow(name.bstrVal) : "");
-            if (name.vt != VT_BSTR)
-                VariantClear(&name);
-            element->Release();
-        }
-    }
-    close_check_window(program, check);
-    automation->Release();
 }
 
 } // namespace
