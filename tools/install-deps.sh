@@ -27,9 +27,12 @@ packages_data="nodejs npm"
 packages_dist="nsis zip unzip osslsigncode openssl coreutils"
 packages_help="chromium"
 packages_wine_next_host="debootstrap"
-# Inside the chroot: Wine, a display, real input, and ctest to run the suites.
+# Inside the chroot: Wine with the fonts and X extensions that it recommends
+# (without the fonts, the form's texts come out wider than under the host's
+# Wine, which has them), a display, real input, and ctest to run the suites.
+# No other recommended package: sound, video and OpenGL serve no test.
 wine_next_release="trixie"
-packages_wine_next="wine wine64 xvfb xauth xdotool cmake"
+packages_wine_next="wine wine64 fonts-wine fonts-liberation libxrender1 libxrandr2 libxi6 libxcursor1 libxinerama1 libxcomposite1 libxfixes3 libxxf86vm1 xvfb xauth xdotool cmake"
 
 wanted=""
 for group in "$@"; do

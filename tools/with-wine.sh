@@ -93,9 +93,13 @@ export DISPLAY=":$(head -n 1 "$session/display")"
 
 # A new prefix is a copy of the one that wineboot made for this Wine in an
 # earlier session, as it was before any session used it; the first session
-# of a Wine makes it (about 15 seconds, a copy takes one).
+# of a Wine makes it (about 15 seconds, a copy takes one). The copy is of the
+# same Wine installed the same time: its version and when its data folder
+# (fonts included) was installed, which a new install changes.
 fresh="$build/wine/$runtime-fresh-prefix"
-if [ -e "$fresh/.update-timestamp" ]; then
+wine_data=$(dirname "$(dirname "$(readlink -f "$(command -v wine)")")")/share/wine
+installed="$(wine --version 2>/dev/null) $(stat -c '%i %Y' "$wine_data" 2>/dev/null || true)"
+if [ -e "$fresh/.update-timestamp" ] && [ "$(cat "$fresh.installed" 2>/dev/null)" = "$installed" ]; then
     rmdir "$WINEPREFIX"
     cp -a "$fresh" "$WINEPREFIX"
 else
@@ -109,6 +113,7 @@ else
     rm -rf "$fresh" "$fresh.new"
     cp -a "$WINEPREFIX" "$fresh.new"
     mv "$fresh.new" "$fresh"
+    printf '%s\n' "$installed" >"$fresh.installed"
 fi
 # Without a window manager, Wine waits for each hidden top-level window unless
 # its windows are unmanaged.
