@@ -23,7 +23,7 @@ CONFIGURE_FLAGS := -DVELMAROC_WERROR=$(WERROR)
 
 help:
 	@echo "make run             build Velmaroc.exe and start it under Wine on your display"
-	@echo "make test            build everything and run every suite (about 3 minutes on 15 cores)"
+	@echo "make test            build everything and run every suite (about 7 minutes on 15 cores)"
 	@echo "make test-native     the fast loop: the core's suites, natively (seconds)"
 	@echo "make test-asan       the core's suites under AddressSanitizer and UBSan"
 	@echo "make test-fuzz       each fuzzer for FUZZ_SECONDS (20) seconds"
@@ -32,7 +32,7 @@ help:
 	@echo "make test-windows-clang  the program and the core's suites built by clang, warnings as errors;"
 	@echo "                     the core's suites run under Wine"
 	@echo "make test-wine-next  every Windows-side suite again under Wine 10, Debian trixie's, in a chroot"
-	@echo "                     that the install step makes in build/wine-next (once: about a minute, 1.8 GB)"
+	@echo "                     that the install step makes in build/wine-next (once: about a minute, 1.5 GB)"
 	@echo "make test-dist       the release, signed and built twice and compared, installed and removed"
 	@echo "make dist            the release under dist/: the zip, the installer and SHA256SUMS"
 	@echo "                     signed with SIGN_PKCS12=cert.p12 SIGN_PASSWORD_FILE=file [SIGN_URL=address]"
