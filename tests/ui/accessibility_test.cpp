@@ -1,8 +1,8 @@
 // What a screen reader hears: this program asks the running Velmaroc.exe from
 // outside, as a screen reader does, through MSAA, and compares the role, name,
 // description and state of every control of the form and of the check window
-// with a table. (UI Automation is not asked: Wine 8 has no client object, and
-// under Wine 10 a client in this program stops answering in its first call.)
+// with a table, and, where the runtime has UI Automation, the names that it
+// gives them.
 #include <gtest/gtest.h>
 
 #include <oleacc.h>
@@ -14,6 +14,35 @@
 #include <vector>
 
 #include "driver.hpp"
+
+
+// The start of UI Automation's client interfaces, which Debian's MinGW-w64
+// headers lack: the methods in their order up to the last one called here.
+// Outside the unnamed namespace: there, with no class of this file deriving
+// from them, the compiler may take a call through them for one that never
+// happens, and calls nothing sound.
+struct AutomationElement : IUnknown {
+    virtual HRESULT STDMETHODCALLTYPE SetFocus() = 0;
+    virtual HRESULT STDMETHODCALLTYPE GetRuntimeId(SAFEARRAY **id) = 0;
+    virtual HRESULT STDMETHODCALLTYPE FindFirst(int scope, IUnknown *condition, AutomationElement **found) = 0;
+    virtual HRESULT STDMETHODCALLTYPE FindAll(int scope, IUnknown *condition, IUnknown **found) = 0;
+    virtual HRESULT STDMETHODCALLTYPE FindFirstBuildCache(int scope, IUnknown *condition, IUnknown *cache,
+                                                          AutomationElement **found) = 0;
+    virtual HRESULT STDMETHODCALLTYPE FindAllBuildCache(int scope, IUnknown *condition, IUnknown *cache,
+                                                        IUnknown **found) = 0;
+    virtual HRESULT STDMETHODCALLTYPE BuildUpdatedCache(IUnknown *cache, AutomationElement **updated) = 0;
+    virtual HRESULT STDMETHODCALLTYPE GetCurrentPropertyValue(int property, VARIANT *value) = 0;
+    virtual HRESULT STDMETHODCALLTYPE GetCurrentPropertyValueEx(int property, BOOL ignore_default, VARIANT *value) = 0;
+};
+struct Automation : IUnknown {
+    virtual HRESULT STDMETHODCALLTYPE CompareElements(AutomationElement *a, AutomationElement *b, BOOL *same) = 0;
+    virtual HRESULT STDMETHODCALLTYPE CompareRuntimeIds(SAFEARRAY *a, SAFEARRAY *b, BOOL *same) = 0;
+    virtual HRESULT STDMETHODCALLTYPE GetRootElement(AutomationElement **root) = 0;
+    virtual HRESULT STDMETHODCALLTYPE ElementFromHandle(HWND window, AutomationElement **element) = 0;
+};
+constexpr CLSID automation_class = {0xff48dba4, 0x60ef, 0x4201, {0xaa, 0x87, 0x54, 0x10, 0x3e, 0xef, 0x59, 0x4e}};
+constexpr IID automation_interface = {0x30cbe57d, 0xd9d0, 0x452a, {0xab, 0x13, 0x7a, 0xc5, 0xac, 0x48, 0x25, 0xee}};
+constexpr int automation_name_property = 30005;  // UIA_NamePropertyId
 
 namespace {
 
@@ -268,6 +297,71 @@ TEST_F(accessibility_test, says_which_sex_is_chosen)
     program.press(IDC_RESET);
     ASSERT_EQ("--", sex_of(program));
     EXPECT_EQ(none, states());
+}
+
+// The names that UI Automation gives `controls`, in their order ("" for a
+// control that it does not name), and the result of creating its client.
+struct AutomationNames {
+    HRESULT created = E_FAIL;        // the client object's creation
+    std::vector<std::string> names;  // by control
+};
+AutomationNames automation_names(const std::vector<HWND> &controls)
+{
+    AutomationNames answer;
+    Automation *automation = nullptr;
+    answer.created = CoCreateInstance(automation_class, nullptr, CLSCTX_INPROC_SERVER, automation_interface,
+                                      reinterpret_cast<void **>(&automation));
+    if (FAILED(answer.created))
+        return answer;
+    for (HWND control : controls) {
+        std::string name;
+        AutomationElement *element = nullptr;
+        if (SUCCEEDED(automation->ElementFromHandle(control, &element)) && element != nullptr) {
+            VARIANT value;
+            VariantInit(&value);
+            // Wine answers the Ex form only; the default value is what a
+            // screen reader reads too.
+            if (SUCCEEDED(element->GetCurrentPropertyValueEx(automation_name_property, FALSE, &value)) &&
+                value.vt == VT_BSTR)
+                name = narrow(value.bstrVal);
+            else
+                VariantClear(&value);
+            element->Release();
+        }
+        answer.names.push_back(name);
+    }
+    automation->Release();
+    return answer;
+}
+
+// UI Automation, where the runtime has it, gives each control of both
+// windows the name that MSAA gives: it reads the program's answers.
+TEST_F(accessibility_test, ui_automation_hears_the_same_names)
+{
+    Program program;
+    ASSERT_TRUE(program.wait_for_window());
+    HWND check = open_check_window(program);
+    ASSERT_NE(nullptr, check);
+    std::vector<HWND> controls;
+    std::vector<const Heard *> expected;
+    for (const Heard &heard : form_heard) {
+        controls.push_back(program.control(heard.id));
+        expected.push_back(&heard);
+    }
+    for (const Heard &heard : check_heard) {
+        controls.push_back(GetDlgItem(check, heard.id));
+        expected.push_back(&heard);
+    }
+    const AutomationNames automation = automation_names(controls);
+    close_check_window(program, check);
+    // Wine 8 registers no UI Automation client object.
+    if (automation.created == REGDB_E_CLASSNOTREG || automation.created == E_ABORT)
+        GTEST_SKIP() << "this runtime has no UI Automation (CoCreateInstance: 0x" << std::hex << automation.created
+                     << ")";
+    ASSERT_TRUE(SUCCEEDED(automation.created)) << "no UI Automation client: 0x" << std::hex << automation.created;
+    ASSERT_EQ(expected.size(), automation.names.size());
+    for (size_t i = 0; i < expected.size(); ++i)
+        EXPECT_EQ(expected[i]->name, automation.names[i]) << describe(*expected[i]);
 }
 
 } // namespace
