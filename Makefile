@@ -19,16 +19,20 @@ SIGN_URL ?=
 SIGN_TIMESTAMP ?=
 CONFIGURE_FLAGS := -DVELMAROC_WERROR=$(WERROR)
 
-.PHONY: help run dist help-page screenshot comuni comuni-sources test deps-run deps-core deps-windows deps-dist deps-help test-native test-asan test-fuzz test-help test-windows test-dist fuzz-long bench bench-ui
+.PHONY: help run dist help-page screenshot comuni comuni-sources test deps-run deps-core deps-windows deps-dist deps-help test-native test-asan test-fuzz test-help test-windows test-windows-clang test-dist test-wine-next deps-wine-next fuzz-long bench bench-ui
 
 help:
 	@echo "make run             build Velmaroc.exe and start it under Wine on your display"
-	@echo "make test            build everything and run every suite (about 3 minutes on 15 cores)"
+	@echo "make test            build everything and run every suite (about 7 minutes on 15 cores)"
 	@echo "make test-native     the fast loop: the core's suites, natively (seconds)"
 	@echo "make test-asan       the core's suites under AddressSanitizer and UBSan"
 	@echo "make test-fuzz       each fuzzer for FUZZ_SECONDS (20) seconds"
 	@echo "make test-help       the built help page in headless Chromium: axe-core, pictures, links, a phone's width"
 	@echo "make test-windows    the Windows build's suites and the UI suite under Wine"
+	@echo "make test-windows-clang  the program and the core's suites built by clang, warnings as errors;"
+	@echo "                     the core's suites run under Wine"
+	@echo "make test-wine-next  every Windows-side suite again under Wine 10, Debian trixie's, in a chroot"
+	@echo "                     that the install step makes in build/wine-next (once: about a minute, 1.5 GB)"
 	@echo "make test-dist       the release, signed and built twice and compared, installed and removed"
 	@echo "make dist            the release under dist/: the zip, the installer and SHA256SUMS"
 	@echo "                     signed with SIGN_PKCS12=cert.p12 SIGN_PASSWORD_FILE=file [SIGN_URL=address]"
@@ -51,7 +55,7 @@ run: deps-run
 deps-run:
 	@tools/install-deps.sh run
 
-test: test-native test-asan test-fuzz test-help test-windows test-dist
+test: test-native test-asan test-fuzz test-help test-windows test-windows-clang test-dist
 
 deps-core:
 	@tools/install-deps.sh core
@@ -91,6 +95,14 @@ test-windows: deps-core deps-windows
 	cmake --build --preset windows
 	tools/with-wine.sh build/windows ctest --preset windows
 
+# The second compiler: Debian's clang targeting MinGW-w64, on the same
+# headers and libraries, always with warnings as errors; the program and
+# every test program are built, and the core's suites run under Wine.
+test-windows-clang: deps-core deps-windows
+	cmake --preset windows-clang
+	cmake --build --preset windows-clang
+	tools/with-wine.sh build/windows-clang ctest --preset windows-clang
+
 # The release: built twice for the same bytes, then unzipped, installed and
 # uninstalled under Wine.
 test-dist: test-windows deps-dist
@@ -98,6 +110,21 @@ test-dist: test-windows deps-dist
 
 deps-dist:
 	@tools/install-deps.sh dist
+
+# The second runtime: the Windows build's suites (the core's, the UI suite at
+# each DPI, what a screen reader hears) and the release's suite, run again
+# under the Wine of Debian's next release, from a chroot in the build tree
+# (tools/wine-next.sh). The release is the one that make test-dist built,
+# built here when there is none.
+test-wine-next: deps-core deps-windows deps-dist deps-wine-next
+	cmake --preset windows $(CONFIGURE_FLAGS)
+	cmake --build --preset windows
+	tools/wine-next.sh tools/with-wine.sh build/windows ctest --preset windows
+	[ -d build/dist-check/unzipped ] || tools/test-dist.sh build/windows
+	tools/wine-next.sh tools/test-dist-under-wine.sh build/windows build/dist-check
+
+deps-wine-next:
+	@tools/install-deps.sh wine-next
 
 # The release under dist/: the portable zip, the installer and their
 # checksums, signed when a certificate is named.

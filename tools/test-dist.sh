@@ -113,17 +113,7 @@ for expected in '^\.onInit: .*"Per installare Velmaroc per tutti gli utenti' '^u
 done
 echo "dist: the installer and the uninstaller each say why an all-users install needs an administrator"
 
-mkdir -p "$work/uninstallers"
-[ -s "$windows_build/bin/dist_test.exe" ] || { echo "dist: no dist_test.exe in $windows_build/bin" >&2; exit 1; }
-# Wine's drive Z: is the root of the file system.
-windows_path() { printf 'Z:%s' "$1" | tr / '\\'; }
-# With the loader's errors, so that a program or DLL that Wine cannot load
-# says so rather than ending the suite silently.
-"$top/tools/with-wine.sh" "$windows_build" env WINEDEBUG=-all,err+module \
-    VELMAROC_UNZIPPED="$(windows_path "$work/unzipped")" \
-    VELMAROC_SETUP="$(windows_path "$work/a/$setup_name")" \
-    VELMAROC_UNINSTALLERS="$(windows_path "$work/uninstallers")" \
-    wine "$windows_build/bin/dist_test.exe"
+"$top/tools/test-dist-under-wine.sh" "$windows_build" "$work"
 for mode in current_user all_users; do
     verify "$work/uninstallers/Disinstalla-$mode.exe"
 done

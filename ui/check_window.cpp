@@ -56,6 +56,7 @@ INT_PTR CALLBACK check_dialog_proc(HWND dialog, UINT message, WPARAM wparam, LPA
     switch (message) {
     case WM_INITDIALOG:
         check_dialog = dialog;
+        name_check_controls(dialog);
         SetFocus(GetDlgItem(dialog, IDC_CHECK_INPUT));
         return FALSE;  // the focus is set: the caret is in the code field
     case WM_COMMAND:

@@ -82,6 +82,7 @@ LRESULT on_create(HWND window)
     // "CALCOLA", the suggested names when the place field first takes the
     // focus (on_command) or a key first reaches it (WinMain).
     create_form(window);
+    name_form_controls(window);
     attach_list_search(form_control(IDC_DAY));
     attach_list_search(form_control(IDC_MONTH));
     return 0;
@@ -224,5 +225,6 @@ int WINAPI WinMain(HINSTANCE instance, HINSTANCE, LPSTR, int)
             route_form_message(window, message);
     }
     end_place_suggestions();
+    end_accessible_names();
     return 0;
 }

@@ -92,6 +92,16 @@ std::string current_form_code(HWND main_window);
 void show_warning(HWND main_window, const char *text);
 // True while a warning of show_warning is open.
 bool warning_shown();
+// What a screen reader hears (accessible_names.cpp): gives every field and
+// list of the form, and of the check window, an accessible name of its own
+// and the sex buttons the description "Sesso", answered through the
+// system's proxy of each control without changing what the window shows.
+// Called once the controls exist; a control destroyed lets go by itself.
+void name_form_controls(HWND main_window);
+void name_check_controls(HWND check_window);
+// Ends COM on the thread, if an answer to a screen reader started it;
+// called once the window is gone.
+void end_accessible_names();
 
 // The form's commands.
 void calculate_command(HWND main_window);

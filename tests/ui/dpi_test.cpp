@@ -20,26 +20,24 @@
 
 namespace {
 
-// Sets the screen DPI of the Wine prefix (HKCU\Control Panel\Desktop
-// LogPixels), which each program reads when it starts, for as long as the
-// object lives, and sets it back to 96 afterwards.
-struct SystemDpi {
-    explicit SystemDpi(int dpi) { set(dpi); }
-    ~SystemDpi() { set(USER_DEFAULT_SCREEN_DPI); }
-    SystemDpi(const SystemDpi &) = delete;
-    SystemDpi &operator=(const SystemDpi &) = delete;
+// The screen's DPI in this session, as this program (aware of the DPI, by its
+// manifest) and the program that it starts read it. A newer Wine reads the
+// DPI once per session, so each DPI runs in a session of its own
+// (tools/with-wine.sh --dpi N, which ctest's ui_test_N_dpi runs).
+int session_dpi()
+{
+    HDC screen = GetDC(nullptr);
+    const int dpi = GetDeviceCaps(screen, LOGPIXELSY);
+    ReleaseDC(nullptr, screen);
+    return dpi;
+}
 
-    static void set(int dpi)
-    {
-        HKEY key;
-        ASSERT_EQ(ERROR_SUCCESS, RegCreateKeyExA(HKEY_CURRENT_USER, "Control Panel\\Desktop", 0, nullptr, 0,
-                                                 KEY_SET_VALUE, nullptr, &key, nullptr));
-        const DWORD value = static_cast<DWORD>(dpi);
-        EXPECT_EQ(ERROR_SUCCESS,
-                  RegSetValueExA(key, "LogPixels", 0, REG_DWORD, reinterpret_cast<const BYTE *>(&value), sizeof value));
-        RegCloseKey(key);
-    }
-};
+// Fails the test unless the session's screen is at `dpi`.
+void expect_session_at(int dpi)
+{
+    ASSERT_EQ(dpi, session_dpi()) << "this test needs a Wine session at " << dpi
+                                  << " DPI: tools/with-wine.sh --dpi " << dpi << " BUILD_DIR ...";
+}
 
 enum class TextKind { none, label, push_button, radio_button };
 
@@ -100,13 +98,16 @@ std::optional<FormProbeReport> probe(const Program &program)
     return report;
 }
 
-// The form at one DPI: the prefix's DPI is set before the program starts.
+// The form at one DPI, in a session whose screen is at that DPI.
 class scaled_form_test : public ::testing::TestWithParam<int> {
 protected:
-    SystemDpi system_dpi{GetParam()};
     Program program;
 
-    void SetUp() override { ASSERT_TRUE(program.wait_for_window()); }
+    void SetUp() override
+    {
+        expect_session_at(GetParam());
+        ASSERT_TRUE(program.wait_for_window());
+    }
 
     // A length at 96 DPI at this test's DPI, rounded as MulDiv rounds.
     int scaled(int pixels_at_96) const { return MulDiv(pixels_at_96, GetParam(), USER_DEFAULT_SCREEN_DPI); }
@@ -406,7 +407,9 @@ TEST(dpi_test, computes_a_whole_form_by_keyboard_and_by_mouse_at_144_dpi)
 {
     if (!real_input_available())
         GTEST_SKIP() << "real X input needs Wine's X display";
-    SystemDpi system_dpi(144);
+    expect_session_at(144);
+    if (HasFatalFailure())
+        return;
     Program program;
     ASSERT_TRUE(program.wait_for_window());
     const std::string done = program.folder + "\\xdotool-done";
