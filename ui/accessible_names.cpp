@@ -289,7 +289,7 @@ LRESULT CALLBACK labelled_control_proc(HWND control, UINT message, WPARAM wparam
         if (slot.control == control)
             labelled = &slot;
     if (labelled == nullptr)
-        return DefWindowProcA(control, message, wparam, lparam);
+        return DefWindowProcW(control, message, wparam, lparam);
     const WNDPROC original = labelled->original;
     if (message == WM_GETOBJECT && static_cast<DWORD>(lparam) == static_cast<DWORD>(OBJID_CLIENT)) {
         if (const LRESULT answer = labelled_object(control, wparam, *labelled->label))
@@ -297,7 +297,7 @@ LRESULT CALLBACK labelled_control_proc(HWND control, UINT message, WPARAM wparam
     } else if (message == WM_NCDESTROY) {
         *labelled = LabelledControl{};  // the last message: the slot is free
     }
-    return CallWindowProcA(original, control, message, wparam, lparam);
+    return CallWindowProcW(original, control, message, wparam, lparam);
 }
 
 // Makes each control of `labels` in `window` answer with its label; a
@@ -314,8 +314,11 @@ void label_controls(HWND window, const AccessibleLabel (&labels)[count])
                 continue;
             slot.control = control;
             slot.label = &label;
+            // The wide forms, so that the control stays a Unicode window: an
+            // 8-bit procedure put before it would turn a pasted letter that
+            // Windows-1252 lacks into "?" before the field holds it.
             slot.original = reinterpret_cast<WNDPROC>(
-                SetWindowLongPtrA(control, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(labelled_control_proc)));
+                SetWindowLongPtrW(control, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(labelled_control_proc)));
             break;
         }
     }
