@@ -24,12 +24,6 @@
 
 namespace {
 
-bool warning_open = false;  // a warning of the form is shown, and waits for its OK
-
-void warn(HWND main_window, const char *text)
-{
-    show_warning(main_window, text);
-}
 
 // The selected index of a list, or CB_ERR when none is selected or the
 // selection lies outside 0 to count - 1.
@@ -274,23 +268,11 @@ bool companion_usable(HWND main_window, Companion which)
         return true;
     std::string problem = companion_problem(which, found);
     problem[0] = 'I';
-    warn(main_window, ("Il codice fiscale non \xE8 stato calcolato.\n" + problem).c_str());
+    show_message(main_window, MessageKind::warning, ("Il codice fiscale non \xE8 stato calcolato.\n" + problem).c_str());
     return false;
 }
 
 } // namespace
-
-void show_warning(HWND main_window, const char *text)
-{
-    warning_open = true;
-    MessageBoxA(main_window, text, "Attenzione", MB_OK | MB_ICONWARNING);
-    warning_open = false;
-}
-
-bool warning_shown()
-{
-    return warning_open;
-}
 
 std::string current_form_code(HWND main_window)
 {
@@ -308,44 +290,44 @@ void calculate_command(HWND main_window)
     // compose XXX, a code of nobody.
     const LatinName surname_field = name_field_text(form_control(IDC_SURNAME));
     if (surname_field.unwritable != 0)
-        return warn(main_window, unwritable_character_warning("Nel cognome", surname_field.unwritable).c_str());
+        return show_message(main_window, MessageKind::warning, unwritable_character_warning("Nel cognome", surname_field.unwritable).c_str());
     const std::string &surname = surname_field.text;
     if (const char *warning = name_warning(surname, "Nessun cognome inserito!",
                                            "Il cognome non contiene nessuna lettera.\nScrivere il cognome con le "
                                            "sue lettere, come nel documento d'identit\xE0."))
-        return warn(main_window, warning);
+        return show_message(main_window, MessageKind::warning, warning);
     const LatinName first_name_field = name_field_text(form_control(IDC_NAME));
     if (first_name_field.unwritable != 0)
-        return warn(main_window, unwritable_character_warning("Nel nome", first_name_field.unwritable).c_str());
+        return show_message(main_window, MessageKind::warning, unwritable_character_warning("Nel nome", first_name_field.unwritable).c_str());
     const std::string &first_name = first_name_field.text;
     if (const char *warning = name_warning(first_name, "Nessun nome inserito!",
                                            "Il nome non contiene nessuna lettera.\nScrivere il nome con le sue "
                                            "lettere, come nel documento d'identit\xE0."))
-        return warn(main_window, warning);
+        return show_message(main_window, MessageKind::warning, warning);
 
     // Another program can add entries to a list and select one: an index
     // outside the table counts as no selection.
     HWND days = form_control(IDC_DAY);
     const int day_index = selected_index(days, 31);
     if (day_index == CB_ERR)
-        return warn(main_window, "Nessun giorno di nascita inserito!");
+        return show_message(main_window, MessageKind::warning, "Nessun giorno di nascita inserito!");
     const int day = day_index + 1;
     const int month_index = selected_index(form_control(IDC_MONTH), 12);
     if (month_index == CB_ERR)
-        return warn(main_window, "Nessun mese di nascita inserito!");
+        return show_message(main_window, MessageKind::warning, "Nessun mese di nascita inserito!");
     const int month = month_index + 1;
 
     if (day > month_max_days(month)) {
         char text[64];
         std::snprintf(text, sizeof text, "%s non pu\xF2 avere %d giorni!", month_names[month_index], day);
-        warn(main_window, text);
+        show_message(main_window, MessageKind::warning, text);
         SendMessageA(days, CB_SETCURSEL, static_cast<WPARAM>(day_index - 1), 0);
         return;
     }
 
     const std::string year_text = field_text(form_control(IDC_YEAR));
     if (year_text.empty())
-        return warn(main_window, "Nessun anno di nascita inserito!");
+        return show_message(main_window, MessageKind::warning, "Nessun anno di nascita inserito!");
     // A paste goes around the field's digits-only style: only four digits
     // make a year, and no birth is later than today.
     const int year = read_birth_year(year_text);
@@ -354,31 +336,31 @@ void calculate_command(HWND main_window)
         char text[128];
         std::snprintf(text, sizeof text, "Anno di nascita non valido!\nScrivere le quattro cifre dell'anno di "
                       "nascita, dal %d in poi.", earliest_birth_year);
-        return warn(main_window, text);
+        return show_message(main_window, MessageKind::warning, text);
     }
     case BirthDateFit::after_today:
-        return warn(main_window, "La data di nascita \xE8 successiva a oggi!\nControllare il giorno, il mese e "
+        return show_message(main_window, MessageKind::warning, "La data di nascita \xE8 successiva a oggi!\nControllare il giorno, il mese e "
                                  "l'anno di nascita.");
     case BirthDateFit::possible:
         break;
     }
     if (!is_real_date(CalendarDate{year, month, day})) {
-        warn(main_window, "L'anno specificato non \xE8 bisestile.\nQuindi febbraio non pu\xF2 avere 29 giorni!");
+        show_message(main_window, MessageKind::warning, "L'anno specificato non \xE8 bisestile.\nQuindi febbraio non pu\xF2 avere 29 giorni!");
         SendMessageA(days, CB_SETCURSEL, static_cast<WPARAM>(day_index - 1), 0);
         return;
     }
 
     if (!is_checked(main_window, IDC_MALE) && !is_checked(main_window, IDC_FEMALE))
-        return warn(main_window, "Sesso non specificato!");
+        return show_message(main_window, MessageKind::warning, "Sesso non specificato!");
     const char sex = is_checked(main_window, IDC_FEMALE) ? 'f' : 'm';
 
     const LatinName place_field = name_field_text(form_control(IDC_PLACE));
     if (place_field.unwritable != 0)
-        return warn(main_window,
+        return show_message(main_window, MessageKind::warning,
                     unwritable_character_warning("Nel luogo di nascita", place_field.unwritable).c_str());
     const std::string &place = place_field.text;
     if (place.empty())
-        return warn(main_window, "Nessun luogo di nascita inserito!");
+        return show_message(main_window, MessageKind::warning, "Nessun luogo di nascita inserito!");
     // The dated codes and the places' file (whose days each code's history
     // gives, code_history.hpp) are read the first time "CALCOLA" needs them;
     // without them, or with lines that cannot be read, names are answered by
@@ -401,22 +383,22 @@ void calculate_command(HWND main_window)
     const PlaceResolution resolved = resolve_place(place.c_str(), birth, local_today());
     // A place not found points to the list's lines that could not be read.
     if (resolved.reading == PlaceReading::unknown)
-        return warn(main_window, (resolved.warning + refused_lines_note()).c_str());
+        return show_message(main_window, MessageKind::warning, (resolved.warning + refused_lines_note()).c_str());
     if (resolved.reading != PlaceReading::place)
-        return warn(main_window, resolved.warning.c_str());
+        return show_message(main_window, MessageKind::warning, resolved.warning.c_str());
     const PlaceAnswer answer = find_place_on(resolved.place.c_str(), year, month, day);
     if (answer.found == PlaceFound::not_yet)
-        return warn(main_window, not_yet_warning(answer).c_str());
+        return show_message(main_window, MessageKind::warning, not_yet_warning(answer).c_str());
     if (answer.found == PlaceFound::ceased && answer.ceded_to.letter != '\0')
-        return warn(main_window, ceded_place_warning(answer).c_str());
+        return show_message(main_window, MessageKind::warning, ceded_place_warning(answer).c_str());
     const bool code_typed = read_typed_code(resolved.place.c_str(), typed_code);
     if (answer.found == PlaceFound::ceased && answer.restored_day != 0)
-        return warn(main_window,
+        return show_message(main_window, MessageKind::warning,
                     restored_place_warning(answer, place, code_typed, date_number(birth)).c_str());
     if (answer.found == PlaceFound::ceased)
-        return warn(main_window, ceased_place_warning(answer, place, code_typed, date_number(birth)).c_str());
+        return show_message(main_window, MessageKind::warning, ceased_place_warning(answer, place, code_typed, date_number(birth)).c_str());
     if (answer.found == PlaceFound::not_found)
-        return warn(main_window,
+        return show_message(main_window, MessageKind::warning,
                     (place_not_found_warning(resolved.place.c_str(), birth) + refused_lines_note()).c_str());
     // The composer reads the record's code alone.
     const MunicipalityRecord record{nullptr, answer.code.letter, answer.code.number, nullptr};
@@ -435,7 +417,7 @@ void calculate_command(HWND main_window)
     HWND result = form_control(IDC_CODE);
     SetFocus(result);
     SendMessageA(result, EM_SETSEL, 0, -1);
-    warn(main_window, "Il codice fiscale non \xE8 stato copiato negli Appunti: un altro programma li tiene "
+    show_message(main_window, MessageKind::warning, "Il codice fiscale non \xE8 stato copiato negli Appunti: un altro programma li tiene "
                       "occupati.\nPer copiarlo a mano, selezionare il codice nel campo del risultato e premere "
                       "CTRL+C.");
 }

@@ -73,7 +73,7 @@ LRESULT on_create(HWND window)
     set_program_folder(program_folder_path());
     const int loaded = load_municipality_list(list_path);
     if (loaded != 1) {
-        MessageBoxA(window, refused_list_message(loaded).c_str(), "Errore", MB_OK | MB_ICONERROR);
+        show_message(window, MessageKind::data_error, refused_list_message(loaded).c_str());
         data_file_refused = true;
         return -1;  // creation fails: the window is never shown
     }
@@ -162,11 +162,6 @@ bool is_key_for_place(const MSG &message)
            message.hwnd == form_control(IDC_PLACE);
 }
 
-void startup_failure(const char *text)
-{
-    MessageBoxA(nullptr, text, "Error!", MB_OK | MB_ICONWARNING);
-}
-
 // Lets the DLLs that are loaded later (the shell's, on "Aiuto") come from the
 // system folder only, never from the program's folder, where a DLL may have
 // been planted beside a downloaded program. Systems older than the call keep
@@ -198,7 +193,7 @@ int WINAPI WinMain(HINSTANCE instance, HINSTANCE, LPSTR, int)
     window_class.hbrBackground = reinterpret_cast<HBRUSH>(static_cast<INT_PTR>(COLOR_MENU + 1));
     window_class.lpszClassName = main_window_class;
     if (RegisterClassExA(&window_class) == 0) {
-        startup_failure("Window Registration Failed!");
+        show_message(nullptr, MessageKind::startup_failure, "Window Registration Failed!");
         return 1;
     }
 
@@ -209,7 +204,7 @@ int WINAPI WinMain(HINSTANCE instance, HINSTANCE, LPSTR, int)
     if (window == nullptr) {
         // A data file refused has been reported already; it is the only message.
         if (!data_file_refused)
-            startup_failure("Window Creation Failed!");
+            show_message(nullptr, MessageKind::startup_failure, "Window Creation Failed!");
         return 1;
     }
 
