@@ -193,11 +193,6 @@ std::string restored_place_warning(const PlaceAnswer &answer, const std::string 
            "nascita.";
 }
 
-// The form's inputs when "CALCOLA" last gave a code, and that code: the
-// check window compares a code with it only while the form still holds them.
-std::string computed_inputs;
-std::string computed_code;
-
 // What the form holds for "CALCOLA", read once: the name fields as
 // name_field_text reads them, the year's text, the lists' selections as the
 // lists give them (CB_ERR for none) and the sex buttons.
@@ -350,7 +345,7 @@ std::string refused_lines_note()
     const RefusedLines refused = refused_municipality_lines();
     if (refused.count == 0)
         return std::string();
-    const std::string file = shown_data_path(list_path);
+    const std::string file = shown_data_path(window_state.list_path);
     char text[160];
     if (refused.count == 1)
         std::snprintf(text, sizeof text, "\nLa riga %d del file ", refused.first_line);
@@ -440,8 +435,8 @@ void show_code(HWND main_window, const FormEntry &entry, const FormCheck &checke
     const ComposedCode composed = compose_fiscal_code(entry.surname.text.c_str(), entry.first_name.text.c_str(),
                                                       checked.day, checked.month, checked.year, checked.sex, code);
     SetDlgItemTextA(main_window, IDC_CODE, composed.text);
-    computed_inputs = entry_text(entry);
-    computed_code = composed.text;
+    window_state.computed.inputs = entry_text(entry);
+    window_state.computed.code = composed.text;
     if (copy_to_clipboard(composed.text))
         return;
     // Not copied: the Appunti still hold what was there before, which the
@@ -460,10 +455,10 @@ void show_code(HWND main_window, const FormEntry &entry, const FormCheck &checke
 
 std::string current_form_code(HWND main_window)
 {
-    if (computed_code.empty() || field_text(form_control(IDC_CODE)) != computed_code ||
-        entry_text(read_form(main_window)) != computed_inputs)
+    if (window_state.computed.code.empty() || field_text(form_control(IDC_CODE)) != window_state.computed.code ||
+        entry_text(read_form(main_window)) != window_state.computed.inputs)
         return std::string();
-    return computed_code;
+    return window_state.computed.code;
 }
 
 void calculate_command(HWND main_window)

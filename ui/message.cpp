@@ -2,19 +2,13 @@
 // whose caption and icon its kind gives.
 #include "velmaroc.hpp"
 
-namespace {
-
-bool warning_open = false;  // a warning of the form is shown, and waits for its OK
-
-} // namespace
-
 void show_message(HWND owner, MessageKind kind, const char *text)
 {
     switch (kind) {
     case MessageKind::warning:
-        warning_open = true;
+        window_state.warning_open = true;
         MessageBoxA(owner, text, "Attenzione", MB_OK | MB_ICONWARNING);
-        warning_open = false;
+        window_state.warning_open = false;
         return;
     case MessageKind::data_error:
         MessageBoxA(owner, text, "Errore", MB_OK | MB_ICONERROR);
@@ -27,5 +21,5 @@ void show_message(HWND owner, MessageKind kind, const char *text)
 
 bool warning_shown()
 {
-    return warning_open;
+    return window_state.warning_open;
 }

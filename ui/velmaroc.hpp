@@ -10,10 +10,7 @@
 #include "form_rows.hpp"
 #include "latin_letters.hpp"
 #include "sex_choice.hpp"
-
-// The path of the municipality list that the program started with (UTF-8,
-// as data_file_paths gives it).
-extern std::string list_path;
+#include "window_state.hpp"
 
 // The program's own path, and its folder with the separator at its end, in
 // the wide form that keeps every letter; empty when it cannot be had.
