@@ -186,21 +186,42 @@ char check_character()
     return static_cast<char>('A' + sum % 26);
 }
 
-ComposedCode compose_fiscal_code(const char *surname, const char *first_name, int day, int month,
-                                 int year, char sex_char, const MunicipalityRecord *record)
+namespace {
+
+// Composes the whole code for the person born in the place of code `place`,
+// or answers "ERRORE COMUNE" when there is none.
+ComposedCode compose_for_place(const char *surname, const char *first_name, int day, int month, int year,
+                               char sex_char, const CadastralCode *place)
 {
     if (!municipalities_loaded && load_municipalities(municipality_file_name) != 1)
         return failure("ERRORE FILE");
     if (build_code_prefix(surname, first_name, day, month, year, sex_char) != 1)
         return failure("ERRORE DATI");
-    if (record == nullptr)
+    if (place == nullptr)
         return failure("ERRORE COMUNE");
 
-    fiscal_code_buffer[11] = record->code_letter;
-    write_code_number(fiscal_code_buffer + 12, record->code_number);
+    fiscal_code_buffer[11] = place->letter;
+    write_code_number(fiscal_code_buffer + 12, place->number);
     fiscal_code_buffer[15] = check_character();
     fiscal_code_buffer[16] = '\0';
     return ComposedCode{fiscal_code_buffer, nullptr};
+}
+
+} // namespace
+
+ComposedCode compose_fiscal_code(const char *surname, const char *first_name, int day, int month,
+                                 int year, char sex_char, const MunicipalityRecord *record)
+{
+    if (record == nullptr)
+        return compose_for_place(surname, first_name, day, month, year, sex_char, nullptr);
+    const CadastralCode place{record->code_letter, record->code_number};
+    return compose_for_place(surname, first_name, day, month, year, sex_char, &place);
+}
+
+ComposedCode compose_fiscal_code(const char *surname, const char *first_name, int day, int month,
+                                 int year, char sex_char, CadastralCode place)
+{
+    return compose_for_place(surname, first_name, day, month, year, sex_char, &place);
 }
 
 char check_character_of(const char *code)

@@ -4,6 +4,8 @@
 
 #include <memory>
 
+#include "cadastral_code.hpp"
+
 struct MunicipalityRecord;
 
 // The code is built and handed back here: 16 characters and a NUL. It holds
@@ -49,3 +51,8 @@ struct ComposedCode {
 // from "comuni.txt" first when it is not loaded yet.
 ComposedCode compose_fiscal_code(const char *surname, const char *first_name, int day, int month,
                                  int year, char sex_char, const MunicipalityRecord *record);
+// The same for the person born in the place whose cadastral code is `place`
+// (as the day of birth finds it in use), which no record of the list need
+// hold.
+ComposedCode compose_fiscal_code(const char *surname, const char *first_name, int day, int month,
+                                 int year, char sex_char, CadastralCode place);

@@ -12,8 +12,13 @@
 
 namespace {
 
-std::vector<CodePlace> spans_by_code;  // sorted by code, then by first day
-std::vector<size_t> first_span_of;     // code_key_count + 1 offsets into spans_by_code, by code key
+// The places' file as read.
+struct CodePlaceSpans {
+    std::vector<CodePlace> spans_by_code;  // sorted by code, then by first day
+    std::vector<size_t> first_span_of;     // code_key_count + 1 offsets into spans_by_code, by code key
+};
+
+CodePlaceSpans code_place_file;
 
 // Splits `line` at its TABs into exactly `count` fields; false otherwise.
 bool split_fields(std::string_view line, std::string_view *fields, size_t count)
@@ -95,15 +100,15 @@ bool span_less(const CodePlace &a, const CodePlace &b)
 // Sorts the spans and makes the index of each code's first span.
 void sort_and_index()
 {
-    std::stable_sort(spans_by_code.begin(), spans_by_code.end(), span_less);
-    first_span_of.assign(code_key_count + 1, 0);
+    std::stable_sort(code_place_file.spans_by_code.begin(), code_place_file.spans_by_code.end(), span_less);
+    code_place_file.first_span_of.assign(code_key_count + 1, 0);
     size_t at = 0;
     for (int key = 0; key < code_key_count; ++key) {
-        first_span_of[static_cast<size_t>(key)] = at;
-        while (at < spans_by_code.size() && code_key(spans_by_code[at].code) == key)
+        code_place_file.first_span_of[static_cast<size_t>(key)] = at;
+        while (at < code_place_file.spans_by_code.size() && code_key(code_place_file.spans_by_code[at].code) == key)
             ++at;
     }
-    first_span_of[code_key_count] = at;
+    code_place_file.first_span_of[code_key_count] = at;
 }
 
 } // namespace
@@ -128,7 +133,7 @@ int add_code_places(std::string_view text)
     for (std::string_view line; lines_left.next(line);) {
         CodePlace place{};
         if (read_line(line, place)) {
-            spans_by_code.push_back(std::move(place));
+            code_place_file.spans_by_code.push_back(std::move(place));
             ++lines;
         }
     }
@@ -151,11 +156,11 @@ CompanionLoad load_code_places(const char *path)
 std::span<const CodePlace> code_place_spans(CadastralCode code)
 {
     const int key = code_key(code);
-    if (key < 0 || first_span_of.empty())
+    if (key < 0 || code_place_file.first_span_of.empty())
         return {};
     const size_t index = static_cast<size_t>(key);
-    return std::span<const CodePlace>(spans_by_code.data() + first_span_of[index],
-                                      first_span_of[index + 1] - first_span_of[index]);
+    return std::span<const CodePlace>(code_place_file.spans_by_code.data() + code_place_file.first_span_of[index],
+                                      code_place_file.first_span_of[index + 1] - code_place_file.first_span_of[index]);
 }
 
 const CodePlace *find_code_place(CadastralCode code, int yyyymmdd)
@@ -168,11 +173,11 @@ const CodePlace *find_code_place(CadastralCode code, int yyyymmdd)
 
 bool code_places_loaded()
 {
-    return !spans_by_code.empty();
+    return !code_place_file.spans_by_code.empty();
 }
 
 void free_code_places()
 {
-    std::vector<CodePlace>().swap(spans_by_code);
-    std::vector<size_t>().swap(first_span_of);
+    std::vector<CodePlace>().swap(code_place_file.spans_by_code);
+    std::vector<size_t>().swap(code_place_file.first_span_of);
 }

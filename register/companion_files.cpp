@@ -21,19 +21,24 @@ constexpr int companion_count = 4;
 const char *const file_names[companion_count] = {dated_file_name, place_names_file_name, code_places_file_name,
                                                 province_names_file_name};
 
-CompanionState states[companion_count];      // by Companion
-std::vector<std::string> place_names_read;   // the names read and not yet taken
+// What the program has done with the companion files.
+struct CompanionFiles {
+    CompanionState states[companion_count];     // by Companion
+    std::vector<std::string> place_names_read;  // the names read and not yet taken
+};
+
+CompanionFiles companion_files;
 
 CompanionState &state_of(Companion which)
 {
-    return states[static_cast<int>(which)];
+    return companion_files.states[static_cast<int>(which)];
 }
 
 CompanionLoad load_from(Companion which, const char *path)
 {
     switch (which) {
     case Companion::dated_codes: return load_dated_codes(path);
-    case Companion::place_names: return load_place_names(path, place_names_read);
+    case Companion::place_names: return load_place_names(path, companion_files.place_names_read);
     case Companion::code_places: return load_code_places(path);
     case Companion::province_names: return load_province_names(path);
     }
@@ -93,7 +98,7 @@ bool companion_tried(Companion which)
 
 std::vector<std::string> take_place_names()
 {
-    return std::exchange(place_names_read, {});
+    return std::exchange(companion_files.place_names_read, {});
 }
 
 void release_companions()
@@ -101,7 +106,7 @@ void release_companions()
     free_dated_codes();
     free_code_places();
     free_province_names();
-    std::vector<std::string>().swap(place_names_read);
-    for (CompanionState &state : states)
+    std::vector<std::string>().swap(companion_files.place_names_read);
+    for (CompanionState &state : companion_files.states)
         state = CompanionState{};
 }

@@ -13,8 +13,13 @@
 #include <unordered_map>
 #include <utility>
 
-static std::vector<DatedName> names_by_name;  // sorted by name, each name once
-static std::vector<CeasedCode> ceased_by_code;  // sorted by code, each code once
+// The dated codes' file as read.
+struct DatedCodes {
+    std::vector<DatedName> names_by_name;   // sorted by name, each name once
+    std::vector<CeasedCode> ceased_by_code;  // sorted by code, each code once
+};
+
+static DatedCodes dated_codes;
 
 namespace {
 
@@ -95,24 +100,24 @@ bool code_less(const CeasedCode &a, const CeasedCode &b)
 // line read last.
 void sort_ceased_codes()
 {
-    std::stable_sort(ceased_by_code.begin(), ceased_by_code.end(), code_less);
+    std::stable_sort(dated_codes.ceased_by_code.begin(), dated_codes.ceased_by_code.end(), code_less);
     size_t out = 0;
-    for (size_t in = 0; in < ceased_by_code.size(); ++in) {
-        if (out > 0 && ceased_by_code[out - 1].code == ceased_by_code[in].code)
+    for (size_t in = 0; in < dated_codes.ceased_by_code.size(); ++in) {
+        if (out > 0 && dated_codes.ceased_by_code[out - 1].code == dated_codes.ceased_by_code[in].code)
             --out;
         if (out != in)
-            ceased_by_code[out] = ceased_by_code[in];
+            dated_codes.ceased_by_code[out] = dated_codes.ceased_by_code[in];
         ++out;
     }
-    ceased_by_code.resize(out);
+    dated_codes.ceased_by_code.resize(out);
 }
 
 // The name's entry of the sorted names, or null.
 const DatedName *find_dated_name(const std::string &key)
 {
-    const auto found = std::lower_bound(names_by_name.begin(), names_by_name.end(), key,
+    const auto found = std::lower_bound(dated_codes.names_by_name.begin(), dated_codes.names_by_name.end(), key,
                                         [](const DatedName &name, const std::string &k) { return name.name < k; });
-    return found == names_by_name.end() || found->name != key ? nullptr : &*found;
+    return found == dated_codes.names_by_name.end() || found->name != key ? nullptr : &*found;
 }
 
 // The one code that the name `key` named on the day `on` (YYYYMMDD), or
@@ -136,9 +141,9 @@ std::optional<CadastralCode> dated_code(const std::string &key, int on)
 const CeasedCode *find_ceased(CadastralCode code)
 {
     const int key = code_key(code);
-    const auto found = std::lower_bound(ceased_by_code.begin(), ceased_by_code.end(), key,
+    const auto found = std::lower_bound(dated_codes.ceased_by_code.begin(), dated_codes.ceased_by_code.end(), key,
                                         [](const CeasedCode &ceased, int k) { return code_key(ceased.code) < k; });
-    return found == ceased_by_code.end() || found->code != code ? nullptr : &*found;
+    return found == dated_codes.ceased_by_code.end() || found->code != code ? nullptr : &*found;
 }
 
 bool is_possible_day(int year, int month, int day)
@@ -162,8 +167,8 @@ int add_dated_codes(std::string_view text)
         bool dropped;  // its lines hold too many spans: every one is dropped
     };
     std::unordered_map<std::string, Joined> joined;
-    for (size_t i = 0; i < names_by_name.size(); ++i)
-        joined.emplace(names_by_name[i].name, Joined{i, 0, false});
+    for (size_t i = 0; i < dated_codes.names_by_name.size(); ++i)
+        joined.emplace(dated_codes.names_by_name[i].name, Joined{i, 0, false});
     int code_lines = 0;
     DataLines lines_left{text};
     for (std::string_view line; lines_left.next(line);) {
@@ -171,7 +176,7 @@ int add_dated_codes(std::string_view text)
         if (line.size() > 4 && line[4] == '\t' && read_cadastral_code(line.substr(0, 4), code)) {
             CeasedCode ceased{};
             if (read_ceased_line(line.data(), line.size(), ceased)) {
-                ceased_by_code.push_back(ceased);
+                dated_codes.ceased_by_code.push_back(ceased);
                 ++code_lines;
             }
             continue;
@@ -179,16 +184,16 @@ int add_dated_codes(std::string_view text)
         DatedName name;
         if (!read_line(line.data(), line.size(), name))
             continue;
-        auto [at, is_new] = joined.emplace(name.name, Joined{names_by_name.size(), 0, false});
+        auto [at, is_new] = joined.emplace(name.name, Joined{dated_codes.names_by_name.size(), 0, false});
         Joined &entry = at->second;
         if (entry.dropped)
             continue;
         if (is_new) {
-            names_by_name.push_back(std::move(name));
+            dated_codes.names_by_name.push_back(std::move(name));
             entry.lines = 1;
             continue;
         }
-        std::vector<DatedSpan> &spans = names_by_name[entry.index].spans;
+        std::vector<DatedSpan> &spans = dated_codes.names_by_name[entry.index].spans;
         if (spans.size() + name.spans.size() > static_cast<size_t>(dated_spans_max)) {
             entry.dropped = true;
             std::vector<DatedSpan>().swap(spans);
@@ -202,10 +207,10 @@ int add_dated_codes(std::string_view text)
         if (!entry.dropped)
             lines += entry.lines;
     // The names dropped are those left without spans.
-    names_by_name.erase(std::remove_if(names_by_name.begin(), names_by_name.end(),
+    dated_codes.names_by_name.erase(std::remove_if(dated_codes.names_by_name.begin(), dated_codes.names_by_name.end(),
                                        [](const DatedName &name) { return name.spans.empty(); }),
-                        names_by_name.end());
-    std::sort(names_by_name.begin(), names_by_name.end(), name_less);
+                        dated_codes.names_by_name.end());
+    std::sort(dated_codes.names_by_name.begin(), dated_codes.names_by_name.end(), name_less);
     sort_ceased_codes();
     return lines;
 }
@@ -224,7 +229,7 @@ CompanionLoad load_dated_codes(const char *path)
 
 std::optional<CadastralCode> find_municipality_on(const char *place, int year, int month, int day)
 {
-    if (names_by_name.empty() || !is_possible_day(year, month, day))
+    if (dated_codes.names_by_name.empty() || !is_possible_day(year, month, day))
         return std::nullopt;
     // The key's storage is kept from one lookup to the next, as the
     // register's is.
@@ -240,7 +245,7 @@ bool dated_code_known(CadastralCode code)
 {
     if (find_ceased(code) != nullptr)
         return true;
-    for (const DatedName &name : names_by_name)
+    for (const DatedName &name : dated_codes.names_by_name)
         for (const DatedSpan &span : name.spans)
             if (span.code == code)
                 return true;
@@ -254,7 +259,7 @@ bool dated_code_known(CadastralCode code)
 std::optional<CadastralCode> earlier_code_of(CadastralCode code, int on)
 {
     std::optional<CadastralCode> answer;
-    for (const DatedName &name : names_by_name) {
+    for (const DatedName &name : dated_codes.names_by_name) {
         const DatedSpan *first = nullptr;  // the name's first span with the code
         for (const DatedSpan &span : name.spans)
             if (span.code == code && (first == nullptr || span.first_day < first->first_day))
@@ -357,16 +362,16 @@ PlaceAnswer find_place_on(const char *place, int year, int month, int day)
 
 const std::vector<DatedName> &dated_names()
 {
-    return names_by_name;
+    return dated_codes.names_by_name;
 }
 
 const std::vector<CeasedCode> &ceased_codes()
 {
-    return ceased_by_code;
+    return dated_codes.ceased_by_code;
 }
 
 void free_dated_codes()
 {
-    std::vector<DatedName>().swap(names_by_name);
-    std::vector<CeasedCode>().swap(ceased_by_code);
+    std::vector<DatedName>().swap(dated_codes.names_by_name);
+    std::vector<CeasedCode>().swap(dated_codes.ceased_by_code);
 }

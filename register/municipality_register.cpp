@@ -15,13 +15,18 @@
 bool municipalities_loaded = false;
 
 static MunicipalityRecord *municipality_table[municipality_bucket_count];  // newest record of each bucket
-static std::vector<const MunicipalityRecord *> records_by_name;             // every record, by its name's bytes
-static unsigned records_by_name_version = 0;                                // changes with each index made or released
 
 namespace {
 
-// The lines of the list that its last load could not read.
-RefusedLines refused_lines{};
+// The register's index by name and what its last load refused, beside the
+// table of its records.
+struct ListIndex {
+    std::vector<const MunicipalityRecord *> records_by_name;  // every record, by its name's bytes
+    unsigned records_by_name_version = 0;                     // changes with each index made or released
+    RefusedLines refused_lines{};                             // the lines that the last load could not read
+};
+
+ListIndex list_index;
 
 // The blanks that a line of the list may hold before its name and after its
 // number: a space, a TAB, and a CR left of a line end.
@@ -75,9 +80,9 @@ bool name_before(const MunicipalityRecord *a, const MunicipalityRecord *b)
 // one sort per load, never one per lookup.
 void index_names()
 {
-    ++records_by_name_version;
-    if (!std::is_sorted(records_by_name.begin(), records_by_name.end(), name_before))
-        std::stable_sort(records_by_name.begin(), records_by_name.end(), name_before);
+    ++list_index.records_by_name_version;
+    if (!std::is_sorted(list_index.records_by_name.begin(), list_index.records_by_name.end(), name_before))
+        std::stable_sort(list_index.records_by_name.begin(), list_index.records_by_name.end(), name_before);
 }
 
 // True when `name` holds a letter that its canonical form writes otherwise
@@ -134,7 +139,7 @@ bool read_list_line(std::string_view line, std::string &name, CadastralCode &cod
 // record and no fault.
 int add_municipalities(std::string_view text)
 {
-    refused_lines = RefusedLines{};
+    list_index.refused_lines = RefusedLines{};
     int kept = 0;
     int line_number = 0;
     std::string name;
@@ -147,8 +152,8 @@ int add_municipalities(std::string_view text)
             continue;
         CadastralCode code{};
         if (!read_list_line(line, name, code)) {
-            if (refused_lines.count++ == 0)
-                refused_lines.first_line = line_number;
+            if (list_index.refused_lines.count++ == 0)
+                list_index.refused_lines.first_line = line_number;
             continue;
         }
         std::unique_ptr<char[]> copy(new (std::nothrow) char[name.size() + 1]);
@@ -157,7 +162,7 @@ int add_municipalities(std::string_view text)
         std::memcpy(copy.get(), name.data(), name.size());
         copy[name.size()] = '\0';
         if (const MunicipalityRecord *record = add_municipality(std::move(copy), code.letter, code.number)) {
-            records_by_name.push_back(record);
+            list_index.records_by_name.push_back(record);
             ++kept;
         }
     }
@@ -172,7 +177,7 @@ int add_municipalities(std::string_view text)
 
 RefusedLines refused_municipality_lines()
 {
-    return refused_lines;
+    return list_index.refused_lines;
 }
 
 int load_municipality_data(const char *bytes, size_t size)
@@ -258,32 +263,32 @@ const MunicipalityRecord *find_municipality_by_key(const std::string &key)
 
 std::span<const MunicipalityRecord *const> municipalities_starting(std::string_view prefix)
 {
-    const auto first = std::lower_bound(records_by_name.begin(), records_by_name.end(), prefix,
+    const auto first = std::lower_bound(list_index.records_by_name.begin(), list_index.records_by_name.end(), prefix,
                                         [](const MunicipalityRecord *record, std::string_view p) {
                                             return std::string_view(record->name.get()) < p;
                                         });
     auto last = first;
-    while (last != records_by_name.end() && std::string_view((*last)->name.get()).starts_with(prefix))
+    while (last != list_index.records_by_name.end() && std::string_view((*last)->name.get()).starts_with(prefix))
         ++last;
-    return {records_by_name.data() + (first - records_by_name.begin()), static_cast<size_t>(last - first)};
+    return {list_index.records_by_name.data() + (first - list_index.records_by_name.begin()), static_cast<size_t>(last - first)};
 }
 
 std::span<const MunicipalityRecord *const> municipalities_by_name()
 {
-    return records_by_name;
+    return list_index.records_by_name;
 }
 
 unsigned municipality_index_version()
 {
-    return records_by_name_version;
+    return list_index.records_by_name_version;
 }
 
 void free_municipalities()
 {
     if (!municipalities_loaded)
         return;
-    std::vector<const MunicipalityRecord *>().swap(records_by_name);
-    ++records_by_name_version;
+    std::vector<const MunicipalityRecord *>().swap(list_index.records_by_name);
+    ++list_index.records_by_name_version;
     for (MunicipalityRecord *&head : municipality_table) {
         while (head != nullptr) {
             MunicipalityRecord *next = head->next;

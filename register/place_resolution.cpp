@@ -32,9 +32,15 @@ struct LooseName {
     const MunicipalityRecord *record;    // the record, which the register owns
 };
 
-std::vector<LooseName> loose_names;       // in the order of the list's names
-unsigned loose_names_version = 0;         // the register's index version they were made from
-bool loose_names_made = false;            // they have been made at least once
+// The list's names in their loose form, made again when the register's
+// index changes.
+struct LooseNames {
+    std::vector<LooseName> names;  // in the order of the list's names
+    unsigned version = 0;          // the register's index version they were made from
+    bool made = false;             // they have been made at least once
+};
+
+LooseNames loose_names;
 
 // The most places that a warning about the first words of names lists.
 constexpr size_t beginning_names_max = 10;
@@ -542,13 +548,13 @@ PlaceResolution resolve_text(std::string_view text, const Days &days, bool whole
 // Makes the loose forms of the list's names again when the list has changed.
 void make_loose_names()
 {
-    if (loose_names_made && loose_names_version == municipality_index_version())
+    if (loose_names.made && loose_names.version == municipality_index_version())
         return;
-    loose_names.clear();
+    loose_names.names.clear();
     for (const MunicipalityRecord *record : municipalities_by_name())
-        loose_names.push_back({loose_form(record->name.get()), record});
-    loose_names_version = municipality_index_version();
-    loose_names_made = true;
+        loose_names.names.push_back({loose_form(record->name.get()), record});
+    loose_names.version = municipality_index_version();
+    loose_names.made = true;
 }
 
 // The edit distance of `a` and `b` (insertions, deletions, substitutions),
@@ -600,7 +606,7 @@ std::vector<std::string> close_places(const std::string &key, int on)
     };
     std::vector<Close> found;
     std::vector<int> codes_seen;
-    for (const LooseName &entry : loose_names) {
+    for (const LooseName &entry : loose_names.names) {
         const size_t distance = edit_distance(loose, entry.loose, limit);
         if (distance > limit)
             continue;

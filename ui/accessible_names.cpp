@@ -19,14 +19,6 @@
 
 namespace {
 
-// The accessible name and description of one control; null keeps the
-// proxy's (a button's own text, say).
-struct AccessibleLabel {
-    int id;                   // the control's identifier
-    const char *name;         // Windows-1252, or null
-    const char *description;  // Windows-1252, or null
-};
-
 constexpr char sex_choice_group[] = "Sesso";
 
 // Every control of the form, the labels too, for their role.
@@ -60,16 +52,6 @@ const AccessibleLabel check_labels[] = {
     {IDCANCEL, nullptr, nullptr},
 };
 
-// A control that answers with its label, and the window procedure that it
-// had before. The form's controls and the check window's are all there at
-// once at most.
-struct LabelledControl {
-    HWND control;                 // null for a free slot
-    WNDPROC original;             // the procedure that handles everything else
-    const AccessibleLabel *label; // its name and description
-};
-LabelledControl labelled_controls[32];
-bool com_started = false;  // COM runs on this thread for the answers' proxies
 
 // `text` (Windows-1252) as a string that the caller frees with SysFreeString,
 // or null when there is no memory.
@@ -264,10 +246,10 @@ struct LabelledAccessible final : IAccessible {
 // the proxy or the memory for it is not there.
 LRESULT labelled_object(HWND control, WPARAM wparam, const AccessibleLabel &label)
 {
-    if (!com_started) {
+    if (!window_state.screen_reader.com_started) {
         if (FAILED(CoInitializeEx(nullptr, COINIT_APARTMENTTHREADED)))
             return 0;
-        com_started = true;
+        window_state.screen_reader.com_started = true;
     }
     IAccessible *proxy = nullptr;
     if (FAILED(CreateStdAccessibleObject(control, OBJID_CLIENT, __uuidof(IAccessible), reinterpret_cast<void **>(&proxy))))
@@ -285,7 +267,7 @@ LRESULT labelled_object(HWND control, WPARAM wparam, const AccessibleLabel &labe
 LRESULT CALLBACK labelled_control_proc(HWND control, UINT message, WPARAM wparam, LPARAM lparam)
 {
     LabelledControl *labelled = nullptr;
-    for (LabelledControl &slot : labelled_controls)
+    for (LabelledControl &slot : window_state.screen_reader.controls)
         if (slot.control == control)
             labelled = &slot;
     if (labelled == nullptr)
@@ -309,7 +291,7 @@ void label_controls(HWND window, const AccessibleLabel (&labels)[count])
         HWND control = GetDlgItem(window, label.id);
         if (control == nullptr)
             continue;
-        for (LabelledControl &slot : labelled_controls) {
+        for (LabelledControl &slot : window_state.screen_reader.controls) {
             if (slot.control != nullptr)
                 continue;
             slot.control = control;
@@ -338,7 +320,7 @@ void name_check_controls(HWND check_window)
 
 void end_accessible_names()
 {
-    if (com_started)
+    if (window_state.screen_reader.com_started)
         CoUninitialize();
-    com_started = false;
+    window_state.screen_reader.com_started = false;
 }

@@ -20,7 +20,22 @@ namespace {
 constexpr char check_menu_text[] = "&Verifica codice fiscale\x85\tCTRL+K";
 constexpr char line_end[] = "\r\n";
 
-HWND check_dialog = nullptr;  // the check window while it is open
+} // namespace
+
+// What the check window holds while it is open: handed to its dialog as the
+// parameter of DialogBoxParam and kept in the dialog's GWLP_USERDATA.
+struct CheckWindow {
+    HWND main_window;  // the window whose form it compares with
+    HWND dialog;       // the dialog, once WM_INITDIALOG has come
+};
+
+namespace {
+
+// The record of the check window `dialog`, or null before WM_INITDIALOG.
+CheckWindow *check_window_of(HWND dialog)
+{
+    return reinterpret_cast<CheckWindow *>(GetWindowLongPtrW(dialog, GWLP_USERDATA));
+}
 
 // Checks the code of the dialog's field and shows the result, with the
 // comparison when the main window's form shows a computed code.
@@ -41,7 +56,8 @@ void verify(HWND dialog)
         result += sentence + line_end;
     // A code that the form no longer holds the data of is not compared, and
     // nor is a code with a problem.
-    const std::string computed = current_form_code(GetWindow(dialog, GW_OWNER));
+    const CheckWindow *check_window = check_window_of(dialog);
+    const std::string computed = check_window == nullptr ? std::string() : current_form_code(check_window->main_window);
     const std::string comparison = comparison_sentence(compare_codes(checked, computed), computed);
     if (!comparison.empty())
         result += line_end + comparison + line_end;
@@ -51,14 +67,18 @@ void verify(HWND dialog)
 // "Verifica" (and Enter, the default button's) checks the code and gives the
 // caret back to the code field, with the code selected; "Chiudi" and Escape
 // close the window.
-INT_PTR CALLBACK check_dialog_proc(HWND dialog, UINT message, WPARAM wparam, LPARAM)
+INT_PTR CALLBACK check_dialog_proc(HWND dialog, UINT message, WPARAM wparam, LPARAM lparam)
 {
     switch (message) {
-    case WM_INITDIALOG:
-        check_dialog = dialog;
+    case WM_INITDIALOG: {
+        auto *check_window = reinterpret_cast<CheckWindow *>(lparam);
+        check_window->dialog = dialog;
+        SetWindowLongPtrW(dialog, GWLP_USERDATA, lparam);
+        window_state.check_window = check_window;
         name_check_controls(dialog);
         SetFocus(GetDlgItem(dialog, IDC_CHECK_INPUT));
         return FALSE;  // the focus is set: the caret is in the code field
+    }
     case WM_COMMAND:
         switch (LOWORD(wparam)) {
         case IDC_CHECK_VERIFY:
@@ -73,7 +93,7 @@ INT_PTR CALLBACK check_dialog_proc(HWND dialog, UINT message, WPARAM wparam, LPA
         }
         break;
     case WM_DESTROY:
-        check_dialog = nullptr;
+        window_state.check_window = nullptr;
         break;
     }
     return FALSE;
@@ -100,12 +120,16 @@ void check_code_command(HWND main_window)
     // A Unicode dialog, so that its code field is a Unicode edit control
     // and keeps a paste's characters that Windows-1252 has not got; the
     // sentences are Windows-1252 all the same.
-    DialogBoxParamW(GetModuleHandleW(nullptr), MAKEINTRESOURCEW(IDD_CHECK_CODE), main_window, check_dialog_proc, 0);
+    CheckWindow check_window{main_window, nullptr};
+    DialogBoxParamW(GetModuleHandleW(nullptr), MAKEINTRESOURCEW(IDD_CHECK_CODE), main_window, check_dialog_proc,
+                    reinterpret_cast<LPARAM>(&check_window));
 }
 
 bool bring_open_window_forward(HWND main_window)
 {
-    HWND open = warning_shown() ? GetLastActivePopup(main_window) : check_dialog;
+    HWND open = warning_shown()                    ? GetLastActivePopup(main_window)
+                : window_state.check_window != nullptr ? window_state.check_window->dialog
+                                                       : nullptr;
     if (!warning_shown() && open == nullptr)
         return false;
     if (open != nullptr && open != main_window) {

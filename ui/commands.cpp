@@ -5,6 +5,7 @@
 #include <cstring>
 #include <span>
 #include <string>
+#include <utility>
 #include <vector>
 
 // Before <windows.h>, whose type `byte` the names' helpers would shadow.
@@ -23,21 +24,6 @@
 #include "place_resolution.hpp"
 
 namespace {
-
-bool warning_open = false;  // a warning of the form is shown, and waits for its OK
-
-void warn(HWND main_window, const char *text)
-{
-    show_warning(main_window, text);
-}
-
-// The selected index of a list, or CB_ERR when none is selected or the
-// selection lies outside 0 to count - 1.
-int selected_index(HWND list, int count)
-{
-    const LRESULT index = SendMessageA(list, CB_GETCURSEL, 0, 0);
-    return index >= 0 && index < count ? static_cast<int>(index) : CB_ERR;
-}
 
 // Hands `text` and its NUL to the clipboard as CF_TEXT, in a 17-byte block;
 // false when the clipboard did not take it. Another program can hold the
@@ -207,26 +193,53 @@ std::string restored_place_warning(const PlaceAnswer &answer, const std::string 
            "nascita.";
 }
 
-// The form's inputs when "CALCOLA" last gave a code, and that code: the
-// check window compares a code with it only while the form still holds them.
-std::string computed_inputs;
-std::string computed_code;
+// What the form holds for "CALCOLA", read once: the name fields as
+// name_field_text reads them, the year's text, the lists' selections as the
+// lists give them (CB_ERR for none) and the sex buttons.
+struct FormEntry {
+    LatinName surname;
+    LatinName first_name;
+    LatinName place;
+    std::string year;
+    LRESULT day_selection;
+    LRESULT month_selection;
+    bool male;
+    bool female;
+};
 
-// What the form holds for "CALCOLA", in one text: each field's text and the
-// lists' and buttons' states, apart.
-std::string form_inputs(HWND main_window)
+FormEntry read_form(HWND main_window)
+{
+    return FormEntry{name_field_text(form_control(IDC_SURNAME)),
+                     name_field_text(form_control(IDC_NAME)),
+                     name_field_text(form_control(IDC_PLACE)),
+                     field_text(form_control(IDC_YEAR)),
+                     SendMessageA(form_control(IDC_DAY), CB_GETCURSEL, 0, 0),
+                     SendMessageA(form_control(IDC_MONTH), CB_GETCURSEL, 0, 0),
+                     is_checked(main_window, IDC_MALE),
+                     is_checked(main_window, IDC_FEMALE)};
+}
+
+// The form's inputs in one text: each field's text and the lists' and
+// buttons' states, apart.
+std::string entry_text(const FormEntry &entry)
 {
     std::string inputs;
-    for (const int id : {IDC_SURNAME, IDC_NAME, IDC_PLACE}) {
-        const LatinName name = name_field_text(form_control(id));
-        inputs += name.text + '\0' + std::to_string(name.unwritable) + '\0';
-    }
-    inputs += field_text(form_control(IDC_YEAR)) + '\0';
-    for (const int id : {IDC_DAY, IDC_MONTH})
-        inputs += std::to_string(SendMessageA(form_control(id), CB_GETCURSEL, 0, 0)) + '\0';
-    inputs += is_checked(main_window, IDC_MALE) ? 'm' : '-';
-    inputs += is_checked(main_window, IDC_FEMALE) ? 'f' : '-';
+    for (const LatinName *name : {&entry.surname, &entry.first_name, &entry.place})
+        inputs += name->text + '\0' + std::to_string(name->unwritable) + '\0';
+    inputs += entry.year + '\0';
+    for (const LRESULT selection : {entry.day_selection, entry.month_selection})
+        inputs += std::to_string(selection) + '\0';
+    inputs += entry.male ? 'm' : '-';
+    inputs += entry.female ? 'f' : '-';
     return inputs;
+}
+
+// The index of a list's selection, or CB_ERR when none is selected or the
+// selection lies outside 0 to count - 1: another program can add entries
+// to a list and select one.
+int selected_index(LRESULT selection, int count)
+{
+    return selection >= 0 && selection < count ? static_cast<int>(selection) : CB_ERR;
 }
 
 // The warning for a surname or first name field that holds no letter, or
@@ -242,6 +255,88 @@ const char *name_warning(const std::string &text, const char *empty, const char 
     return nullptr;
 }
 
+// The form checked: the first warning that it calls for, or, when there is
+// none, the person's birth and sex.
+struct FormCheck {
+    std::string warning;  // empty when the code can be computed
+    bool day_back;        // after the warning, the day list selects the day before `day`
+    int day;              // 1 to 31
+    int month;            // 1 to 12
+    int year;
+    char sex;             // 'm' or 'f'
+};
+
+FormCheck warned(std::string warning, int day = 0)
+{
+    return FormCheck{std::move(warning), day != 0, day, 0, 0, '\0'};
+}
+
+FormCheck check_form(const FormEntry &entry)
+{
+    // A name field that holds a character that cannot be written says so,
+    // rather than lose it from the code. A name of spaces alone is no name;
+    // one of apostrophes, hyphens or digits alone gives no letter and would
+    // compose XXX, a code of nobody.
+    if (entry.surname.unwritable != 0)
+        return warned(unwritable_character_warning("Nel cognome", entry.surname.unwritable));
+    if (const char *warning = name_warning(entry.surname.text, "Nessun cognome inserito!",
+                                           "Il cognome non contiene nessuna lettera.\nScrivere il cognome con le "
+                                           "sue lettere, come nel documento d'identit\xE0."))
+        return warned(warning);
+    if (entry.first_name.unwritable != 0)
+        return warned(unwritable_character_warning("Nel nome", entry.first_name.unwritable));
+    if (const char *warning = name_warning(entry.first_name.text, "Nessun nome inserito!",
+                                           "Il nome non contiene nessuna lettera.\nScrivere il nome con le sue "
+                                           "lettere, come nel documento d'identit\xE0."))
+        return warned(warning);
+
+    const int day_index = selected_index(entry.day_selection, 31);
+    if (day_index == CB_ERR)
+        return warned("Nessun giorno di nascita inserito!");
+    const int day = day_index + 1;
+    const int month_index = selected_index(entry.month_selection, 12);
+    if (month_index == CB_ERR)
+        return warned("Nessun mese di nascita inserito!");
+    const int month = month_index + 1;
+
+    if (day > month_max_days(month)) {
+        char text[64];
+        std::snprintf(text, sizeof text, "%s non pu\xF2 avere %d giorni!", month_names[month_index], day);
+        return warned(text, day);
+    }
+
+    if (entry.year.empty())
+        return warned("Nessun anno di nascita inserito!");
+    // A paste goes around the field's digits-only style: only four digits
+    // make a year, and no birth is later than today.
+    const int year = read_birth_year(entry.year);
+    switch (birth_date_fit(CalendarDate{year, month, day}, local_today())) {
+    case BirthDateFit::bad_year: {
+        char text[128];
+        std::snprintf(text, sizeof text, "Anno di nascita non valido!\nScrivere le quattro cifre dell'anno di "
+                      "nascita, dal %d in poi.", earliest_birth_year);
+        return warned(text);
+    }
+    case BirthDateFit::after_today:
+        return warned("La data di nascita \xE8 successiva a oggi!\nControllare il giorno, il mese e l'anno di "
+                      "nascita.");
+    case BirthDateFit::possible:
+        break;
+    }
+    if (!is_real_date(CalendarDate{year, month, day}))
+        return warned("L'anno specificato non \xE8 bisestile.\nQuindi febbraio non pu\xF2 avere 29 giorni!", day);
+
+    if (!entry.male && !entry.female)
+        return warned("Sesso non specificato!");
+    const char sex = entry.female ? 'f' : 'm';
+
+    if (entry.place.unwritable != 0)
+        return warned(unwritable_character_warning("Nel luogo di nascita", entry.place.unwritable));
+    if (entry.place.text.empty())
+        return warned("Nessun luogo di nascita inserito!");
+    return FormCheck{std::string(), false, day, month, year, sex};
+}
+
 // The line that follows "Luogo di nascita non trovato!" when the list had
 // lines that it could not read: how many, of which file, and the first,
 // so that whoever edited the list finds the mistake; empty without them.
@@ -250,7 +345,7 @@ std::string refused_lines_note()
     const RefusedLines refused = refused_municipality_lines();
     if (refused.count == 0)
         return std::string();
-    const std::string file = shown_data_path(list_path);
+    const std::string file = shown_data_path(window_state.list_path);
     char text[160];
     if (refused.count == 1)
         std::snprintf(text, sizeof text, "\nLa riga %d del file ", refused.first_line);
@@ -265,120 +360,34 @@ std::string refused_lines_note()
 }
 
 // Reads the companion file `which` for "CALCOLA" (its first use, or again
-// while another program holds it); false, after a warning, when it is
-// there and cannot be used, since the code could then be wrong.
-bool companion_usable(HWND main_window, Companion which)
+// while another program holds it); the warning that stops the command when
+// it is there and cannot be used, since the code could then be wrong, or
+// empty.
+std::string companion_warning(Companion which)
 {
     const FileRead found = read_companion(which).file;
     if (found != FileRead::unreadable && found != FileRead::too_large)
-        return true;
+        return std::string();
     std::string problem = companion_problem(which, found);
     problem[0] = 'I';
-    warn(main_window, ("Il codice fiscale non \xE8 stato calcolato.\n" + problem).c_str());
-    return false;
+    return "Il codice fiscale non \xE8 stato calcolato.\n" + problem;
 }
 
-} // namespace
+// The place of birth found on the day of birth: its cadastral code, or the
+// warning that stops "CALCOLA".
+struct BirthPlace {
+    std::string warning;  // empty when the place was found
+    CadastralCode code;
+};
 
-void show_warning(HWND main_window, const char *text)
+BirthPlace birth_place_warning(std::string warning)
 {
-    warning_open = true;
-    MessageBoxA(main_window, text, "Attenzione", MB_OK | MB_ICONWARNING);
-    warning_open = false;
+    return BirthPlace{std::move(warning), CadastralCode{}};
 }
 
-bool warning_shown()
+// The place that `place` (the field's text) names on the day `birth`.
+BirthPlace find_birth_place(const std::string &place, CalendarDate birth)
 {
-    return warning_open;
-}
-
-std::string current_form_code(HWND main_window)
-{
-    if (computed_code.empty() || field_text(form_control(IDC_CODE)) != computed_code ||
-        form_inputs(main_window) != computed_inputs)
-        return std::string();
-    return computed_code;
-}
-
-void calculate_command(HWND main_window)
-{
-    // A name field that holds a character that cannot be written says so,
-    // rather than lose it from the code. A name of spaces alone is no name;
-    // one of apostrophes, hyphens or digits alone gives no letter and would
-    // compose XXX, a code of nobody.
-    const LatinName surname_field = name_field_text(form_control(IDC_SURNAME));
-    if (surname_field.unwritable != 0)
-        return warn(main_window, unwritable_character_warning("Nel cognome", surname_field.unwritable).c_str());
-    const std::string &surname = surname_field.text;
-    if (const char *warning = name_warning(surname, "Nessun cognome inserito!",
-                                           "Il cognome non contiene nessuna lettera.\nScrivere il cognome con le "
-                                           "sue lettere, come nel documento d'identit\xE0."))
-        return warn(main_window, warning);
-    const LatinName first_name_field = name_field_text(form_control(IDC_NAME));
-    if (first_name_field.unwritable != 0)
-        return warn(main_window, unwritable_character_warning("Nel nome", first_name_field.unwritable).c_str());
-    const std::string &first_name = first_name_field.text;
-    if (const char *warning = name_warning(first_name, "Nessun nome inserito!",
-                                           "Il nome non contiene nessuna lettera.\nScrivere il nome con le sue "
-                                           "lettere, come nel documento d'identit\xE0."))
-        return warn(main_window, warning);
-
-    // Another program can add entries to a list and select one: an index
-    // outside the table counts as no selection.
-    HWND days = form_control(IDC_DAY);
-    const int day_index = selected_index(days, 31);
-    if (day_index == CB_ERR)
-        return warn(main_window, "Nessun giorno di nascita inserito!");
-    const int day = day_index + 1;
-    const int month_index = selected_index(form_control(IDC_MONTH), 12);
-    if (month_index == CB_ERR)
-        return warn(main_window, "Nessun mese di nascita inserito!");
-    const int month = month_index + 1;
-
-    if (day > month_max_days(month)) {
-        char text[64];
-        std::snprintf(text, sizeof text, "%s non pu\xF2 avere %d giorni!", month_names[month_index], day);
-        warn(main_window, text);
-        SendMessageA(days, CB_SETCURSEL, static_cast<WPARAM>(day_index - 1), 0);
-        return;
-    }
-
-    const std::string year_text = field_text(form_control(IDC_YEAR));
-    if (year_text.empty())
-        return warn(main_window, "Nessun anno di nascita inserito!");
-    // A paste goes around the field's digits-only style: only four digits
-    // make a year, and no birth is later than today.
-    const int year = read_birth_year(year_text);
-    switch (birth_date_fit(CalendarDate{year, month, day}, local_today())) {
-    case BirthDateFit::bad_year: {
-        char text[128];
-        std::snprintf(text, sizeof text, "Anno di nascita non valido!\nScrivere le quattro cifre dell'anno di "
-                      "nascita, dal %d in poi.", earliest_birth_year);
-        return warn(main_window, text);
-    }
-    case BirthDateFit::after_today:
-        return warn(main_window, "La data di nascita \xE8 successiva a oggi!\nControllare il giorno, il mese e "
-                                 "l'anno di nascita.");
-    case BirthDateFit::possible:
-        break;
-    }
-    if (!is_real_date(CalendarDate{year, month, day})) {
-        warn(main_window, "L'anno specificato non \xE8 bisestile.\nQuindi febbraio non pu\xF2 avere 29 giorni!");
-        SendMessageA(days, CB_SETCURSEL, static_cast<WPARAM>(day_index - 1), 0);
-        return;
-    }
-
-    if (!is_checked(main_window, IDC_MALE) && !is_checked(main_window, IDC_FEMALE))
-        return warn(main_window, "Sesso non specificato!");
-    const char sex = is_checked(main_window, IDC_FEMALE) ? 'f' : 'm';
-
-    const LatinName place_field = name_field_text(form_control(IDC_PLACE));
-    if (place_field.unwritable != 0)
-        return warn(main_window,
-                    unwritable_character_warning("Nel luogo di nascita", place_field.unwritable).c_str());
-    const std::string &place = place_field.text;
-    if (place.empty())
-        return warn(main_window, "Nessun luogo di nascita inserito!");
     // The dated codes and the places' file (whose days each code's history
     // gives, code_history.hpp) are read the first time "CALCOLA" needs them;
     // without them, or with lines that cannot be read, names are answered by
@@ -386,9 +395,9 @@ void calculate_command(HWND main_window)
     // command, and is tried again at the next. A place that the list does
     // not hold as typed is read with the provinces' file too, for its
     // province and the names it stands for.
-    if (!companion_usable(main_window, Companion::dated_codes) ||
-        !companion_usable(main_window, Companion::code_places))
-        return;
+    for (const Companion which : {Companion::dated_codes, Companion::code_places})
+        if (std::string warning = companion_warning(which); !warning.empty())
+            return birth_place_warning(std::move(warning));
     CadastralCode typed_code{};
     if (!read_typed_code(place.c_str(), typed_code) && find_municipality(place.c_str()) == nullptr)
         read_companion(Companion::province_names);
@@ -397,36 +406,38 @@ void calculate_command(HWND main_window)
     // birth; a place whose code had ceased by then, with no successor known,
     // is asked for as it is today, and one whose territory was ceded, as the
     // foreign state.
-    const CalendarDate birth{year, month, day};
     const PlaceResolution resolved = resolve_place(place.c_str(), birth, local_today());
     // A place not found points to the list's lines that could not be read.
     if (resolved.reading == PlaceReading::unknown)
-        return warn(main_window, (resolved.warning + refused_lines_note()).c_str());
+        return birth_place_warning(resolved.warning + refused_lines_note());
     if (resolved.reading != PlaceReading::place)
-        return warn(main_window, resolved.warning.c_str());
-    const PlaceAnswer answer = find_place_on(resolved.place.c_str(), year, month, day);
+        return birth_place_warning(resolved.warning);
+    const PlaceAnswer answer = find_place_on(resolved.place.c_str(), birth.year, birth.month, birth.day);
     if (answer.found == PlaceFound::not_yet)
-        return warn(main_window, not_yet_warning(answer).c_str());
+        return birth_place_warning(not_yet_warning(answer));
     if (answer.found == PlaceFound::ceased && answer.ceded_to.letter != '\0')
-        return warn(main_window, ceded_place_warning(answer).c_str());
+        return birth_place_warning(ceded_place_warning(answer));
     const bool code_typed = read_typed_code(resolved.place.c_str(), typed_code);
     if (answer.found == PlaceFound::ceased && answer.restored_day != 0)
-        return warn(main_window,
-                    restored_place_warning(answer, place, code_typed, date_number(birth)).c_str());
+        return birth_place_warning(restored_place_warning(answer, place, code_typed, date_number(birth)));
     if (answer.found == PlaceFound::ceased)
-        return warn(main_window, ceased_place_warning(answer, place, code_typed, date_number(birth)).c_str());
+        return birth_place_warning(ceased_place_warning(answer, place, code_typed, date_number(birth)));
     if (answer.found == PlaceFound::not_found)
-        return warn(main_window,
-                    (place_not_found_warning(resolved.place.c_str(), birth) + refused_lines_note()).c_str());
-    // The composer reads the record's code alone.
-    const MunicipalityRecord record{nullptr, answer.code.letter, answer.code.number, nullptr};
+        return birth_place_warning(place_not_found_warning(resolved.place.c_str(), birth) + refused_lines_note());
+    return BirthPlace{std::string(), answer.code};
+}
 
-    const ComposedCode code =
-        compose_fiscal_code(surname.c_str(), first_name.c_str(), day, month, year, sex, &record);
-    SetDlgItemTextA(main_window, IDC_CODE, code.text);
-    computed_inputs = form_inputs(main_window);
-    computed_code = code.text;
-    if (copy_to_clipboard(code.text))
+// Composes the code of the checked form for the place `code`, shows it in
+// the result field and copies it to the Appunti; `entry` is what the form
+// held, which the check window compares with.
+void show_code(HWND main_window, const FormEntry &entry, const FormCheck &checked, CadastralCode code)
+{
+    const ComposedCode composed = compose_fiscal_code(entry.surname.text.c_str(), entry.first_name.text.c_str(),
+                                                      checked.day, checked.month, checked.year, checked.sex, code);
+    SetDlgItemTextA(main_window, IDC_CODE, composed.text);
+    window_state.computed.inputs = entry_text(entry);
+    window_state.computed.code = composed.text;
+    if (copy_to_clipboard(composed.text))
         return;
     // Not copied: the Appunti still hold what was there before, which the
     // user would otherwise paste. The code stays in the result field,
@@ -435,9 +446,37 @@ void calculate_command(HWND main_window)
     HWND result = form_control(IDC_CODE);
     SetFocus(result);
     SendMessageA(result, EM_SETSEL, 0, -1);
-    warn(main_window, "Il codice fiscale non \xE8 stato copiato negli Appunti: un altro programma li tiene "
-                      "occupati.\nPer copiarlo a mano, selezionare il codice nel campo del risultato e premere "
-                      "CTRL+C.");
+    show_message(main_window, MessageKind::warning,
+                 "Il codice fiscale non \xE8 stato copiato negli Appunti: un altro programma li tiene occupati.\n"
+                 "Per copiarlo a mano, selezionare il codice nel campo del risultato e premere CTRL+C.");
+}
+
+} // namespace
+
+std::string current_form_code(HWND main_window)
+{
+    if (window_state.computed.code.empty() || field_text(form_control(IDC_CODE)) != window_state.computed.code ||
+        entry_text(read_form(main_window)) != window_state.computed.inputs)
+        return std::string();
+    return window_state.computed.code;
+}
+
+void calculate_command(HWND main_window)
+{
+    const FormEntry entry = read_form(main_window);
+    const FormCheck checked = check_form(entry);
+    if (!checked.warning.empty()) {
+        show_message(main_window, MessageKind::warning, checked.warning.c_str());
+        // A day that the month or the year lacks steps back to the one before.
+        if (checked.day_back)
+            SendMessageA(form_control(IDC_DAY), CB_SETCURSEL, static_cast<WPARAM>(checked.day - 2), 0);
+        return;
+    }
+    const BirthPlace place =
+        find_birth_place(entry.place.text, CalendarDate{checked.year, checked.month, checked.day});
+    if (!place.warning.empty())
+        return show_message(main_window, MessageKind::warning, place.warning.c_str());
+    show_code(main_window, entry, checked, place.code);
 }
 
 void reset_command(HWND main_window)

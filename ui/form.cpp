@@ -12,11 +12,11 @@
 #include <commctrl.h>
 
 HWND control_handles[form_control_count];
+WindowState window_state;
 
 namespace {
 
 constexpr int layout_dpi = 96;  // the DPI at which the table's pixels are given
-int system_dpi = 0;             // the screen's pixels per logical inch, read at the first scaling
 
 // Makes the drop-down list `combo`, created `dropped_height` pixels high, drop
 // down no further than that height, as the controls before version 6 do:
@@ -38,15 +38,15 @@ void keep_dropped_height(HWND combo, int dropped_height)
 
 int scaled(int pixels_at_96)
 {
-    if (system_dpi == 0) {
+    if (window_state.system_dpi == 0) {
         HDC screen = GetDC(nullptr);
-        system_dpi = screen != nullptr ? GetDeviceCaps(screen, LOGPIXELSY) : 0;
+        window_state.system_dpi = screen != nullptr ? GetDeviceCaps(screen, LOGPIXELSY) : 0;
         if (screen != nullptr)
             ReleaseDC(nullptr, screen);
-        if (system_dpi <= 0)
-            system_dpi = layout_dpi;
+        if (window_state.system_dpi <= 0)
+            window_state.system_dpi = layout_dpi;
     }
-    return MulDiv(pixels_at_96, system_dpi, layout_dpi);
+    return MulDiv(pixels_at_96, window_state.system_dpi, layout_dpi);
 }
 
 HWND form_control(int id)

@@ -5,9 +5,6 @@
 
 namespace {
 
-FormInput current_input = FormInput::other;  // the user's input that the message loop is handling
-HWND focus_kept = nullptr;  // the control that had the focus when the window was last deactivated
-
 // Makes the sex pair one tab stop: the checked button, or "Maschile" when
 // neither is. Checking a radio button gives it WS_TABSTOP and unchecking
 // takes it away, so the stop is set again after every change.
@@ -82,13 +79,13 @@ bool is_key_of_open_suggestions(const MSG &message)
 
 void restore_focus()
 {
-    HWND target = focus_kept != nullptr ? focus_kept : form_control(IDC_SURNAME);
+    HWND target = window_state.keys.focus_kept != nullptr ? window_state.keys.focus_kept : form_control(IDC_SURNAME);
     if (target == nullptr)
         return;
-    const FormInput input = current_input;
-    current_input = FormInput::focus_restore;
+    const FormInput input = window_state.keys.current_input;
+    window_state.keys.current_input = FormInput::focus_restore;
     SetFocus(target);
-    current_input = input;
+    window_state.keys.current_input = input;
 }
 
 bool keep_focus_on_activate(HWND window, WPARAM wparam)
@@ -96,7 +93,7 @@ bool keep_focus_on_activate(HWND window, WPARAM wparam)
     if (LOWORD(wparam) == WA_INACTIVE) {
         HWND focus = GetFocus();
         if (focus != nullptr && IsChild(window, focus))
-            focus_kept = focus;
+            window_state.keys.focus_kept = focus;
         return true;
     }
     if (HIWORD(wparam) != 0)
@@ -110,7 +107,7 @@ void sex_click(HWND main_window, int id)
     const Sex checked = is_checked(main_window, IDC_FEMALE) ? Sex::female
                         : is_checked(main_window, IDC_MALE) ? Sex::male
                                                             : Sex::none;
-    const Sex after = sex_after_click(current_input, id == IDC_FEMALE ? Sex::female : Sex::male, checked);
+    const Sex after = sex_after_click(window_state.keys.current_input, id == IDC_FEMALE ? Sex::female : Sex::male, checked);
     if (after == Sex::male)
         sex_command(main_window, IDC_MALE, IDC_FEMALE);
     else if (after == Sex::female)
@@ -130,14 +127,14 @@ void route_form_message(HWND main_window, MSG &message)
         DispatchMessageA(&message);
         return;
     }
-    current_input = input_of(message);
+    window_state.keys.current_input = input_of(message);
     HWND focus_before = GetFocus();
     if (IsDialogMessageA(main_window, &message)) {
-        if (current_input == FormInput::arrow)
+        if (window_state.keys.current_input == FormInput::arrow)
             after_arrow(main_window, focus_before);
     } else {
         TranslateMessage(&message);
         DispatchMessageA(&message);
     }
-    current_input = FormInput::other;
+    window_state.keys.current_input = FormInput::other;
 }

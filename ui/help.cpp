@@ -30,10 +30,11 @@ void help_command(HWND main_window)
 {
     if (help_site_page[0] != '\0') {
         if (!shell_opened(ShellExecuteA(main_window, "open", help_site_page, nullptr, nullptr, SW_SHOWNORMAL)))
-            show_warning(main_window, (std::string("La guida non si \xE8 aperta: nessun programma ha aperto il suo "
-                                                   "indirizzo.\nAprire a mano nel browser l'indirizzo\n") +
-                                       help_site_page)
-                                          .c_str());
+            show_message(main_window, MessageKind::warning,
+                         (std::string("La guida non si \xE8 aperta: nessun programma ha aperto il suo indirizzo.\n"
+                                      "Aprire a mano nel browser l'indirizzo\n") +
+                          help_site_page)
+                             .c_str());
         return;
     }
     // The page that ships in its folder beside the program file, by the
@@ -49,11 +50,13 @@ void help_command(HWND main_window)
     const INT_PTR why = reinterpret_cast<INT_PTR>(result);
     const std::string shown = windows_1252_text(utf8_of(page));
     if (why == ERROR_FILE_NOT_FOUND || why == ERROR_PATH_NOT_FOUND)
-        show_warning(main_window, ("La guida non si \xE8 aperta: il suo file non c'\xE8.\n" + shown +
-                                   "\nReinstallare Velmaroc per ripristinarlo.")
-                                      .c_str());
+        show_message(main_window, MessageKind::warning,
+                     ("La guida non si \xE8 aperta: il suo file non c'\xE8.\n" + shown +
+                      "\nReinstallare Velmaroc per ripristinarlo.")
+                         .c_str());
     else
-        show_warning(main_window, ("La guida non si \xE8 aperta: nessun programma apre i file .html.\nAprire a "
-                                   "mano nel browser il file\n" + shown)
-                                      .c_str());
+        show_message(main_window, MessageKind::warning,
+                     ("La guida non si \xE8 aperta: nessun programma apre i file .html.\nAprire a mano nel browser il "
+                      "file\n" + shown)
+                         .c_str());
 }

@@ -11,19 +11,9 @@
 
 namespace {
 
-// One list that takes typed characters.
-struct TypedList {
-    HWND list = nullptr;         // the combo box, or null before attach_list_search
-    WNDPROC original = nullptr;  // its window procedure before ours
-    ListSearch search;           // the search under way
-    DWORD last_key = 0;          // the message time of the last character typed
-};
-
-TypedList typed_lists[2];  // the day list and the month list
-
 TypedList *typed_list_of(HWND list)
 {
-    for (TypedList &typed : typed_lists)
+    for (TypedList &typed : window_state.typed_lists)
         if (typed.list == list)
             return &typed;
     return nullptr;
@@ -113,7 +103,7 @@ LRESULT CALLBACK typed_list_proc(HWND list, UINT message, WPARAM wparam, LPARAM 
 
 void attach_list_search(HWND list)
 {
-    for (TypedList &typed : typed_lists) {
+    for (TypedList &typed : window_state.typed_lists) {
         if (typed.list != nullptr)
             continue;
         typed.list = list;

@@ -15,8 +15,6 @@
 
 namespace {
 
-bool data_file_refused = false;  // the load in WM_CREATE found no comuni.txt that it can use
-
 // What to do about a list that is there but cannot be used.
 constexpr char list_next_step[] =
     "\nPer ripristinare il file comuni.txt di Velmaroc nella cartella di Velmaroc.exe, reinstallare Velmaroc "
@@ -58,7 +56,7 @@ std::string refused_list_message(int loaded)
                list_next_step;
     if (loaded == list_unreadable)
         return "Il file 'comuni.txt' c'\xE8 ma non si pu\xF2 leggere: forse \xE8 aperto in un altro programma, "
-               "che lo blocca.\n" + shown_data_path(list_path) +
+               "che lo blocca.\n" + shown_data_path(window_state.list_path) +
                "\nChiudere il file in quel programma, oppure dargli il permesso di lettura, e avviare di nuovo "
                "Velmaroc.";
     return missing_list_message();
@@ -71,10 +69,10 @@ LRESULT on_create(HWND window)
     // The list is sought in the working folder, then beside the program,
     // whatever folder the program was started from.
     set_program_folder(program_folder_path());
-    const int loaded = load_municipality_list(list_path);
+    const int loaded = load_municipality_list(window_state.list_path);
     if (loaded != 1) {
-        MessageBoxA(window, refused_list_message(loaded).c_str(), "Errore", MB_OK | MB_ICONERROR);
-        data_file_refused = true;
+        show_message(window, MessageKind::data_error, refused_list_message(loaded).c_str());
+        window_state.data_file_refused = true;
         return -1;  // creation fails: the window is never shown
     }
     // The other two files are optional and read when first needed, so that
@@ -162,11 +160,6 @@ bool is_key_for_place(const MSG &message)
            message.hwnd == form_control(IDC_PLACE);
 }
 
-void startup_failure(const char *text)
-{
-    MessageBoxA(nullptr, text, "Error!", MB_OK | MB_ICONWARNING);
-}
-
 // Lets the DLLs that are loaded later (the shell's, on "Aiuto") come from the
 // system folder only, never from the program's folder, where a DLL may have
 // been planted beside a downloaded program. Systems older than the call keep
@@ -198,7 +191,7 @@ int WINAPI WinMain(HINSTANCE instance, HINSTANCE, LPSTR, int)
     window_class.hbrBackground = reinterpret_cast<HBRUSH>(static_cast<INT_PTR>(COLOR_MENU + 1));
     window_class.lpszClassName = main_window_class;
     if (RegisterClassExA(&window_class) == 0) {
-        startup_failure("Window Registration Failed!");
+        show_message(nullptr, MessageKind::startup_failure, "Window Registration Failed!");
         return 1;
     }
 
@@ -208,8 +201,8 @@ int WINAPI WinMain(HINSTANCE instance, HINSTANCE, LPSTR, int)
                                   nullptr);
     if (window == nullptr) {
         // A data file refused has been reported already; it is the only message.
-        if (!data_file_refused)
-            startup_failure("Window Creation Failed!");
+        if (!window_state.data_file_refused)
+            show_message(nullptr, MessageKind::startup_failure, "Window Creation Failed!");
         return 1;
     }
 

@@ -7,8 +7,6 @@
 
 #include "file_bytes.hpp"
 
-std::string list_path;
-
 std::wstring program_file_path()
 {
     std::wstring path(MAX_PATH, L'\0');

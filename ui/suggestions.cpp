@@ -22,11 +22,6 @@
 
 namespace {
 
-bool com_started = false;                          // COM runs on this thread for the autocomplete object
-IAutoComplete2 *place_autocomplete = nullptr;      // attached to the place field, or null
-IAutoCompleteDropDown *place_drop_down = nullptr;  // its drop-down's state, or null
-IEnumString *place_enumerator = nullptr;           // the names it lists, or null
-
 // The start of the field's text that Windows-1252 can write: up to the first
 // character that it cannot, since no name of the file can hold that one and
 // a case-blind comparison might still match it to some letter.
@@ -62,7 +57,7 @@ void attach_place_suggestions(HWND place_field)
     // a plain edit.
     if (FAILED(CoInitializeEx(nullptr, COINIT_APARTMENTTHREADED)))
         return;
-    com_started = true;
+    window_state.suggestions.com_started = true;
     IAutoComplete2 *autocomplete = nullptr;
     if (FAILED(CoCreateInstance(CLSID_AutoComplete, nullptr, CLSCTX_INPROC_SERVER, IID_IAutoComplete2,
                                 reinterpret_cast<void **>(&autocomplete))))
@@ -76,10 +71,10 @@ void attach_place_suggestions(HWND place_field)
     narrow_name_enumerator(enumerator, typed_start(place_field));
     if (SUCCEEDED(autocomplete->Init(place_field, enumerator, nullptr, nullptr))) {
         autocomplete->SetOptions(ACO_AUTOSUGGEST | ACO_UPDOWNKEYDROPSLIST);
-        place_autocomplete = autocomplete;
-        place_enumerator = enumerator;  // the autocomplete object holds a reference of its own
-        if (FAILED(autocomplete->QueryInterface(IID_IAutoCompleteDropDown, reinterpret_cast<void **>(&place_drop_down))))
-            place_drop_down = nullptr;
+        window_state.suggestions.autocomplete = autocomplete;
+        window_state.suggestions.enumerator = enumerator;  // the autocomplete object holds a reference of its own
+        if (FAILED(autocomplete->QueryInterface(IID_IAutoCompleteDropDown, reinterpret_cast<void **>(&window_state.suggestions.drop_down))))
+            window_state.suggestions.drop_down = nullptr;
     } else {
         autocomplete->Release();
         enumerator->Release();
@@ -88,40 +83,40 @@ void attach_place_suggestions(HWND place_field)
 
 void narrow_place_suggestions(HWND place_field)
 {
-    if (place_enumerator == nullptr)
+    if (window_state.suggestions.enumerator == nullptr)
         return;
     // An empty field shows no list, and the shell lets its list go by itself.
     const std::string typed = typed_start(place_field);
-    if (narrow_name_enumerator(place_enumerator, typed) && !typed.empty() && place_drop_down != nullptr)
-        place_drop_down->ResetEnumerator();
+    if (narrow_name_enumerator(window_state.suggestions.enumerator, typed) && !typed.empty() && window_state.suggestions.drop_down != nullptr)
+        window_state.suggestions.drop_down->ResetEnumerator();
 }
 
 bool place_suggestions_shown()
 {
     DWORD flags = 0;
-    return place_drop_down != nullptr && SUCCEEDED(place_drop_down->GetDropDownStatus(&flags, nullptr)) &&
+    return window_state.suggestions.drop_down != nullptr && SUCCEEDED(window_state.suggestions.drop_down->GetDropDownStatus(&flags, nullptr)) &&
            (flags & ACDD_VISIBLE) != 0;
 }
 
 void detach_place_suggestions()
 {
-    if (place_drop_down != nullptr) {
-        place_drop_down->Release();
-        place_drop_down = nullptr;
+    if (window_state.suggestions.drop_down != nullptr) {
+        window_state.suggestions.drop_down->Release();
+        window_state.suggestions.drop_down = nullptr;
     }
-    if (place_enumerator != nullptr) {
-        place_enumerator->Release();
-        place_enumerator = nullptr;
+    if (window_state.suggestions.enumerator != nullptr) {
+        window_state.suggestions.enumerator->Release();
+        window_state.suggestions.enumerator = nullptr;
     }
-    if (place_autocomplete == nullptr)
+    if (window_state.suggestions.autocomplete == nullptr)
         return;
-    place_autocomplete->Release();
-    place_autocomplete = nullptr;
+    window_state.suggestions.autocomplete->Release();
+    window_state.suggestions.autocomplete = nullptr;
 }
 
 void end_place_suggestions()
 {
-    if (com_started)
+    if (window_state.suggestions.com_started)
         CoUninitialize();
-    com_started = false;
+    window_state.suggestions.com_started = false;
 }

@@ -10,10 +10,7 @@
 #include "form_rows.hpp"
 #include "latin_letters.hpp"
 #include "sex_choice.hpp"
-
-// The path of the municipality list that the program started with (UTF-8,
-// as data_file_paths gives it).
-extern std::string list_path;
+#include "window_state.hpp"
 
 // The program's own path, and its folder with the separator at its end, in
 // the wide form that keeps every letter; empty when it cannot be had.
@@ -88,9 +85,16 @@ void end_place_suggestions();
 // changed since (a failed "CALCOLA" keeps the earlier code in the field).
 std::string current_form_code(HWND main_window);
 
-// Shows a warning of the form ("Attenzione") and waits for its OK.
-void show_warning(HWND main_window, const char *text);
-// True while a warning of show_warning is open.
+// What a message to the user is about, which gives its caption and icon.
+enum class MessageKind {
+    warning,          // a warning of the form or its commands: "Attenzione"
+    data_error,       // a municipality list the program cannot start with: "Errore"
+    startup_failure,  // the window could not be made: "Error!", in English
+};
+// Shows `text` in a message box over `owner` (null: over no window) and
+// waits for its OK.
+void show_message(HWND owner, MessageKind kind, const char *text);
+// True while a warning of show_message is open.
 bool warning_shown();
 // What a screen reader hears (accessible_names.cpp): gives every field and
 // list of the form, and of the check window, an accessible name of its own

@@ -7,7 +7,7 @@
 const fs = require('fs');
 const path = require('path');
 
-const { last_day, day_after, day_before } = require('./periods');
+const { last_day, day_after, day_before, place_last_day } = require('./periods');
 
 // The first day that the registry gives every foreign state, which is not the
 // day the state began: a state counts from there.
@@ -108,7 +108,7 @@ function code_spans({ archive, registry, municipalities, states, reading_case, p
     for (const place of registry.places) {
         if (place.state || spans.has(place.code) || !place.started)
             continue;
-        const last = place.current ? last_day : day_before(place.ended);
+        const last = place_last_day(place);
         if (last >= place.started)
             add(place.code, { name: plain_cp1252(current_names.get(place.code) || reading_case(place.name)),
                 province: place.province, first: place.started, last });
@@ -125,11 +125,11 @@ function code_spans({ archive, registry, municipalities, states, reading_case, p
     for (const place of registry.places)
         if (place.state)
             add(place.code, { name: plain_cp1252(place.name), province: state_province, first: place.started || first_state_day,
-                last: state_last(place.code, place.current ? last_day : day_before(place.ended)) });
+                last: state_last(place.code, place_last_day(place)) });
     for (const row of states)
         if (!spans.has(row.code) && row.names.length > 0)
             add(row.code, { name: plain_cp1252(row.names[0]), province: state_province, first: first_state_day,
-                last: row.current ? last_day : day_before(row.ended) });
+                last: place_last_day(row) });
     return spans;
 }
 

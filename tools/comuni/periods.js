@@ -9,6 +9,10 @@ const { spellings_of } = require('./spellings');
 const last_day = '9999-12-31';
 const day_after = (day) => new Date(Date.parse(`${day}T00:00:00Z`) + 86400000).toISOString().slice(0, 10);
 const day_before = (day) => new Date(Date.parse(`${day}T00:00:00Z`) - 86400000).toISOString().slice(0, 10);
+// The last day of a place's span, a municipality of the registry or a row of
+// the table of foreign states: open for one still current, otherwise the day
+// before the first day on which it was no more.
+const place_last_day = (place) => (place.current ? last_day : day_before(place.ended));
 
 // The spans { typed, code, province, first, last } of the archive's names and
 // of the registry's municipalities that the archive lacks, first and last day
@@ -34,7 +38,7 @@ function name_spans(archive, registry) {
     for (const place of registry.places) {
         if (place.state || archive_codes.has(place.code) || !place.started)
             continue;
-        const last = place.current ? last_day : day_before(place.ended);
+        const last = place_last_day(place);
         if (last >= place.started)
             spans.push({ typed: place.name, code: place.code, province: place.province, first: place.started, last });
     }
@@ -357,5 +361,5 @@ function newest_change(archive, registry, state_rows) {
     return days.filter((day) => /^\d{4}-\d\d-\d\d$/.test(day) && day !== last_day).sort().pop();
 }
 
-module.exports = { last_day, day_after, day_before, name_spans, dated_names, ceased_codes, code_on_day, newest_change,
+module.exports = { last_day, day_after, day_before, place_last_day, name_spans, dated_names, ceased_codes, code_on_day, newest_change,
     incorporations };
