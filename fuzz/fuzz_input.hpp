@@ -47,7 +47,7 @@ inline TakenNames take_names(const uint8_t *data, size_t size)
 // True when `yyyymmdd` is a day of the calendar of the years 1 to 9999.
 inline bool is_calendar_day(int yyyymmdd)
 {
-    const CalendarDate day{yyyymmdd / 10000, yyyymmdd / 100 % 100, yyyymmdd % 100};
+    const CalendarDate day = date_of_number(yyyymmdd);
     return day.year >= 1 && day.year <= 9999 && is_real_date(day);
 }
 

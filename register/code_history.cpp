@@ -13,15 +13,15 @@ namespace {
 // The day after `yyyymmdd` (a real day), as YYYYMMDD.
 int day_after(int yyyymmdd)
 {
-    int year = yyyymmdd / 10000, month = yyyymmdd / 100 % 100, day = yyyymmdd % 100;
-    if (day < days_in_month(year, month))
+    CalendarDate date = date_of_number(yyyymmdd);
+    if (date.day < days_in_month(date.year, date.month))
         return yyyymmdd + 1;
-    day = 1;
-    if (++month > 12) {
-        month = 1;
-        ++year;
+    date.day = 1;
+    if (++date.month > 12) {
+        date.month = 1;
+        ++date.year;
     }
-    return date_number(CalendarDate{year, month, day});
+    return date_number(date);
 }
 
 const CeasedCode *ceased_line_of(CadastralCode code)

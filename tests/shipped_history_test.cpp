@@ -43,15 +43,10 @@ protected:
     }
 };
 
-CalendarDate date_of(int yyyymmdd)
-{
-    return CalendarDate{yyyymmdd / 10000, yyyymmdd / 100 % 100, yyyymmdd % 100};
-}
-
 // The day `days` days after (or before, when negative) `yyyymmdd`.
 int days_from(int yyyymmdd, int days)
 {
-    CalendarDate d = date_of(yyyymmdd);
+    CalendarDate d = date_of_number(yyyymmdd);
     for (; days > 0; --days)
         if (++d.day > days_in_month(d.year, d.month)) {
             d.day = 1;
@@ -90,7 +85,7 @@ std::vector<int> sample_days(CadastralCode code)
 // A fiscal code of a man born on `yyyymmdd` in the place `code`.
 std::string fiscal_code_for(CadastralCode code, int yyyymmdd)
 {
-    const CalendarDate d = date_of(yyyymmdd);
+    const CalendarDate d = date_of_number(yyyymmdd);
     char text[32];
     std::snprintf(text, sizeof text, "RSSMRA%02d%c%02d%s", d.year % 100, month_letters[d.month - 1], d.day,
                   code_text(code).data());
@@ -129,7 +124,7 @@ TEST_F(shipped_history_test, calculation_and_check_agree_on_every_code_around_it
     for (const CadastralCode code : codes) {
         for (const int day : sample_days(code)) {
             ++days_tried;
-            const CalendarDate d = date_of(day);
+            const CalendarDate d = date_of_number(day);
             const PlaceAnswer answer = find_place_on(code_text(code).data(), d.year, d.month, d.day);
             // An earlier code of a foreign state is given as the state's
             // code of today, which the check names beside it.
@@ -167,7 +162,7 @@ TEST_F(shipped_history_test, annexed_codes_hold_before_their_first_day_and_ceded
         if (spans.front().annexed) {
             ++annexed;
             for (const int day : {days_from(spans.front().first_day, -1), 19000101}) {
-                const CalendarDate d = date_of(day);
+                const CalendarDate d = date_of_number(day);
                 const PlaceAnswer answer = find_place_on(code_text(code).data(), d.year, d.month, d.day);
                 EXPECT_TRUE(answer.found == PlaceFound::code && answer.code == code)
                     << code_text(code).data() << " on " << day;
@@ -177,7 +172,7 @@ TEST_F(shipped_history_test, annexed_codes_hold_before_their_first_day_and_ceded
         if (spans.back().ceded_to.letter != '\0') {
             ++ceded;
             const int day = days_from(spans.back().last_day, 1);
-            const CalendarDate d = date_of(day);
+            const CalendarDate d = date_of_number(day);
             const PlaceAnswer answer = find_place_on(code_text(code).data(), d.year, d.month, d.day);
             EXPECT_EQ(PlaceFound::ceased, answer.found) << code_text(code).data();
             EXPECT_TRUE(answer.ceded_code == code && answer.ceded_to == spans.back().ceded_to &&
@@ -207,7 +202,7 @@ TEST_F(shipped_history_test, no_name_of_the_list_gives_a_code_out_of_use)
         ++names;
         const std::string typed = line.substr(0, tab);
         for (const int day : sample_days(code)) {
-            const CalendarDate d = date_of(day);
+            const CalendarDate d = date_of_number(day);
             const PlaceAnswer answer = find_place_on(typed.c_str(), d.year, d.month, d.day);
             if (answer.found == PlaceFound::code && code_in_use_on(answer.code, day).use != CodeUse::in_use &&
                 ++out_of_use <= 10)
@@ -237,7 +232,7 @@ TEST_F(shipped_history_test, the_check_confirms_every_code_that_the_form_gives)
     int codes_checked = 0, doubts = 0;
     for (const CadastralCode code : register_codes()) {
         for (const int day : sample_days(code)) {
-            const CalendarDate d = date_of(day);
+            const CalendarDate d = date_of_number(day);
             const PlaceAnswer answer = find_place_on(code_text(code).data(), d.year, d.month, d.day);
             if (answer.found != PlaceFound::code)
                 continue;
@@ -266,7 +261,7 @@ TEST_F(shipped_history_test, the_check_names_the_days_that_the_form_names)
         if (is_earlier_state_code(code_place_spans(code).front()))
             continue;
         for (const int day : sample_days(code)) {
-            const CalendarDate d = date_of(day);
+            const CalendarDate d = date_of_number(day);
             const PlaceAnswer answer = find_place_on(code_text(code).data(), d.year, d.month, d.day);
             int named = 0;
             if (answer.found == PlaceFound::not_yet && answer.later_code == code)

@@ -49,7 +49,7 @@ int main(int argc, char **argv)
     }
     for (const auto &article : articles)
         if (std::strcmp(argv[1], article.word) == 0) {
-            const CalendarDate date{day / 10000, day / 100 % 100, day % 100};
+            const CalendarDate date = date_of_number(day);
             std::printf("%s\n", utf8_of(date_with_article(article.article, date)).c_str());
             return 0;
         }
