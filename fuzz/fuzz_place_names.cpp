@@ -12,6 +12,7 @@
 
 #include "capitals.hpp"
 #include "fuzz_input.hpp"
+#include "name.hpp"
 #include "place_names.hpp"
 
 namespace {
@@ -31,7 +32,7 @@ bool starts_by_letters(const std::string &name, const std::string &typed)
     if (name.size() < typed.size())
         return false;
     for (size_t i = 0; i < typed.size(); ++i)
-        if (place_name_letter(name[i]) != place_name_letter(typed[i]))
+        if (compared_letter(name[i]) != compared_letter(typed[i]))
             return false;
     return true;
 }

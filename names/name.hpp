@@ -43,6 +43,7 @@ namespace name_detail {
 // Empty for any other byte.
 struct Spelling {
     char letters[3];  // one or two capitals and a NUL
+    char whole;       // for a letter spelled out by two capitals, its own capital; 0 otherwise
 };
 
 constexpr std::array<Spelling, 256> make_spelling_table()
@@ -73,6 +74,8 @@ constexpr std::array<Spelling, 256> make_spelling_table()
             Spelling &entry = spelling[static_cast<unsigned char>(*p)];
             for (size_t i = 0; row.letters[i] != '\0'; ++i)
                 entry.letters[i] = row.letters[i];
+            if (entry.letters[1] != '\0')
+                entry.whole = row.bytes[0];  // a spelled-out letter's row starts with its capital
         }
     return spelling;
 }
@@ -85,8 +88,8 @@ constexpr std::array<Spelling, 256> make_letter_table()
 {
     std::array<Spelling, 256> letter = spelling_table;
     for (int ch = 'A'; ch <= 'Z'; ++ch) {
-        letter[static_cast<size_t>(ch)] = Spelling{{static_cast<char>(ch), '\0', '\0'}};
-        letter[static_cast<size_t>(ch + 0x20)] = Spelling{{static_cast<char>(ch), '\0', '\0'}};
+        letter[static_cast<size_t>(ch)] = Spelling{{static_cast<char>(ch), '\0', '\0'}, '\0'};
+        letter[static_cast<size_t>(ch + 0x20)] = Spelling{{static_cast<char>(ch), '\0', '\0'}, '\0'};
     }
     return letter;
 }
@@ -162,4 +165,19 @@ constexpr bool is_space(char ch)
 constexpr bool is_typed_blank(char ch)
 {
     return is_space(ch) || ch == '\t';
+}
+
+// The one byte that `byte` counts as where place names are compared letter
+// by letter with what the user types: a letter as its canonical capital
+// (\xE0 and \xC0 as A, \x9A as S), a letter spelled out by two capitals as
+// its own capital, kept whole (\xE6 as \xC6, \x9C as \x8C, \xDF as
+// itself), the no-break space as a space, any other byte as itself.
+constexpr char compared_letter(char byte)
+{
+    const name_detail::Spelling &entry = name_detail::letter_table[static_cast<unsigned char>(byte)];
+    if (entry.whole != '\0')
+        return entry.whole;
+    if (entry.letters[0] != '\0')
+        return entry.letters[0];
+    return byte == no_break_space ? ' ' : byte;
 }

@@ -7,6 +7,7 @@
 #include <string_view>
 
 #include "file_bytes.hpp"
+#include "name.hpp"
 
 namespace {
 
@@ -41,36 +42,17 @@ CompanionLoad load_place_names(const char *path, std::vector<std::string> &names
 
 namespace {
 
-// The letters of the Windows-1252 bytes, made once: see place_name_letter.
-std::array<unsigned char, 256> make_letters()
+// The letter of each byte, made once from the names' own fold
+// (compared_letter), for the comparisons of the sort and the narrowing.
+constexpr std::array<unsigned char, 256> make_letters()
 {
     std::array<unsigned char, 256> letters{};
     for (int byte = 0; byte < 256; ++byte)
-        letters[static_cast<size_t>(byte)] = static_cast<unsigned char>(byte);
-    for (int byte = 'a'; byte <= 'z'; ++byte)
-        letters[static_cast<size_t>(byte)] = static_cast<unsigned char>(byte - 'a' + 'A');
-    // Each accented letter, capital and small, as its plain capital; the
-    // capitals of the second half stand 0x20 below their small letters.
-    const struct { unsigned char first, last, letter; } accented[] = {
-        {0xC0, 0xC5, 'A'}, {0xC7, 0xC7, 'C'}, {0xC8, 0xCB, 'E'}, {0xCC, 0xCF, 'I'}, {0xD1, 0xD1, 'N'},
-        {0xD2, 0xD6, 'O'}, {0xD8, 0xD8, 'O'}, {0xD9, 0xDC, 'U'}, {0xDD, 0xDD, 'Y'},
-    };
-    for (const auto &range : accented)
-        for (int byte = range.first; byte <= range.last; ++byte) {
-            letters[static_cast<size_t>(byte)] = range.letter;
-            letters[static_cast<size_t>(byte + 0x20)] = range.letter;
-        }
-    for (int capital : {0xC6, 0xD0, 0xDE})  // Æ Ð Þ and their small letters æ ð þ
-        letters[static_cast<size_t>(capital + 0x20)] = static_cast<unsigned char>(capital);
-    letters[0x8A] = letters[0x9A] = 'S';  // Š š
-    letters[0x8E] = letters[0x9E] = 'Z';  // Ž ž
-    letters[0x9F] = letters[0xFF] = 'Y';  // Ÿ ÿ
-    letters[0x9C] = 0x8C;                 // œ as Œ
-    letters[0xA0] = ' ';                  // the no-break space as a space
+        letters[static_cast<size_t>(byte)] = static_cast<unsigned char>(compared_letter(static_cast<char>(byte)));
     return letters;
 }
 
-const std::array<unsigned char, 256> letters = make_letters();
+constexpr std::array<unsigned char, 256> letters = make_letters();
 
 // Compares the letters of `a` and `b`, at most `length` of each: negative,
 // zero or positive as a comes before, with or after b.
@@ -87,11 +69,6 @@ int compare_letters(std::string_view a, std::string_view b, size_t length)
 }
 
 } // namespace
-
-char place_name_letter(char byte)
-{
-    return static_cast<char>(letters[static_cast<unsigned char>(byte)]);
-}
 
 void sort_place_names(std::vector<std::string> &names)
 {

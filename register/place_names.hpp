@@ -32,17 +32,11 @@ std::vector<std::string> place_names_of(const char *bytes, size_t size);
 // `names` is left empty.
 CompanionLoad load_place_names(const char *path, std::vector<std::string> &names);
 
-// The letter that `byte` counts as when the suggestions are narrowed to what
-// the user has typed: a small letter as its capital, an accented letter as
-// its plain capital (à and À as A, š as S), a ligature or a letter without
-// a plain form as its own capital (æ as Æ, þ as Þ), the no-break space as a
-// space; any other byte as itself.
-// Coarser than any case-blind comparison of letters, so that a name that
-// such a comparison finds has the same letters.
-char place_name_letter(char byte);
-
-// Sorts `names` by their letters (place_name_letter), then by their bytes,
-// so that the names that can start with a typed text stand together.
+// Sorts `names` by their letters (compared_letter: case and accents
+// ignored, a letter spelled out kept whole, the no-break space as a space),
+// then by their bytes, so that the names that can start with a typed text
+// stand together. The letters are coarser than any case-blind comparison,
+// so that a name that such a comparison finds has the same letters.
 void sort_place_names(std::vector<std::string> &names);
 
 // The indexes, first and one past the last, of the names of `names` (sorted
