@@ -17,6 +17,7 @@
 struct DatedCodes {
     std::vector<DatedName> names_by_name;   // sorted by name, each name once
     std::vector<CeasedCode> ceased_by_code;  // sorted by code, each code once
+    std::string key;                         // a typed place's key, its storage kept from one lookup to the next
 };
 
 static DatedCodes dated_codes;
@@ -231,11 +232,8 @@ std::optional<CadastralCode> find_municipality_on(const char *place, int year, i
 {
     if (dated_codes.names_by_name.empty() || !is_possible_day(year, month, day))
         return std::nullopt;
-    // The key's storage is kept from one lookup to the next, as the
-    // register's is.
-    static std::string key;
-    place_key(place, key);
-    return dated_code(key, date_number(CalendarDate{year, month, day}));
+    place_key(place, dated_codes.key);
+    return dated_code(dated_codes.key, date_number(CalendarDate{year, month, day}));
 }
 
 namespace {
@@ -341,8 +339,8 @@ PlaceAnswer typed_code_on(CadastralCode code, int on)
 
 PlaceAnswer find_place_on(const char *place, int year, int month, int day)
 {
-    static std::string key;
-    place_key(place, key);
+    place_key(place, dated_codes.key);
+    const std::string &key = dated_codes.key;
     const bool possible = is_possible_day(year, month, day);
     const int on = possible ? date_number(CalendarDate{year, month, day}) : 0;
     CadastralCode typed{};

@@ -24,6 +24,7 @@ struct ListIndex {
     std::vector<const MunicipalityRecord *> records_by_name;  // every record, by its name's bytes
     unsigned records_by_name_version = 0;                     // changes with each index made or released
     RefusedLines refused_lines{};                             // the lines that the last load could not read
+    std::string key;  // a typed place's key, its storage kept from one lookup to the next (one thread only)
 };
 
 ListIndex list_index;
@@ -245,11 +246,8 @@ bool municipality_code_known(CadastralCode code)
 
 const MunicipalityRecord *find_municipality(const char *place)
 {
-    // The key's storage is kept from one lookup to the next; the register
-    // serves one thread only.
-    static std::string key;
-    place_key(place, key);
-    return find_municipality_by_key(key);
+    place_key(place, list_index.key);
+    return find_municipality_by_key(list_index.key);
 }
 
 const MunicipalityRecord *find_municipality_by_key(const std::string &key)

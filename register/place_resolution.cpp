@@ -24,8 +24,6 @@ struct ProvinceName {
     std::string loose;    // loose_form of the name's key
 };
 
-std::vector<ProvinceName> provinces;  // in the file's order; a later line of the same letters wins
-
 // A record of the list with its name's loose form, for the near names.
 struct LooseName {
     std::string loose;                   // loose_form of the record's name
@@ -40,7 +38,14 @@ struct LooseNames {
     bool made = false;             // they have been made at least once
 };
 
-LooseNames loose_names;
+// What the resolution of a typed place holds beside the register: the
+// provinces' names and the list's names in their loose form.
+struct ResolutionNames {
+    std::vector<ProvinceName> provinces;  // in the file's order; a later line of the same letters wins
+    LooseNames loose;                     // the list's names, for the near names
+};
+
+ResolutionNames resolution_names;
 
 // The most places that a warning about the first words of names lists.
 constexpr size_t beginning_names_max = 10;
@@ -163,7 +168,7 @@ std::vector<std::string> provinces_named(std::string_view text)
 {
     const std::string loose = loose_form(key_of(text));
     std::vector<std::string> letters;
-    for (const ProvinceName &province : provinces)
+    for (const ProvinceName &province : resolution_names.provinces)
         if (!loose.empty() && province.loose == loose &&
             std::find(letters.begin(), letters.end(), province.letters) == letters.end())
             letters.push_back(province.letters);
@@ -548,13 +553,13 @@ PlaceResolution resolve_text(std::string_view text, const Days &days, bool whole
 // Makes the loose forms of the list's names again when the list has changed.
 void make_loose_names()
 {
-    if (loose_names.made && loose_names.version == municipality_index_version())
+    if (resolution_names.loose.made && resolution_names.loose.version == municipality_index_version())
         return;
-    loose_names.names.clear();
+    resolution_names.loose.names.clear();
     for (const MunicipalityRecord *record : municipalities_by_name())
-        loose_names.names.push_back({loose_form(record->name.get()), record});
-    loose_names.version = municipality_index_version();
-    loose_names.made = true;
+        resolution_names.loose.names.push_back({loose_form(record->name.get()), record});
+    resolution_names.loose.version = municipality_index_version();
+    resolution_names.loose.made = true;
 }
 
 // The edit distance of `a` and `b` (insertions, deletions, substitutions),
@@ -606,7 +611,7 @@ std::vector<std::string> close_places(const std::string &key, int on)
     };
     std::vector<Close> found;
     std::vector<int> codes_seen;
-    for (const LooseName &entry : loose_names.names) {
+    for (const LooseName &entry : resolution_names.loose.names) {
         const size_t distance = edit_distance(loose, entry.loose, limit);
         if (distance > limit)
             continue;
@@ -647,7 +652,8 @@ int add_province_names(std::string_view text)
         const std::string_view name = line.substr(3);
         if (name.size() > data_name_max || holds_control_byte(name))
             continue;
-        provinces.push_back({std::string(line.substr(0, 2)), std::string(name), loose_form(key_of(name))});
+        resolution_names.provinces.push_back(
+            {std::string(line.substr(0, 2)), std::string(name), loose_form(key_of(name))});
         ++lines;
     }
     return lines;
@@ -668,7 +674,7 @@ CompanionLoad load_province_names(const char *path)
 std::string province_name(std::string_view letters)
 {
     std::string name;
-    for (const ProvinceName &province : provinces)
+    for (const ProvinceName &province : resolution_names.provinces)
         if (province.letters == letters)
             name = province.name;
     return name;
@@ -676,7 +682,7 @@ std::string province_name(std::string_view letters)
 
 void free_province_names()
 {
-    std::vector<ProvinceName>().swap(provinces);
+    std::vector<ProvinceName>().swap(resolution_names.provinces);
 }
 
 PlaceResolution resolve_place(const char *place, CalendarDate birth, CalendarDate today)
