@@ -180,58 +180,53 @@ RefusedLines refused_municipality_lines()
     return list_index.refused_lines;
 }
 
+namespace {
+
+// Adds the records of the list's `bytes`, made into its text in place;
+// returns the number of records kept.
+int add_municipality_bytes(std::string bytes)
+{
+    make_data_text(bytes);
+    return add_municipalities(bytes);
+}
+
+} // namespace
+
 int load_municipality_data(const char *bytes, size_t size)
 {
-    std::string text(bytes, size);
-    make_data_text(text);
-    return add_municipalities(text);
+    return add_municipality_bytes(std::string(bytes, size));
 }
 
 int load_municipalities(const char *path)
 {
-    std::string bytes;
-    switch (read_file_bytes(path, bytes, municipality_file_max)) {
+    FileBytes file = read_file_bytes(path, municipality_file_max);
+    switch (file.found) {
     case FileRead::missing:   return list_missing;
     case FileRead::too_large:  return list_too_large;
     case FileRead::unreadable: return list_unreadable;
     case FileRead::read:       break;
     }
-    make_data_text(bytes);
-    return add_municipalities(bytes) > 0 ? 1 : list_unusable;
+    return add_municipality_bytes(std::move(file.bytes)) > 0 ? 1 : list_unusable;
 }
 
-int load_municipality_list(std::string &path)
-{
-    for (const std::string &tried : data_file_paths(municipality_file_name)) {
-        const int loaded = load_municipalities(tried.c_str());
-        if (loaded != list_missing) {
-            path = tried;
-            return loaded;
-        }
-    }
-    path.clear();
-    return list_missing;
-}
-
-bool read_code_key(const std::string &key, CadastralCode &code)
+std::optional<CadastralCode> read_code_key(const std::string &key)
 {
     // The key of a code is its letter and each digit marked as normalize_name
     // marks it: the code read from the key must make the key again.
     if (key.size() != 7 || !is_capital(key[0]))
-        return false;
+        return std::nullopt;
     const char text[5] = {key[0], key[1], key[3], key[5], '\0'};
-    CadastralCode read{};
-    if (!read_cadastral_code(std::string_view(text, 4), read) || normalize_name(text) != key)
-        return false;
-    code = read;
-    return true;
+    const std::optional<CadastralCode> code = read_cadastral_code(std::string_view(text, 4));
+    if (!code || normalize_name(text) != key)
+        return std::nullopt;
+    return code;
 }
 
-bool read_typed_code(const char *place, CadastralCode &code)
+std::optional<CadastralCode> read_typed_code(const char *place)
 {
     std::string key;
     place_key(place, key);
-    return read_code_key(key, code);
+    return read_code_key(key);
 }
 
 bool municipality_code_known(CadastralCode code)

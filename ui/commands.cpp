@@ -98,11 +98,11 @@ std::string ceased_place_warning(const PlaceAnswer &answer, const std::string &t
         if (ceased == nullptr)
             return "Lo stato estero \"" + typed + "\" \xE8 esistito " + until +
                    "\nScrivere lo stato estero in cui si trova oggi il luogo di nascita.";
-        char ending = 'o';
-        std::string state = state_with_article(ceased->name, ending);
+        const StateWithArticle article = state_with_article(ceased->name);
+        std::string state = article.text;
         if (state[0] >= 'a' && state[0] <= 'z')
             state[0] = static_cast<char>(state[0] - 'a' + 'A');
-        return state + " (codice catastale " + code + ") \xE8 esistit" + ending + " " + until +
+        return state + " (codice catastale " + code + ") \xE8 esistit" + article.ending + " " + until +
                "\nScrivere lo stato estero in cui si trova oggi il luogo di nascita.";
     }
     const std::string typed_code = code_typed ? ", codice catastale " + code + "," : "";
@@ -309,7 +309,8 @@ FormCheck check_form(const FormEntry &entry)
         return warned("Nessun anno di nascita inserito!");
     // A paste goes around the field's digits-only style: only four digits
     // make a year, and no birth is later than today.
-    const int year = read_birth_year(entry.year);
+    // A text that is no year counts as a year before the earliest.
+    const int year = read_birth_year(entry.year).value_or(0);
     switch (birth_date_fit(CalendarDate{year, month, day}, local_today())) {
     case BirthDateFit::bad_year: {
         char text[128];
@@ -398,8 +399,7 @@ BirthPlace find_birth_place(const std::string &place, CalendarDate birth)
     for (const Companion which : {Companion::dated_codes, Companion::code_places})
         if (std::string warning = companion_warning(which); !warning.empty())
             return birth_place_warning(std::move(warning));
-    CadastralCode typed_code{};
-    if (!read_typed_code(place.c_str(), typed_code) && find_municipality(place.c_str()) == nullptr)
+    if (!read_typed_code(place.c_str()) && find_municipality(place.c_str()) == nullptr)
         read_companion(Companion::province_names);
     // First what the typed text names (a shared name, the first words of
     // names, a province after the name), then that place on the day of
@@ -417,7 +417,7 @@ BirthPlace find_birth_place(const std::string &place, CalendarDate birth)
         return birth_place_warning(not_yet_warning(answer));
     if (answer.found == PlaceFound::ceased && answer.ceded_to.letter != '\0')
         return birth_place_warning(ceded_place_warning(answer));
-    const bool code_typed = read_typed_code(resolved.place.c_str(), typed_code);
+    const bool code_typed = read_typed_code(resolved.place.c_str()).has_value();
     if (answer.found == PlaceFound::ceased && answer.restored_day != 0)
         return birth_place_warning(restored_place_warning(answer, place, code_typed, date_number(birth)));
     if (answer.found == PlaceFound::ceased)
