@@ -89,8 +89,9 @@ char cp1252_byte(unsigned long character)
 {
     if (character == 0)
         return '\0';
-    const int byte = character > 0x10FFFF ? -1 : windows_1252_byte(static_cast<char32_t>(character));
-    return byte < 0 ? unwritable : static_cast<char>(byte);
+    if (character > 0x10FFFF)
+        return unwritable;
+    return windows_1252_byte(static_cast<char32_t>(character)).value_or(unwritable);
 }
 
 namespace {
