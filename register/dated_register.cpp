@@ -39,30 +39,33 @@ std::optional<DatedSpan> read_span(const char *text, size_t length)
     return DatedSpan{*code, *first_day, *last_day, {text[27], text[28], '\0'}};
 }
 
-// Reads one line without its line end into `name`; false when it is damaged.
-bool read_line(const char *line, size_t length, DatedName &name)
+// The name and spans of one line without its line end; none when it is
+// damaged.
+std::optional<DatedName> read_line(const char *line, size_t length)
 {
     const char *tab = static_cast<const char *>(std::memchr(line, '\t', length));
     if (tab == nullptr || tab == line)
-        return false;
+        return std::nullopt;
     const size_t name_length = static_cast<size_t>(tab - line);
     if (name_length > data_name_max || holds_control_byte(std::string_view(line, name_length)))
-        return false;
-    name.name.assign(line, name_length);
+        return std::nullopt;
+    std::optional<DatedName> name = DatedName{std::string(line, name_length), {}};
     for (size_t at = name_length; at < length;) {
         // Each span follows a TAB of its own.
         const size_t start = at + 1;
         const char *next = static_cast<const char *>(std::memchr(line + start, '\t', length - start));
         const size_t end = next == nullptr ? length : static_cast<size_t>(next - line);
-        if (name.spans.size() == static_cast<size_t>(dated_spans_max))
-            return false;
+        if (name->spans.size() == static_cast<size_t>(dated_spans_max))
+            return std::nullopt;
         const std::optional<DatedSpan> span = read_span(line + start, end - start);
         if (!span)
-            return false;
-        name.spans.push_back(*span);
+            return std::nullopt;
+        name->spans.push_back(*span);
         at = end;
     }
-    return !name.spans.empty();
+    if (name->spans.empty())
+        return std::nullopt;
+    return name;
 }
 
 // The length of a ceased code's day and of its successor's code, each after
@@ -183,9 +186,10 @@ int add_dated_codes(std::string_view text)
             }
             continue;
         }
-        DatedName name;
-        if (!read_line(line.data(), line.size(), name))
+        std::optional<DatedName> read = read_line(line.data(), line.size());
+        if (!read)
             continue;
+        DatedName &name = *read;
         auto [at, is_new] = joined.emplace(name.name, Joined{dated_codes.names_by_name.size(), 0, false});
         Joined &entry = at->second;
         if (entry.dropped)

@@ -101,9 +101,10 @@ bool needs_canonical_form(std::string_view name)
 // blanks. Leading blanks are passed over. A name in ordinary spelling is put
 // into its canonical form, as a typed place is (place_key); a name in
 // canonical form is kept byte for byte, since the canonical form of a
-// canonical name doubles its apostrophes again. False when the line is no
-// such record.
-bool read_list_line(std::string_view line, std::string &name, CadastralCode &code)
+// canonical name doubles its apostrophes again. Returns the record's code,
+// with its name written into `name` (whose storage the loader keeps from one
+// line to the next), or none when the line is no such record.
+std::optional<CadastralCode> read_list_line(std::string_view line, std::string &name)
 {
     size_t start = 0;
     while (start < line.size() && is_line_blank(line[start]))
@@ -111,7 +112,7 @@ bool read_list_line(std::string_view line, std::string &name, CadastralCode &cod
     line.remove_prefix(start);
     const size_t tab = line.find('\t');
     if (tab == std::string_view::npos || tab + 1 == line.size())
-        return false;
+        return std::nullopt;
     size_t at = tab + 1;
     const char letter = line[at++];
     const size_t digits = at;
@@ -119,19 +120,21 @@ bool read_list_line(std::string_view line, std::string &name, CadastralCode &cod
     while (at < line.size() && at - digits < 4 && is_digit(line[at]))
         number = number * 10 + (line[at++] - '0');
     if (at == digits || at - digits > 3)
-        return false;
+        return std::nullopt;
     for (; at < line.size(); ++at)
         if (!is_line_blank(line[at]))
-            return false;
-    code = CadastralCode{letter, number};
+            return std::nullopt;
+    const CadastralCode code{letter, number};
     const std::string_view written = line.substr(0, tab);
     if (code_key(code) < 0 || written.size() > data_name_max || holds_control_byte(written))
-        return false;
+        return std::nullopt;
     if (needs_canonical_form(written))
         place_key(std::string(written).c_str(), name);
     else
         name.assign(written);
-    return !name.empty() && name.size() <= data_name_max;
+    if (name.empty() || name.size() > data_name_max)
+        return std::nullopt;
+    return code;
 }
 
 // Adds the records of a data file's text, one a line, and counts the lines
@@ -150,8 +153,8 @@ int add_municipalities(std::string_view text)
         text.remove_prefix(end == std::string_view::npos ? text.size() : end + 1);
         if (std::all_of(line.begin(), line.end(), is_line_blank))
             continue;
-        CadastralCode code{};
-        if (!read_list_line(line, name, code)) {
+        const std::optional<CadastralCode> code = read_list_line(line, name);
+        if (!code) {
             if (list_index.refused_lines.count++ == 0)
                 list_index.refused_lines.first_line = line_number;
             continue;
@@ -161,7 +164,7 @@ int add_municipalities(std::string_view text)
             continue;
         std::memcpy(copy.get(), name.data(), name.size());
         copy[name.size()] = '\0';
-        if (const MunicipalityRecord *record = add_municipality(std::move(copy), code.letter, code.number)) {
+        if (const MunicipalityRecord *record = add_municipality(std::move(copy), code->letter, code->number)) {
             list_index.records_by_name.push_back(record);
             ++kept;
         }
