@@ -15,6 +15,7 @@
 
 #include "code_check.hpp"
 #include "code_places.hpp"
+#include "companion_files.hpp"
 #include "dated_register.hpp"
 #include "fiscal_code.hpp"
 #include "municipality_register.hpp"
@@ -208,7 +209,7 @@ void load_dated(benchmark::State &state)
         return;
     }
     for (auto _ : state) {
-        benchmark::DoNotOptimize(load_dated_codes(dated_path));
+        benchmark::DoNotOptimize(load_companion_file(Companion::dated_codes, dated_path));
         state.PauseTiming();
         free_dated_codes();
         state.ResumeTiming();
@@ -225,7 +226,7 @@ void lookup_on_a_day(benchmark::State &state)
     const BenchList &list = bench_list();
     reset_register();
     load_municipalities(list.path.c_str());
-    load_dated_codes(dated_path);
+    load_companion_file(Companion::dated_codes, dated_path);
     size_t next = 0;
     size_t found = 0;
     for (auto _ : state) {
@@ -244,7 +245,7 @@ BENCHMARK(lookup_on_a_day);
 // shipped places of the codes loaded: against compose, the figure to match.
 void check_code(benchmark::State &state)
 {
-    load_code_places(VELMAROC_DATA_DIR "/comuni-codici.txt");
+    load_companion_file(Companion::code_places, VELMAROC_DATA_DIR "/comuni-codici.txt");
     const char *codes[] = {"RSSMRA80A01H501U", "rssmra 85t10 a56nh", "MRTMTT25D09F205Z", "RSSMRAURTMLARSNL"};
     size_t next = 0;
     for (auto _ : state) {
@@ -266,9 +267,9 @@ void resolve(benchmark::State &state, const char *place)
 {
     reset_register();
     load_municipalities(VELMAROC_DATA_DIR "/comuni.txt");
-    load_dated_codes(dated_path);
-    load_code_places(VELMAROC_DATA_DIR "/comuni-codici.txt");
-    load_province_names(VELMAROC_DATA_DIR "/comuni-province.txt");
+    load_companion_file(Companion::dated_codes, dated_path);
+    load_companion_file(Companion::code_places, VELMAROC_DATA_DIR "/comuni-codici.txt");
+    load_companion_file(Companion::province_names, VELMAROC_DATA_DIR "/comuni-province.txt");
     const auto first_start = std::chrono::steady_clock::now();
     benchmark::DoNotOptimize(resolve_place(place, CalendarDate{1990, 5, 10}, CalendarDate{2026, 12, 26}));
     const std::chrono::duration<double, std::micro> first = std::chrono::steady_clock::now() - first_start;
@@ -309,20 +310,20 @@ struct HostileFile {
 // Reads the names and sorts them, as the place field's first focus does.
 int load_names(const char *path)
 {
-    std::vector<std::string> names;
-    const int lines = load_place_names(path, names).lines;
+    const int lines = load_companion_file(Companion::place_names, path).lines;
+    std::vector<std::string> names = take_place_names();
     sort_place_names(names);
     return lines;
 }
 
 int read_dated(const char *path)
 {
-    return load_dated_codes(path).lines;
+    return load_companion_file(Companion::dated_codes, path).lines;
 }
 
 int read_places(const char *path)
 {
-    return load_code_places(path).lines;
+    return load_companion_file(Companion::code_places, path).lines;
 }
 
 const HostileFile hostile_files[] = {

@@ -122,8 +122,7 @@ int other_century_year(const CodeCheck &c)
 
 std::string state_after_a(const std::string &name)
 {
-    char ending = 'o';
-    const std::string state = state_with_article(name, ending);
+    const std::string state = state_with_article(name).text;
     if (state.starts_with("il "))
         return "al " + state.substr(3);
     return "al" + state;
@@ -137,9 +136,8 @@ namespace {
 std::string in_use_until(const CodePlace &place, int last_day)
 {
     if (is_foreign_state(place)) {
-        char ending = 'o';
-        const std::string state = state_with_article(place.name, ending);
-        return "; " + state + " \xE8 esistit" + ending + " fino " +
+        const StateWithArticle state = state_with_article(place.name);
+        return "; " + state.text + " \xE8 esistit" + state.ending + " fino " +
                date_with_article(DayArticle::al, date_of_number(last_day));
     }
     if (place.ceded_to.letter != '\0')
@@ -425,21 +423,21 @@ std::string italian_list(const std::vector<std::string> &items)
     return list;
 }
 
-std::string state_with_article(const std::string &name, char &ending)
+StateWithArticle state_with_article(const std::string &name)
 {
     const std::string first_word = name.substr(0, name.find(' '));
     const bool feminine = (!first_word.empty() && first_word.back() == 'a' && first_word != "Tanganica") ||
                           (first_word.size() > 4 && first_word.compare(first_word.size() - 4, 4, "ione") == 0);
     const bool masculine = !feminine;
-    ending = masculine ? 'o' : 'a';
+    const char ending = masculine ? 'o' : 'a';
     const char initial = name.empty() ? ' ' : name[0];
     const bool vowel = initial == 'A' || initial == 'E' || initial == 'I' || initial == 'O' || initial == 'U';
     const bool lo = initial == 'Y' || initial == 'Z' || (initial == 'S' && name.size() > 1 && name[1] != 'a' &&
                                                        name[1] != 'e' && name[1] != 'i' && name[1] != 'o' &&
                                                        name[1] != 'u');
     if (vowel)
-        return "l'" + name;
-    return (masculine ? (lo ? "lo " : "il ") : "la ") + name;
+        return {"l'" + name, ending};
+    return {(masculine ? (lo ? "lo " : "il ") : "la ") + name, ending};
 }
 
 std::vector<std::string> check_sentences(const CodeCheck &checked)

@@ -17,11 +17,18 @@ std::string italian_list(const std::vector<std::string> &items);
 // takes: "alla Jugoslavia", "all'Austria", "al Belgio".
 std::string state_after_a(const std::string &name);
 
+// A state's name with its article, and the ending of "esistito" that agrees
+// with it.
+struct StateWithArticle {
+    std::string text;  // the name with its article: "la Repubblica Democratica Tedesca", "l'Unione Sovietica"
+    char ending;       // 'a' for a feminine name, 'o' for a masculine one
+};
+
 // A ceased state's name with its article, and the ending of "esistito" that
 // agrees with it: "la Repubblica Democratica Tedesca" and "a", "l'Unione
 // Sovietica", "lo Yemen del Sud" and "o". A first word that ends in "a" or
 // "ione" is feminine, but for the masculine names of the ceased states.
-std::string state_with_article(const std::string &name, char &ending);
+StateWithArticle state_with_article(const std::string &name);
 
 // The sentences that tell the user what the check found: for a code without
 // a problem of its own, "Codice formalmente corretto." with what the check

@@ -9,7 +9,7 @@
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
 {
     const std::string_view text(reinterpret_cast<const char *>(data), size);
-    const int year = read_birth_year(text);
+    const int year = read_birth_year(text).value_or(-1);
     // A year read is the text's only four digits, with nothing but blanks around.
     size_t digits = 0, other = 0;
     for (char ch : text) {

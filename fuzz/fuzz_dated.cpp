@@ -92,8 +92,9 @@ void check_place_answer(const std::string &typed, int day)
     const std::optional<CadastralCode> dated =
         find_municipality_on(typed.c_str(), day / 10000, day / 100 % 100, day % 100);
     const PlaceAnswer answer = find_place_on(typed.c_str(), day / 10000, day / 100 % 100, day % 100);
-    CadastralCode code{};
-    const bool typed_code = read_typed_code(typed.c_str(), code);
+    const std::optional<CadastralCode> typed_as_code = read_typed_code(typed.c_str());
+    const bool typed_code = typed_as_code.has_value();
+    CadastralCode code = typed_as_code.value_or(CadastralCode{});
     if (typed_code ? !code_in_file(code) : !dated) {
         if (answer.found != PlaceFound::not_found || code_key(answer.code) >= 0)
             std::abort();

@@ -22,8 +22,8 @@ ByteCharacters make_byte_characters()
 {
     ByteCharacters table{};
     for (char32_t point = 1; point <= 0xFFFF; ++point)
-        if (const int byte = windows_1252_byte(point); byte >= 0)
-            table.of[byte] = point;
+        if (const std::optional<char> byte = windows_1252_byte(point))
+            table.of[static_cast<unsigned char>(*byte)] = point;
     return table;
 }
 
@@ -46,7 +46,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
         if (name.unwritable != 0 || name.text.size() != text.size())
             std::abort();
         for (size_t i = 0; i < text.size(); ++i)
-            if (windows_1252_byte(text[i]) != static_cast<unsigned char>(name.text[i]))
+            if (windows_1252_byte(text[i]) != name.text[i])
                 std::abort();
     }
     // The text it gives is Windows-1252, which reads back unchanged.

@@ -60,10 +60,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
     const std::string place(reinterpret_cast<const char *>(data), size);
     const PlaceResolution resolved = resolve_place(place.c_str(), birth, CalendarDate{2026, 12, 26});
     if (resolved.reading == PlaceReading::place) {
-        CadastralCode code{};
         if (!resolved.warning.empty() || resolved.place.empty())
             std::abort();
-        if (find_municipality(resolved.place.c_str()) == nullptr && !read_typed_code(resolved.place.c_str(), code) &&
+        if (find_municipality(resolved.place.c_str()) == nullptr && !read_typed_code(resolved.place.c_str()) &&
             !find_municipality_on(resolved.place.c_str(), birth.year, birth.month, birth.day))
             std::abort();
         return 0;

@@ -38,7 +38,7 @@ int date_number(CalendarDate date)
     return date.year * 10000 + date.month * 100 + date.day;
 }
 
-int read_birth_year(std::string_view text)
+std::optional<int> read_birth_year(std::string_view text)
 {
     size_t first = 0;
     while (first < text.size() && is_typed_blank(text[first]))
@@ -47,11 +47,11 @@ int read_birth_year(std::string_view text)
     while (end > first && is_typed_blank(text[end - 1]))
         --end;
     if (end - first != 4)
-        return -1;
+        return std::nullopt;
     int year = 0;
     for (size_t at = first; at < end; ++at) {
         if (!is_digit(text[at]))
-            return -1;
+            return std::nullopt;
         year = year * 10 + (text[at] - '0');
     }
     return year;

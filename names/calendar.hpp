@@ -2,6 +2,7 @@
 // lengths, the leap year, and the days that a birth can have been on.
 #pragma once
 
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -43,9 +44,9 @@ CalendarDate date_of_number(int yyyymmdd);
 
 // Reads the year typed or pasted into the year field: exactly four digits,
 // with spaces, tabs or no-break spaces before or after them ignored. Returns the year (0 to
-// 9999), or -1 for any other text (empty, a sign, a space or a letter among
+// 9999), or none for any other text (empty, a sign, a space or a letter among
 // the digits, fewer or more digits).
-int read_birth_year(std::string_view text);
+std::optional<int> read_birth_year(std::string_view text);
 
 // The Italian month names as the form lists them, "Gennaio" to "Dicembre":
 // entry i (0 to 11) is month i + 1.
@@ -78,7 +79,7 @@ std::string date_in_words(int yyyymmdd);
 // How a date of birth stands to the form's rules.
 enum class BirthDateFit {
     possible,     // a year from earliest_birth_year on, and a day that is not after today
-    bad_year,     // a year before earliest_birth_year, or none (read_birth_year's -1)
+    bad_year,     // a year before earliest_birth_year
     after_today,  // a day after today
 };
 

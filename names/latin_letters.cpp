@@ -196,16 +196,16 @@ bool is_windows_1252_letter(char byte)
 
 } // namespace
 
-int windows_1252_byte(char32_t point)
+std::optional<char> windows_1252_byte(char32_t point)
 {
     if ((point >= 0x01 && point < 0x80) || (point >= 0xA0 && point <= 0xFF))
-        return static_cast<int>(point);
+        return static_cast<char>(point);
     if (point == 0 || point > 0xFFFF)
-        return -1;
+        return std::nullopt;
     for (int i = 0; i < 32; ++i)
         if (windows_1252_high[i] != 0 && windows_1252_high[i] == point)
-            return 0x80 + i;
-    return -1;
+            return static_cast<char>(0x80 + i);
+    return std::nullopt;
 }
 
 char32_t windows_1252_character(char byte)
@@ -244,7 +244,7 @@ char32_t next_character(std::u16string_view text, size_t &at)
 bool fits_windows_1252(std::u16string_view text)
 {
     for (size_t at = 0; at < text.size();)
-        if (windows_1252_byte(next_character(text, at)) < 0)
+        if (!windows_1252_byte(next_character(text, at)))
             return false;
     return true;
 }
@@ -257,9 +257,9 @@ LatinName latin_name(std::u16string_view text)
     for (size_t at = 0; at < text.size();) {
         const char32_t point = next_character(text, at);
         ++position;
-        if (const int byte = windows_1252_byte(point); byte >= 0) {
-            name.text += static_cast<char>(byte);
-            after_letter = is_windows_1252_letter(static_cast<char>(byte));
+        if (const std::optional<char> byte = windows_1252_byte(point)) {
+            name.text += *byte;
+            after_letter = is_windows_1252_letter(*byte);
             continue;
         }
         if (const std::string_view latin = latin_base_letters(point); !latin.empty()) {

@@ -6,12 +6,13 @@
 #pragma once
 
 #include <cstddef>
+#include <optional>
 #include <string>
 #include <string_view>
 
-// The Windows-1252 byte of the Unicode character `point`, or -1 when
+// The Windows-1252 byte of the Unicode character `point`, or none when
 // Windows-1252 lacks it (and for U+0000).
-int windows_1252_byte(char32_t point);
+std::optional<char> windows_1252_byte(char32_t point);
 
 // The Unicode character that the Windows-1252 byte `byte` writes; the five
 // bytes that write none (0x81, 0x8D, 0x8F, 0x90, 0x9D) give the control

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <array>
+#include <optional>
 #include <string_view>
 
 #include "file_bytes.hpp"
@@ -40,13 +41,14 @@ constexpr std::array<char, 5> code_text(CadastralCode code)
             static_cast<char>('0' + number % 10), '\0'};
 }
 
-// True when `text` is a code's text, a capital and three digits and
-// nothing more; `code` then holds it.
-inline bool read_cadastral_code(std::string_view text, CadastralCode &code)
+// The code that `text` writes when it is a code's text, a capital and three
+// digits and nothing more; none otherwise.
+inline std::optional<CadastralCode> read_cadastral_code(std::string_view text)
 {
-    int number = 0;
-    if (text.size() != 4 || !is_capital(text[0]) || !read_digits(text.data() + 1, 3, number))
-        return false;
-    code = CadastralCode{text[0], number};
-    return true;
+    if (text.size() != 4 || !is_capital(text[0]))
+        return std::nullopt;
+    const std::optional<int> number = read_digits(text.data() + 1, 3);
+    if (!number)
+        return std::nullopt;
+    return CadastralCode{text[0], *number};
 }

@@ -53,42 +53,54 @@ bool read_marks(std::string_view marks, CodePlace &place)
         return false;
     marks.remove_prefix(cession.size());
     const std::string_view state = marks.substr(0, 4), name = marks.size() > 5 ? marks.substr(5) : std::string_view();
-    if (marks.size() <= 5 || marks[4] != ' ' || !read_cadastral_code(state, place.ceded_to) ||
-        place.ceded_to.letter != 'Z' || name.size() > data_name_max || holds_control_byte(name))
+    const std::optional<CadastralCode> ceded_to = read_cadastral_code(state);
+    if (marks.size() <= 5 || marks[4] != ' ' || !ceded_to || ceded_to->letter != 'Z' || name.size() > data_name_max ||
+        holds_control_byte(name))
         return false;
+    place.ceded_to = *ceded_to;
     place.ceded_state.assign(name);
     return true;
 }
 
-// Reads one line without its line end; false when it is damaged.
-bool read_line(std::string_view line, CodePlace &place)
+// The span of one line without its line end; none when it is damaged.
+std::optional<CodePlace> read_line(std::string_view line)
 {
     std::string_view fields[6];
     const bool with_present = split_fields(line, fields, 6);
     if (!with_present && !split_fields(line, fields, 5))
-        return false;
-    const std::string_view code = fields[0], name = fields[1], province = fields[2];
-    if (!read_cadastral_code(code, place.code))
-        return false;
+        return std::nullopt;
+    const std::string_view name = fields[1], province = fields[2];
+    const std::optional<CadastralCode> code = read_cadastral_code(fields[0]);
+    if (!code)
+        return std::nullopt;
     if (name.empty() || name.size() > data_name_max || holds_control_byte(name))
-        return false;
+        return std::nullopt;
     if (province.size() != 2 || !is_capital(province[0]) || !is_capital(province[1]))
-        return false;
-    if (fields[3].size() != 10 || fields[4].size() != 10 || !read_day(fields[3].data(), place.first_day) ||
-        !read_day(fields[4].data(), place.last_day) || place.first_day > place.last_day)
-        return false;
+        return std::nullopt;
+    if (fields[3].size() != 10 || fields[4].size() != 10)
+        return std::nullopt;
+    const std::optional<int> first_day = read_day(fields[3].data()), last_day = read_day(fields[4].data());
+    if (!first_day || !last_day || *first_day > *last_day)
+        return std::nullopt;
+    std::optional<CodePlace> place = CodePlace{};
+    place->code = *code;
+    place->first_day = *first_day;
+    place->last_day = *last_day;
     // A foreign state's sixth field is its present code, another state's;
     // a municipality's is its marks.
-    if (with_present && province == "EE" && (!read_cadastral_code(fields[5], place.present) ||
-                                             place.present.letter != 'Z' || place.present == place.code))
-        return false;
-    if (with_present && province != "EE" && !read_marks(fields[5], place))
-        return false;
-    place.name.assign(name);
-    place.province[0] = province[0];
-    place.province[1] = province[1];
-    place.province[2] = '\0';
-    return true;
+    if (with_present && province == "EE") {
+        const std::optional<CadastralCode> present = read_cadastral_code(fields[5]);
+        if (!present || present->letter != 'Z' || *present == *code)
+            return std::nullopt;
+        place->present = *present;
+    }
+    if (with_present && province != "EE" && !read_marks(fields[5], *place))
+        return std::nullopt;
+    place->name.assign(name);
+    place->province[0] = province[0];
+    place->province[1] = province[1];
+    place->province[2] = '\0';
+    return place;
 }
 
 bool span_less(const CodePlace &a, const CodePlace &b)
@@ -130,10 +142,9 @@ int add_code_places(std::string_view text)
 {
     int lines = 0;
     DataLines lines_left{text};
-    for (std::string_view line; lines_left.next(line);) {
-        CodePlace place{};
-        if (read_line(line, place)) {
-            code_place_file.spans_by_code.push_back(std::move(place));
+    while (const std::optional<std::string_view> line = lines_left.next()) {
+        if (std::optional<CodePlace> place = read_line(*line)) {
+            code_place_file.spans_by_code.push_back(std::move(*place));
             ++lines;
         }
     }
@@ -146,11 +157,6 @@ int add_code_places(std::string_view text)
 int load_code_place_data(const char *bytes, size_t size)
 {
     return add_code_places(companion_text(bytes, size, code_places_file_max));
-}
-
-CompanionLoad load_code_places(const char *path)
-{
-    return load_companion_file(path, add_code_places, code_places_file_max);
 }
 
 std::span<const CodePlace> code_place_spans(CadastralCode code)

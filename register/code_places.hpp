@@ -38,9 +38,10 @@ bool is_earlier_state_code(const CodePlace &place);
 // (make bench). A longer file is refused, and said to be too large.
 constexpr size_t code_places_file_max = 4 * 1024 * 1024;
 
-// Reads the file at `path` (its text as make_data_text makes it) and adds
-// its spans. Returns the number of lines read, or why the file was not read
-// (read_companion_file), and then nothing changes. A damaged line (not
+// Adds the spans of `size` bytes of the content of comuni-codici.txt (its
+// text as make_data_text makes it; none when they are more than
+// code_places_file_max), and returns the number of lines read; the file
+// itself is read by load_companion_file. A damaged line (not
 // "A123 TAB name TAB PR TAB YYYY-MM-DD TAB YYYY-MM-DD" with a name of 1 to
 // data_name_max bytes without a control byte, days that the calendar has,
 // the first no later than the last; or without a line end) is dropped, and
@@ -51,10 +52,6 @@ constexpr size_t code_places_file_max = 4 * 1024 * 1024;
 // a space, a state's code, a space and the state's name (ceded_to and
 // ceded_state, a name as the place's), or both, "annessione; cessione ...".
 // Any other sixth field makes the line damaged.
-CompanionLoad load_code_places(const char *path);
-
-// Adds the spans of `size` bytes of file content (none when they are more
-// than code_places_file_max), read by the same rules; returns the lines read.
 int load_code_place_data(const char *bytes, size_t size);
 
 // The spans of `code`, by first day; empty when the register has none (any

@@ -1,6 +1,7 @@
 // Companion files of the list: which is which, and what reading each found.
 #include "companion_files.hpp"
 
+#include <climits>
 #include <utility>
 
 #include "code_places.hpp"
@@ -34,27 +35,21 @@ CompanionState &state_of(Companion which)
     return companion_files.states[static_cast<int>(which)];
 }
 
-CompanionLoad load_from(Companion which, const char *path)
+// Hands the bytes of the file `which` to its register's reader; returns the
+// lines kept.
+int add_to_register(Companion which, const std::string &bytes)
 {
     switch (which) {
-    case Companion::dated_codes: return load_dated_codes(path);
-    case Companion::place_names: return load_place_names(path, companion_files.place_names_read);
-    case Companion::code_places: return load_code_places(path);
-    case Companion::province_names: return load_province_names(path);
+    case Companion::dated_codes: return load_dated_code_data(bytes.data(), bytes.size());
+    case Companion::place_names:
+        companion_files.place_names_read = place_names_of(bytes.data(), bytes.size());
+        return companion_files.place_names_read.size() > INT_MAX
+                   ? INT_MAX
+                   : static_cast<int>(companion_files.place_names_read.size());
+    case Companion::code_places: return load_code_place_data(bytes.data(), bytes.size());
+    case Companion::province_names: return load_province_name_data(bytes.data(), bytes.size());
     }
-    return {FileRead::missing, 0};
-}
-
-// Reads the first of the file's places that holds it.
-CompanionLoad load(Companion which)
-{
-    CompanionLoad found{FileRead::missing, 0};
-    for (const std::string &path : data_file_paths(companion_file_name(which))) {
-        found = load_from(which, path.c_str());
-        if (found.file != FileRead::missing)
-            break;
-    }
-    return found;
+    return 0;
 }
 
 } // namespace
@@ -75,11 +70,25 @@ size_t companion_file_bound(Companion which)
     return 0;
 }
 
+CompanionLoad load_companion_file(Companion which, const char *path)
+{
+    if (which == Companion::place_names)
+        companion_files.place_names_read.clear();
+    const FileBytes file = read_file_bytes(path, companion_file_bound(which));
+    if (file.found != FileRead::read)
+        return {file.found, 0};
+    return {FileRead::read, add_to_register(which, file.bytes)};
+}
+
 CompanionLoad read_companion(Companion which)
 {
     CompanionState &state = state_of(which);
     if (!state.tried) {
-        state.load = load(which);
+        // The first of the file's places that holds it is read.
+        state.load = seek_data_file(companion_file_name(which),
+                                    [which](const char *path) { return load_companion_file(which, path); },
+                                    CompanionLoad{FileRead::missing, 0})
+                         .answer;
         // A file that another program holds is read once it lets go.
         state.tried = state.load.file != FileRead::unreadable;
     }

@@ -34,6 +34,15 @@ const char *companion_file_name(Companion which);
 // place_names_file_max, code_places_file_max, province_names_file_max).
 size_t companion_file_bound(Companion which);
 
+// The one reader of the companion files: reads the file `which` at `path`
+// (read_file_bytes, within companion_file_bound) and hands its bytes to its
+// register's reader (load_dated_code_data, place_names_of, whose names are
+// kept for take_place_names, load_code_place_data, load_province_name_data).
+// Returns the lines kept, or why the file was not read, and then the
+// register keeps nothing new. It reads every time it is called; the program
+// asks through read_companion.
+CompanionLoad load_companion_file(Companion which, const char *path);
+
 // Reads the file `which` into its register the first time it is asked for
 // (the dated register, the code register, the provinces' names of place
 // resolution; the names are kept for

@@ -27,45 +27,46 @@ namespace {
 // The length of one span's text: "A123 YYYY-MM-DD YYYY-MM-DD PR".
 constexpr size_t span_length = 29;
 
-// Reads one span of `length` bytes; false when it is not one.
-bool read_span(const char *text, size_t length, DatedSpan &span)
+// The span of `length` bytes at `text`; none when it is not one.
+std::optional<DatedSpan> read_span(const char *text, size_t length)
 {
     if (length != span_length || !is_capital(text[0]) || text[4] != ' ' || text[15] != ' ' || text[26] != ' ' ||
         !is_capital(text[27]) || !is_capital(text[28]))
-        return false;
-    if (!read_cadastral_code(std::string_view(text, 4), span.code) || !read_day(text + 5, span.first_day) ||
-        !read_day(text + 16, span.last_day) || span.first_day > span.last_day)
-        return false;
-    span.province[0] = text[27];
-    span.province[1] = text[28];
-    span.province[2] = '\0';
-    return true;
+        return std::nullopt;
+    const std::optional<CadastralCode> code = read_cadastral_code(std::string_view(text, 4));
+    const std::optional<int> first_day = read_day(text + 5), last_day = read_day(text + 16);
+    if (!code || !first_day || !last_day || *first_day > *last_day)
+        return std::nullopt;
+    return DatedSpan{*code, *first_day, *last_day, {text[27], text[28], '\0'}};
 }
 
-// Reads one line without its line end into `name`; false when it is damaged.
-bool read_line(const char *line, size_t length, DatedName &name)
+// The name and spans of one line without its line end; none when it is
+// damaged.
+std::optional<DatedName> read_line(const char *line, size_t length)
 {
     const char *tab = static_cast<const char *>(std::memchr(line, '\t', length));
     if (tab == nullptr || tab == line)
-        return false;
+        return std::nullopt;
     const size_t name_length = static_cast<size_t>(tab - line);
     if (name_length > data_name_max || holds_control_byte(std::string_view(line, name_length)))
-        return false;
-    name.name.assign(line, name_length);
+        return std::nullopt;
+    std::optional<DatedName> name = DatedName{std::string(line, name_length), {}};
     for (size_t at = name_length; at < length;) {
         // Each span follows a TAB of its own.
         const size_t start = at + 1;
         const char *next = static_cast<const char *>(std::memchr(line + start, '\t', length - start));
         const size_t end = next == nullptr ? length : static_cast<size_t>(next - line);
-        if (name.spans.size() == static_cast<size_t>(dated_spans_max))
-            return false;
-        DatedSpan span{};
-        if (!read_span(line + start, end - start, span))
-            return false;
-        name.spans.push_back(span);
+        if (name->spans.size() == static_cast<size_t>(dated_spans_max))
+            return std::nullopt;
+        const std::optional<DatedSpan> span = read_span(line + start, end - start);
+        if (!span)
+            return std::nullopt;
+        name->spans.push_back(*span);
         at = end;
     }
-    return !name.spans.empty();
+    if (name->spans.empty())
+        return std::nullopt;
+    return name;
 }
 
 // The length of a ceased code's day and of its successor's code, each after
@@ -73,18 +74,23 @@ bool read_line(const char *line, size_t length, DatedName &name)
 constexpr size_t ceased_line_length = 15;
 constexpr size_t ceased_line_with_successor_length = 20;
 
-// Reads a ceased code's line of `length` bytes, which starts with a code and
-// a TAB, into `ceased`; false when it is damaged.
-bool read_ceased_line(const char *line, size_t length, CeasedCode &ceased)
+// The ceased code of a line of `length` bytes, which starts with a code and
+// a TAB; none when the line is damaged.
+std::optional<CeasedCode> read_ceased_line(const char *line, size_t length)
 {
-    if ((length != ceased_line_length && length != ceased_line_with_successor_length) ||
-        !read_cadastral_code(std::string_view(line, 4), ceased.code) || line[4] != '\t' ||
-        !read_day(line + 5, ceased.last_day))
-        return false;
-    ceased.has_successor = length == ceased_line_with_successor_length;
-    if (!ceased.has_successor)
-        return true;
-    return line[15] == '\t' && read_cadastral_code(std::string_view(line + 16, 4), ceased.successor);
+    if ((length != ceased_line_length && length != ceased_line_with_successor_length) || line[4] != '\t')
+        return std::nullopt;
+    const std::optional<CadastralCode> code = read_cadastral_code(std::string_view(line, 4));
+    const std::optional<int> last_day = read_day(line + 5);
+    if (!code || !last_day)
+        return std::nullopt;
+    if (length == ceased_line_length)
+        return CeasedCode{*code, *last_day, false, {}};
+    const std::optional<CadastralCode> successor =
+        line[15] == '\t' ? read_cadastral_code(std::string_view(line + 16, 4)) : std::nullopt;
+    if (!successor)
+        return std::nullopt;
+    return CeasedCode{*code, *last_day, true, *successor};
 }
 
 bool name_less(const DatedName &a, const DatedName &b)
@@ -172,19 +178,19 @@ int add_dated_codes(std::string_view text)
         joined.emplace(dated_codes.names_by_name[i].name, Joined{i, 0, false});
     int code_lines = 0;
     DataLines lines_left{text};
-    for (std::string_view line; lines_left.next(line);) {
-        CadastralCode code{};
-        if (line.size() > 4 && line[4] == '\t' && read_cadastral_code(line.substr(0, 4), code)) {
-            CeasedCode ceased{};
-            if (read_ceased_line(line.data(), line.size(), ceased)) {
-                dated_codes.ceased_by_code.push_back(ceased);
+    while (const std::optional<std::string_view> next = lines_left.next()) {
+        const std::string_view line = *next;
+        if (line.size() > 4 && line[4] == '\t' && read_cadastral_code(line.substr(0, 4))) {
+            if (const std::optional<CeasedCode> ceased = read_ceased_line(line.data(), line.size())) {
+                dated_codes.ceased_by_code.push_back(*ceased);
                 ++code_lines;
             }
             continue;
         }
-        DatedName name;
-        if (!read_line(line.data(), line.size(), name))
+        std::optional<DatedName> read = read_line(line.data(), line.size());
+        if (!read)
             continue;
+        DatedName &name = *read;
         auto [at, is_new] = joined.emplace(name.name, Joined{dated_codes.names_by_name.size(), 0, false});
         Joined &entry = at->second;
         if (entry.dropped)
@@ -221,11 +227,6 @@ int add_dated_codes(std::string_view text)
 int load_dated_code_data(const char *bytes, size_t size)
 {
     return add_dated_codes(companion_text(bytes, size, dated_file_max));
-}
-
-CompanionLoad load_dated_codes(const char *path)
-{
-    return load_companion_file(path, add_dated_codes, dated_file_max);
 }
 
 std::optional<CadastralCode> find_municipality_on(const char *place, int year, int month, int day)
@@ -343,9 +344,8 @@ PlaceAnswer find_place_on(const char *place, int year, int month, int day)
     const std::string &key = dated_codes.key;
     const bool possible = is_possible_day(year, month, day);
     const int on = possible ? date_number(CalendarDate{year, month, day}) : 0;
-    CadastralCode typed{};
-    if (read_code_key(key, typed))
-        return typed_code_on(typed, on);
+    if (const std::optional<CadastralCode> typed = read_code_key(key))
+        return typed_code_on(*typed, on);
     std::optional<CadastralCode> code = possible ? dated_code(key, on) : std::nullopt;
     if (!code) {
         const MunicipalityRecord *record = find_municipality_by_key(key);

@@ -78,9 +78,10 @@ constexpr int successor_steps_max = 16;
 // bench, make bench-ui). A longer file is refused, and said to be too large.
 constexpr size_t dated_file_max = 1024 * 1024;
 
-// Reads the file at `path` (its text as make_data_text makes it) and adds
-// its names and ceased codes. Returns the number of lines kept, or why the
-// file was not read (read_companion_file), and then nothing changes. A
+// Adds the names and ceased codes of `size` bytes of the content of
+// comuni-periodi.txt (its text as make_data_text makes it; more than
+// dated_file_max bytes are not read at all), and returns the number of
+// lines kept; the file itself is read by load_companion_file. A
 // name's line is the name, then a TAB before each span "A123 YYYY-MM-DD
 // YYYY-MM-DD PR"; a ceased code's line is the code "A123", a TAB
 // and its last day "YYYY-MM-DD", then optionally a TAB and its successor's
@@ -93,11 +94,6 @@ constexpr size_t dated_file_max = 1024 * 1024;
 // municipality register alone, as without the file. A name whose lines hold
 // more than dated_spans_max spans in all is dropped whole too, with all its
 // lines. A code that two lines cease takes the later line.
-CompanionLoad load_dated_codes(const char *path);
-
-// Adds the names and ceased codes of `size` bytes of file content, read by
-// the same rules (more than dated_file_max bytes are not read at all);
-// returns the number of lines kept.
 int load_dated_code_data(const char *bytes, size_t size);
 
 // Returns the code that the typed `place` (looked up as place_key writes

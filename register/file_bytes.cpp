@@ -46,16 +46,17 @@ std::FILE *open_file(const char *path)
 
 } // namespace
 
-FileRead read_file_bytes(const char *path, std::string &bytes, size_t limit)
+FileBytes read_file_bytes(const char *path, size_t limit)
 {
-    bytes.clear();
+    FileBytes read{FileRead::read, std::string()};
+    std::string &bytes = read.bytes;
     errno = 0;
     std::FILE *file = open_file(path);
     // Only a file that is not there is missing; one that is there and cannot
     // be opened (held by another program without sharing, or without
     // permission) is told apart, and is tried again at its next use.
     if (file == nullptr)
-        return errno == ENOENT || errno == ENOTDIR || errno == 0 ? FileRead::missing : FileRead::unreadable;
+        return {errno == ENOENT || errno == ENOTDIR || errno == 0 ? FileRead::missing : FileRead::unreadable, {}};
     // The size, where the platform tells it, lets a file over the bound go
     // unread and the bytes take one allocation; the reading below decides
     // in any case.
@@ -63,7 +64,7 @@ FileRead read_file_bytes(const char *path, std::string &bytes, size_t limit)
         const long size = std::ftell(file);
         if (size > 0 && static_cast<unsigned long>(size) > limit) {
             std::fclose(file);
-            return FileRead::too_large;
+            return {FileRead::too_large, {}};
         }
         if (size > 0)
             bytes.reserve(static_cast<size_t>(size));
@@ -76,21 +77,21 @@ FileRead read_file_bytes(const char *path, std::string &bytes, size_t limit)
             break;
         if (got > limit - bytes.size()) {
             std::fclose(file);
-            std::string().swap(bytes);
-            return FileRead::too_large;
+            return {FileRead::too_large, {}};
         }
         bytes.append(chunk, got);
     }
     std::fclose(file);
-    return FileRead::read;
+    return read;
 }
 
 char cp1252_byte(unsigned long character)
 {
     if (character == 0)
         return '\0';
-    const int byte = character > 0x10FFFF ? -1 : windows_1252_byte(static_cast<char32_t>(character));
-    return byte < 0 ? unwritable : static_cast<char>(byte);
+    if (character > 0x10FFFF)
+        return unwritable;
+    return windows_1252_byte(static_cast<char32_t>(character)).value_or(unwritable);
 }
 
 namespace {
@@ -183,7 +184,7 @@ void make_data_text(std::string &bytes)
     bytes.resize(out);
 }
 
-bool DataLines::next(std::string_view &line)
+std::optional<std::string_view> DataLines::next()
 {
     // No reader keeps an empty line: a run of them is passed over at once.
     size_t start = 0;
@@ -193,11 +194,11 @@ bool DataLines::next(std::string_view &line)
     const size_t end = rest.find('\n');
     if (end == std::string_view::npos) {
         rest = {};
-        return false;
+        return std::nullopt;
     }
-    line = rest.substr(0, end);
+    const std::string_view line = rest.substr(0, end);
     rest.remove_prefix(end + 1);
-    return true;
+    return line;
 }
 
 bool holds_control_byte(std::string_view name)
@@ -208,27 +209,29 @@ bool holds_control_byte(std::string_view name)
     return false;
 }
 
-bool read_digits(const char *text, int count, int &value)
+std::optional<int> read_digits(const char *text, int count)
 {
-    value = 0;
+    int value = 0;
     for (int i = 0; i < count; ++i) {
         if (!is_digit(text[i]))
-            return false;
+            return std::nullopt;
         value = value * 10 + (text[i] - '0');
     }
-    return true;
+    return value;
 }
 
-bool read_day(const char *text, int &yyyymmdd)
+std::optional<int> read_day(const char *text)
 {
-    CalendarDate day{};
-    if (!read_digits(text, 4, day.year) || text[4] != '-' || !read_digits(text + 5, 2, day.month) ||
-        text[7] != '-' || !read_digits(text + 8, 2, day.day))
-        return false;
-    if (day.year < 1 || !is_real_date(day))
-        return false;
-    yyyymmdd = date_number(day);
-    return true;
+    if (text[4] != '-' || text[7] != '-')
+        return std::nullopt;
+    const std::optional<int> year = read_digits(text, 4), month = read_digits(text + 5, 2),
+                             day = read_digits(text + 8, 2);
+    if (!year || !month || !day)
+        return std::nullopt;
+    const CalendarDate date{*year, *month, *day};
+    if (date.year < 1 || !is_real_date(date))
+        return std::nullopt;
+    return date_number(date);
 }
 
 void set_program_folder(const std::string &folder)
@@ -260,14 +263,6 @@ std::string windows_1252_text(std::string_view utf8)
         at += length;
     }
     return text;
-}
-
-FileRead read_companion_file(const char *path, std::string &text, size_t limit)
-{
-    const FileRead found = read_file_bytes(path, text, limit);
-    if (found == FileRead::read)
-        make_data_text(text);
-    return found;
 }
 
 std::string companion_text(const char *bytes, size_t size, size_t limit)

@@ -5,8 +5,10 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 // The longest name that the data files' readers keep, in bytes: a longer
@@ -21,10 +23,16 @@ enum class FileRead {
     unreadable,  // it is there but cannot be opened: another program holds it, or no permission
 };
 
-// Reads the whole file at `path` (UTF-8, as data_file_paths gives it) into
-// `bytes`, when it holds at most `limit` bytes; otherwise (and when it
-// cannot be opened) `bytes` is left empty.
-FileRead read_file_bytes(const char *path, std::string &bytes, size_t limit);
+// What read_file_bytes read: how it went, and the bytes.
+struct FileBytes {
+    FileRead found;     // read, or why not
+    std::string bytes;  // read: the whole file; otherwise empty
+};
+
+// Reads the whole file at `path` (UTF-8, as data_file_paths gives it), when
+// it holds at most `limit` bytes; otherwise (and when it cannot be opened)
+// no bytes.
+FileBytes read_file_bytes(const char *path, size_t limit);
 
 // Makes `folder` (UTF-8, with or without its separator at the end) the
 // program's own folder, where the data files are sought after the working
@@ -37,6 +45,29 @@ void set_program_folder(const std::string &folder);
 // folder's when one is set. The first file that is there is the one read,
 // so that a list kept in the working folder wins.
 std::vector<std::string> data_file_paths(const char *name);
+
+// What seek_data_file found: the answer of the load at the place that held
+// the file, and that place.
+template <typename Answer>
+struct SoughtFile {
+    Answer answer;     // the load's answer; `missing` when no place held the file
+    std::string path;  // the path loaded (UTF-8), empty when no place held the file
+};
+
+// Loads the data file `name` from the first of its places (data_file_paths)
+// that holds it: `load` is called with each path in turn until its answer is
+// not `missing`, so that a file that is there but cannot be read stops the
+// search as one that is read does.
+template <typename Answer, typename Load>
+SoughtFile<Answer> seek_data_file(const char *name, Load load, Answer missing)
+{
+    for (const std::string &path : data_file_paths(name)) {
+        Answer answer = load(path.c_str());
+        if (!(answer == missing))
+            return {std::move(answer), path};
+    }
+    return {missing, std::string()};
+}
 
 // The Windows-1252 text of the UTF-8 text `utf8` (a path, for a message),
 // with a question mark for each character that Windows-1252 cannot write.
@@ -59,8 +90,8 @@ void make_data_text(std::string &bytes);
 struct DataLines {
     std::string_view rest;  // the text not yet walked
 
-    // Sets `line` to the next line; false when there is none.
-    bool next(std::string_view &line);
+    // The next line, or none when there is none.
+    std::optional<std::string_view> next();
 };
 
 // The byte that stands for a character that Windows-1252 cannot write: the
@@ -88,15 +119,16 @@ constexpr bool is_capital(char ch)
     return ch >= 'A' && ch <= 'Z';
 }
 
-// Reads `count` digits at `text` into `value`; false when one is not a digit.
-bool read_digits(const char *text, int count, int &value);
+// The number that the `count` digits at `text` write; none when one is not a
+// digit.
+std::optional<int> read_digits(const char *text, int count);
 
-// Reads the day "YYYY-MM-DD" at `text` (10 bytes) as YYYYMMDD; false unless
-// the year is 1 to 9999 and the day exists in the calendar (is_real_date).
-bool read_day(const char *text, int &yyyymmdd);
+// The day "YYYY-MM-DD" at `text` (10 bytes) as YYYYMMDD; none unless the
+// year is 1 to 9999 and the day exists in the calendar (is_real_date).
+std::optional<int> read_day(const char *text);
 
-// What the reader of a companion file found: the one answer of the three
-// readers (load_dated_codes, load_code_places, load_place_names).
+// What the reading of a companion file found (load_companion_file,
+// read_companion).
 struct CompanionLoad {
     FileRead file;  // read; missing; too_large, refused: over its file's bound; unreadable, there but not opened
     int lines;      // read: the lines kept (none, of a file that holds no line that can be read); otherwise 0
@@ -104,27 +136,6 @@ struct CompanionLoad {
     bool operator==(const CompanionLoad &) const = default;
 };
 
-// Reads the companion file at `path` into `text`, made as make_data_text
-// makes it. Returns FileRead::read, or why not: a file that is missing,
-// cannot be opened (unreadable) or holds more than `limit` bytes
-// (too_large) leaves `text` empty, and its reader keeps nothing, as without
-// the file.
-FileRead read_companion_file(const char *path, std::string &text, size_t limit);
-
-// The answer of each companion file's reader: reads the file at `path`
-// (read_companion_file, within `limit` bytes) and, when it was read, hands
-// its text to `add`, which keeps what it can and returns the number of
-// lines kept.
-template <typename Add>
-CompanionLoad load_companion_file(const char *path, Add add, size_t limit)
-{
-    std::string text;
-    const FileRead found = read_companion_file(path, text, limit);
-    if (found != FileRead::read)
-        return {found, 0};
-    return {found, add(std::string_view(text))};
-}
-
-// The text of `size` bytes of a companion file's content, as
-// read_companion_file makes it: empty when they are more than `limit`.
+// The text of `size` bytes of a companion file's content, as make_data_text
+// makes it: empty when they are more than `limit`.
 std::string companion_text(const char *bytes, size_t size, size_t limit);

@@ -102,9 +102,10 @@ bool needs_canonical_form(std::string_view name)
 // blanks. Leading blanks are passed over. A name in ordinary spelling is put
 // into its canonical form, as a typed place is (place_key); a name in
 // canonical form is kept byte for byte, since the canonical form of a
-// canonical name doubles its apostrophes again. False when the line is no
-// such record.
-bool read_list_line(std::string_view line, std::string &name, CadastralCode &code)
+// canonical name doubles its apostrophes again. Returns the record's code,
+// with its name written into `name` (whose storage the loader keeps from one
+// line to the next), or none when the line is no such record.
+std::optional<CadastralCode> read_list_line(std::string_view line, std::string &name)
 {
     size_t start = 0;
     while (start < line.size() && is_line_blank(line[start]))
@@ -112,7 +113,7 @@ bool read_list_line(std::string_view line, std::string &name, CadastralCode &cod
     line.remove_prefix(start);
     const size_t tab = line.find('\t');
     if (tab == std::string_view::npos || tab + 1 == line.size())
-        return false;
+        return std::nullopt;
     size_t at = tab + 1;
     const char letter = line[at++];
     const size_t digits = at;
@@ -120,19 +121,21 @@ bool read_list_line(std::string_view line, std::string &name, CadastralCode &cod
     while (at < line.size() && at - digits < 4 && is_digit(line[at]))
         number = number * 10 + (line[at++] - '0');
     if (at == digits || at - digits > 3)
-        return false;
+        return std::nullopt;
     for (; at < line.size(); ++at)
         if (!is_line_blank(line[at]))
-            return false;
-    code = CadastralCode{letter, number};
+            return std::nullopt;
+    const CadastralCode code{letter, number};
     const std::string_view written = line.substr(0, tab);
     if (code_key(code) < 0 || written.size() > data_name_max || holds_control_byte(written))
-        return false;
+        return std::nullopt;
     if (needs_canonical_form(written))
         place_key(std::string(written).c_str(), name);
     else
         name.assign(written);
-    return !name.empty() && name.size() <= data_name_max;
+    if (name.empty() || name.size() > data_name_max)
+        return std::nullopt;
+    return code;
 }
 
 // Adds the records of a data file's text, one a line, and counts the lines
@@ -151,8 +154,8 @@ int add_municipalities(std::string_view text)
         text.remove_prefix(end == std::string_view::npos ? text.size() : end + 1);
         if (std::all_of(line.begin(), line.end(), is_line_blank))
             continue;
-        CadastralCode code{};
-        if (!read_list_line(line, name, code)) {
+        const std::optional<CadastralCode> code = read_list_line(line, name);
+        if (!code) {
             if (list_index.refused_lines.count++ == 0)
                 list_index.refused_lines.first_line = line_number;
             continue;
@@ -162,7 +165,7 @@ int add_municipalities(std::string_view text)
             continue;
         std::memcpy(copy.get(), name.data(), name.size());
         copy[name.size()] = '\0';
-        if (const MunicipalityRecord *record = add_municipality(std::move(copy), code.letter, code.number)) {
+        if (const MunicipalityRecord *record = add_municipality(std::move(copy), code->letter, code->number)) {
             list_index.records_by_name.push_back(record);
             ++kept;
         }
@@ -181,58 +184,53 @@ RefusedLines refused_municipality_lines()
     return list_index.refused_lines;
 }
 
+namespace {
+
+// Adds the records of the list's `bytes`, made into its text in place;
+// returns the number of records kept.
+int add_municipality_bytes(std::string bytes)
+{
+    make_data_text(bytes);
+    return add_municipalities(bytes);
+}
+
+} // namespace
+
 int load_municipality_data(const char *bytes, size_t size)
 {
-    std::string text(bytes, size);
-    make_data_text(text);
-    return add_municipalities(text);
+    return add_municipality_bytes(std::string(bytes, size));
 }
 
 int load_municipalities(const char *path)
 {
-    std::string bytes;
-    switch (read_file_bytes(path, bytes, municipality_file_max)) {
+    FileBytes file = read_file_bytes(path, municipality_file_max);
+    switch (file.found) {
     case FileRead::missing:   return list_missing;
     case FileRead::too_large:  return list_too_large;
     case FileRead::unreadable: return list_unreadable;
     case FileRead::read:       break;
     }
-    make_data_text(bytes);
-    return add_municipalities(bytes) > 0 ? 1 : list_unusable;
+    return add_municipality_bytes(std::move(file.bytes)) > 0 ? 1 : list_unusable;
 }
 
-int load_municipality_list(std::string &path)
-{
-    for (const std::string &tried : data_file_paths(municipality_file_name)) {
-        const int loaded = load_municipalities(tried.c_str());
-        if (loaded != list_missing) {
-            path = tried;
-            return loaded;
-        }
-    }
-    path.clear();
-    return list_missing;
-}
-
-bool read_code_key(const std::string &key, CadastralCode &code)
+std::optional<CadastralCode> read_code_key(const std::string &key)
 {
     // The key of a code is its letter and each digit marked as normalize_name
     // marks it: the code read from the key must make the key again.
     if (key.size() != 7 || !is_capital(key[0]))
-        return false;
+        return std::nullopt;
     const char text[5] = {key[0], key[1], key[3], key[5], '\0'};
-    CadastralCode read{};
-    if (!read_cadastral_code(std::string_view(text, 4), read) || normalize_name(text) != key)
-        return false;
-    code = read;
-    return true;
+    const std::optional<CadastralCode> code = read_cadastral_code(std::string_view(text, 4));
+    if (!code || normalize_name(text) != key)
+        return std::nullopt;
+    return code;
 }
 
-bool read_typed_code(const char *place, CadastralCode &code)
+std::optional<CadastralCode> read_typed_code(const char *place)
 {
     std::string key;
     place_key(place, key);
-    return read_code_key(key, code);
+    return read_code_key(key);
 }
 
 bool municipality_code_known(CadastralCode code)

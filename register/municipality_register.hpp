@@ -6,6 +6,7 @@
 #include <memory>
 
 #include <cstddef>
+#include <optional>
 #include <span>
 #include <string>
 #include <string_view>
@@ -42,8 +43,9 @@ constexpr int list_too_large = -1;  // it holds more than municipality_file_max 
 constexpr int list_unusable = -2;   // it holds no record that can make a code
 constexpr int list_unreadable = -3; // it is there but cannot be opened: another program holds it, or no permission
 
-// Reads the data file at `path` (its text as make_data_text makes it) and
-// adds its records to the register. Returns 1 when it was read to its end
+// Reads the data file at `path` (read_file_bytes) and adds its records to
+// the register, as load_municipality_data does: the form's entry, which
+// keeps its int. Returns 1 when it was read to its end
 // and kept a record, otherwise list_missing, list_too_large, list_unusable
 // or list_unreadable (and then the register holds nothing new). The file is read
 // line by line, and a record ends with its line: a line that is not a
@@ -67,24 +69,19 @@ struct RefusedLines {
 // refused.
 RefusedLines refused_municipality_lines();
 
-// Loads the list from the first of its places (data_file_paths) that holds
-// a file named comuni.txt, as load_municipalities does, and sets `path` to
-// that file's path (UTF-8); list_missing, with `path` empty, when none does.
-int load_municipality_list(std::string &path);
-
-// Adds the records of `size` bytes of data-file content, read by the same
-// rules as the file (of any size); returns the number of records kept, and
-// sets municipalities_loaded when there is one.
+// The register's one reader: adds the records of `size` bytes of the list's
+// content (its text as make_data_text makes it, of any size); returns the
+// number of records kept, and sets municipalities_loaded when there is one.
 int load_municipality_data(const char *bytes, size_t size);
 
-// True when `key`, a lookup key as place_key writes it, is that of a
-// cadastral code typed as the place: one letter and three digits, in either
-// case ("H501", " h501 "; no canonical name is one); `code` then holds
-// it. A number alone is no code.
-bool read_code_key(const std::string &key, CadastralCode &code);
+// The cadastral code typed as the place whose lookup key (as place_key
+// writes it) is `key`: one letter and three digits, in either case
+// ("H501", " h501 "; no canonical name is one); none for any other key. A
+// number alone is no code.
+std::optional<CadastralCode> read_code_key(const std::string &key);
 
 // The same for the typed `place` itself, whose key it makes.
-bool read_typed_code(const char *place, CadastralCode &code);
+std::optional<CadastralCode> read_typed_code(const char *place);
 
 // True when a record of the register has the code `code`.
 bool municipality_code_known(CadastralCode code);

@@ -3,7 +3,6 @@
 
 #include <algorithm>
 #include <array>
-#include <climits>
 #include <string_view>
 
 #include "file_bytes.hpp"
@@ -16,8 +15,8 @@ std::vector<std::string> names_of(std::string_view text)
 {
     std::vector<std::string> names;
     DataLines lines{text};
-    for (std::string_view line; lines.next(line);) {
-        const std::string_view name = line.substr(0, line.find('\t'));
+    while (const std::optional<std::string_view> line = lines.next()) {
+        const std::string_view name = line->substr(0, line->find('\t'));
         if (!name.empty() && name.size() <= data_name_max && !holds_control_byte(name))
             names.emplace_back(name);
     }
@@ -29,15 +28,6 @@ std::vector<std::string> names_of(std::string_view text)
 std::vector<std::string> place_names_of(const char *bytes, size_t size)
 {
     return names_of(companion_text(bytes, size, place_names_file_max));
-}
-
-CompanionLoad load_place_names(const char *path, std::vector<std::string> &names)
-{
-    names.clear();
-    return load_companion_file(path, [&names](std::string_view text) {
-        names = names_of(text);
-        return names.size() > INT_MAX ? INT_MAX : static_cast<int>(names.size());
-    }, place_names_file_max);
 }
 
 namespace {

@@ -19,18 +19,14 @@
 // longer file is refused, and said to be too large.
 constexpr size_t place_names_file_max = 768 * 1024;
 
-// The names of `size` bytes of file content, in the file's order: each
+// The names of `size` bytes of the content of comuni-nomi.txt, in the
+// file's order; the file itself is read by load_companion_file. Each
 // line's bytes up to its first TAB (or its end), of the text as
 // make_data_text makes it (Ctrl-Z ends the data, CR LF is a line end, UTF-8
 // is read as such). A line whose name is empty, longer than data_name_max
 // bytes or holds a control byte is left out; so is a last line without a
 // line end, cut short. More than place_names_file_max bytes give no names.
 std::vector<std::string> place_names_of(const char *bytes, size_t size);
-
-// Reads the names of the file at `path` into `names`. Returns the number of
-// names read, or why the file was not read (read_companion_file), and then
-// `names` is left empty.
-CompanionLoad load_place_names(const char *path, std::vector<std::string> &names);
 
 // Sorts `names` by their letters (compared_letter: case and accents
 // ignored, a letter spelled out kept whole, the no-break space as a space),

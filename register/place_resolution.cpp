@@ -433,8 +433,7 @@ std::optional<PlaceResolution> resolve_qualified(const Qualified &form, const Da
         return std::nullopt;
     const std::string name_key = key_of(form.name);
     const std::string after_key = key_of(form.after);
-    CadastralCode typed_code{};
-    if (name_key.empty() || read_code_key(name_key, typed_code))
+    if (name_key.empty() || read_code_key(name_key))
         return std::nullopt;
     const std::vector<std::string> letters = province_letters(form.after);
     // A province fits when it is one of them, or has the same name as one
@@ -506,8 +505,7 @@ PlaceResolution resolve_text(std::string_view text, const Days &days, bool whole
     const std::string key = key_of(text);
     if (key.empty())
         return unknown_place(text, days);
-    CadastralCode typed_code{};
-    if (read_code_key(key, typed_code) || find_municipality_by_key(key) != nullptr)
+    if (read_code_key(key) || find_municipality_by_key(key) != nullptr)
         return {PlaceReading::place, std::string(text), {}};
     const std::vector<SharedPlace> shared = shared_places(key);
     if (shared.size() >= 2)
@@ -646,7 +644,8 @@ int add_province_names(std::string_view text)
 {
     int lines = 0;
     DataLines lines_left{text};
-    for (std::string_view line; lines_left.next(line);) {
+    while (const std::optional<std::string_view> next = lines_left.next()) {
+        const std::string_view line = *next;
         if (line.size() < 4 || !is_capital(line[0]) || !is_capital(line[1]) || line[2] != '\t')
             continue;
         const std::string_view name = line.substr(3);
@@ -664,11 +663,6 @@ int add_province_names(std::string_view text)
 int load_province_name_data(const char *bytes, size_t size)
 {
     return add_province_names(companion_text(bytes, size, province_names_file_max));
-}
-
-CompanionLoad load_province_names(const char *path)
-{
-    return load_companion_file(path, add_province_names, province_names_file_max);
 }
 
 std::string province_name(std::string_view letters)
@@ -695,8 +689,7 @@ std::string place_not_found_warning(const char *place, CalendarDate birth)
 {
     std::string key;
     place_key(place, key);
-    CadastralCode typed_code{};
-    if (key.empty() || read_code_key(key, typed_code))
+    if (key.empty() || read_code_key(key))
         return place_not_found_text;
     const std::vector<std::string> close = close_places(key, date_number(birth));
     if (close.empty())

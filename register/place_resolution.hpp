@@ -26,14 +26,11 @@ constexpr char province_names_file_name[] = "comuni-province.txt";
 // millisecond. A longer file is refused, and said to be too large.
 constexpr size_t province_names_file_max = 16 * 1024;
 
-// Reads the file at `path` (its text as make_data_text makes it) and adds
-// its provinces. Returns the number of lines kept, or why the file was not
-// read (read_companion_file, within province_names_file_max bytes). A line that is not two capitals, a TAB and a
+// Adds the provinces of `size` bytes of the content of comuni-province.txt
+// (its text as make_data_text makes it; none when they are more than
+// province_names_file_max), and returns the lines kept; the file itself is
+// read by load_companion_file. A line that is not two capitals, a TAB and a
 // name of 1 to data_name_max bytes without a control byte is dropped.
-CompanionLoad load_province_names(const char *path);
-
-// Adds the provinces of `size` bytes of file content, read by the same
-// rules; returns the lines kept.
 int load_province_name_data(const char *bytes, size_t size);
 
 // The name of the province `letters` ("LE"), or "" when none is known.

@@ -37,7 +37,7 @@ const YearText year_texts[] = {
 TEST(calendar_test, reads_four_digits_with_blanks_around_as_the_year)
 {
     for (const YearText &c : year_texts)
-        EXPECT_EQ(c.year, read_birth_year(c.text)) << '"' << c.text.substr(0, 12) << '"';
+        EXPECT_EQ(c.year, read_birth_year(c.text).value_or(-1)) << '"' << c.text.substr(0, 12) << '"';
 }
 
 TEST(calendar_test, knows_the_gregorian_leap_years)

@@ -51,9 +51,7 @@ protected:
 
 CadastralCode code_of(const char *text)
 {
-    CadastralCode code{};
-    read_cadastral_code(text, code);
-    return code;
+    return read_cadastral_code(text).value_or(CadastralCode{});
 }
 
 // The answer in one line: "in_use 19231214-19710831", "not_yet 20140101 A726 D158",

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "code_places.hpp"
+#include "companion_files.hpp"
 #include "test_files.hpp"
 
 namespace {
@@ -128,20 +129,20 @@ TEST_F(code_places_test, reads_the_file_and_a_missing_one_changes_nothing)
 {
     ScratchFolder folder;
     const CompanionLoad missing{FileRead::missing, 0};
-    EXPECT_EQ(missing, load_code_places((folder.path / "absent.txt").string().c_str()));
+    EXPECT_EQ(missing, load_companion_file(Companion::code_places, (folder.path / "absent.txt").string().c_str()));
     EXPECT_FALSE(code_places_loaded());
     EXPECT_TRUE(code_place_spans(CadastralCode{'H', 501}).empty());
     const std::string path = folder.write("comuni-codici.txt", "H501\tRoma\tRM\t1884-09-11\t9999-12-31\r\n");
-    EXPECT_EQ((CompanionLoad{FileRead::read, 1}), load_code_places(path.c_str()));
+    EXPECT_EQ((CompanionLoad{FileRead::read, 1}), load_companion_file(Companion::code_places, path.c_str()));
     EXPECT_TRUE(code_places_loaded());
     EXPECT_EQ("Roma RM", place_on('H', 501, 19800101));
-    EXPECT_EQ(missing, load_code_places((folder.path / "absent.txt").string().c_str()));
+    EXPECT_EQ(missing, load_companion_file(Companion::code_places, (folder.path / "absent.txt").string().c_str()));
     EXPECT_EQ("Roma RM", place_on('H', 501, 19800101));
     free_code_places();
     EXPECT_FALSE(code_places_loaded());
     EXPECT_EQ("none", place_on('H', 501, 19800101));
     const std::string empty = folder.write("empty.txt", "");
-    EXPECT_EQ((CompanionLoad{FileRead::read, 0}), load_code_places(empty.c_str()));
+    EXPECT_EQ((CompanionLoad{FileRead::read, 0}), load_companion_file(Companion::code_places, empty.c_str()));
     EXPECT_EQ("none", place_on('H', 501, 19800101));
 }
 

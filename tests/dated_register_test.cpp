@@ -7,6 +7,7 @@
 #include <string>
 
 #include "code_places.hpp"
+#include "companion_files.hpp"
 #include "dated_register.hpp"
 #include "municipality_register.hpp"
 #include "test_files.hpp"
@@ -188,10 +189,10 @@ TEST_F(dated_register_test, joins_the_spans_of_a_name_on_several_lines)
 TEST_F(dated_register_test, missing_file_changes_nothing_and_the_file_reads_as_its_bytes)
 {
     ScratchFolder folder;
-    EXPECT_EQ((CompanionLoad{FileRead::missing, 0}), load_dated_codes((folder.path / "absent.txt").string().c_str()));
+    EXPECT_EQ((CompanionLoad{FileRead::missing, 0}), load_companion_file(Companion::dated_codes, (folder.path / "absent.txt").string().c_str()));
     EXPECT_TRUE(dated_names().empty());
     EXPECT_EQ("none", code_on("Bellagio", 1970, 1, 1));
-    EXPECT_EQ((CompanionLoad{FileRead::read, 3}), load_dated_codes(folder.write("comuni-periodi.txt", periods).c_str()));
+    EXPECT_EQ((CompanionLoad{FileRead::read, 3}), load_companion_file(Companion::dated_codes, folder.write("comuni-periodi.txt", periods).c_str()));
     const std::string from_file = names_read();
     free_dated_codes();
     load_dated_code_data(periods.data(), periods.size());
@@ -512,10 +513,10 @@ TEST(code_key_test, reads_and_writes_a_code_as_its_text)
         {"H5011", false}, {"H50A", false}, {"[000", false}, {"", false},
     };
     for (const auto &c : texts) {
-        CadastralCode code{};
-        ASSERT_EQ(c.is_code, read_cadastral_code(c.text, code)) << c.text;
+        const std::optional<CadastralCode> code = read_cadastral_code(c.text);
+        ASSERT_EQ(c.is_code, code.has_value()) << c.text;
         if (c.is_code) {
-            EXPECT_STREQ(c.text, code_text(code).data());
+            EXPECT_STREQ(c.text, code_text(*code).data());
         }
     }
     EXPECT_STREQ("B042", code_text(CadastralCode{'B', 42}).data());

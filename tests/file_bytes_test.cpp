@@ -16,25 +16,29 @@ using namespace std::string_literals;
 TEST(file_bytes_test, reads_a_file_at_its_bound_and_nothing_of_one_over_it)
 {
     ScratchFolder folder;
-    std::string bytes = "left over";
-    EXPECT_EQ(FileRead::missing, read_file_bytes((folder.path / "absent.txt").string().c_str(), bytes, 10));
-    EXPECT_EQ("", bytes);
+    FileBytes read = read_file_bytes((folder.path / "absent.txt").string().c_str(), 10);
+    EXPECT_EQ(FileRead::missing, read.found);
+    EXPECT_EQ("", read.bytes);
     const std::string path = folder.write("data.txt", "0123456789");
-    EXPECT_EQ(FileRead::read, read_file_bytes(path.c_str(), bytes, 10));
-    EXPECT_EQ("0123456789", bytes);
-    EXPECT_EQ(FileRead::too_large, read_file_bytes(path.c_str(), bytes, 9));
-    EXPECT_EQ("", bytes);
+    read = read_file_bytes(path.c_str(), 10);
+    EXPECT_EQ(FileRead::read, read.found);
+    EXPECT_EQ("0123456789", read.bytes);
+    read = read_file_bytes(path.c_str(), 9);
+    EXPECT_EQ(FileRead::too_large, read.found);
+    EXPECT_EQ("", read.bytes);
     const std::string empty = folder.write("empty.txt", "");
-    EXPECT_EQ(FileRead::read, read_file_bytes(empty.c_str(), bytes, 0));
+    EXPECT_EQ(FileRead::read, read_file_bytes(empty.c_str(), 0).found);
     // Over the bound, a companion file is refused: nothing of it is read.
     constexpr size_t bound = 64 * 1024;
-    std::string text = "left over";
-    EXPECT_EQ(FileRead::too_large,
-              read_companion_file(folder.write("big.txt", std::string(bound + 1, '\n')).c_str(), text, bound));
-    EXPECT_EQ("", text);
-    EXPECT_EQ(FileRead::missing, read_companion_file((folder.path / "absent.txt").string().c_str(), text, bound));
-    EXPECT_EQ("", text);
-    EXPECT_EQ(FileRead::read, read_companion_file(folder.write("big.txt", "\xEF\xBB\xBFRoma\r\n" + std::string(bound - 9, '\n')).c_str(), text, bound));
+    read = read_file_bytes(folder.write("big.txt", std::string(bound + 1, '\n')).c_str(), bound);
+    EXPECT_EQ(FileRead::too_large, read.found);
+    EXPECT_EQ("", read.bytes);
+    read = read_file_bytes((folder.path / "absent.txt").string().c_str(), bound);
+    EXPECT_EQ(FileRead::missing, read.found);
+    EXPECT_EQ("", read.bytes);
+    read = read_file_bytes(folder.write("big.txt", "\xEF\xBB\xBFRoma\r\n" + std::string(bound - 9, '\n')).c_str(), bound);
+    EXPECT_EQ(FileRead::read, read.found);
+    const std::string text = companion_text(read.bytes.data(), read.bytes.size(), bound);
     EXPECT_EQ("Roma\n", text.substr(0, 5));
     EXPECT_EQ("", companion_text(text.data(), bound + 1, bound));
 }
@@ -84,8 +88,8 @@ TEST(file_bytes_test, walks_lines_passing_over_empty_ones_and_one_cut_short)
     for (const auto &c : cases) {
         std::vector<std::string> lines;
         DataLines walk{c.text};
-        for (std::string_view line; walk.next(line);)
-            lines.emplace_back(line);
+        while (const std::optional<std::string_view> line = walk.next())
+            lines.emplace_back(*line);
         EXPECT_EQ(c.lines, lines) << c.text;
     }
 }
@@ -99,10 +103,10 @@ TEST(file_bytes_test, reads_only_days_that_the_calendar_has)
         {"1980-01-00", 0},        {"0000-01-01", 0},        {"1980-01-32", 0},        {"1980/01/01", 0},
     };
     for (const auto &c : cases) {
-        int day = 0;
-        EXPECT_EQ(c.day != 0, read_day(c.text, day)) << c.text;
+        const std::optional<int> day = read_day(c.text);
+        EXPECT_EQ(c.day != 0, day.has_value()) << c.text;
         if (c.day != 0) {
-            EXPECT_EQ(c.day, day) << c.text;
+            EXPECT_EQ(c.day, *day) << c.text;
         }
     }
 }

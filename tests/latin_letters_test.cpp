@@ -94,8 +94,10 @@ TEST(latin_letters_test, knows_the_bytes_of_windows_1252)
         {U'\u0153', 0x9C}, {U'\u0178', 0x9F}, {U'\u2019', 0x92}, {U'\u0192', 0x83}, {U'\u017E', 0x9E},
         {U'\u0081', -1}, {U'\u008D', -1}, {U'\u0100', -1}, {U'\u0218', -1}, {U'\0', -1}, {U'\U0001F600', -1},
     };
-    for (const auto &c : cases)
-        EXPECT_EQ(c.byte, windows_1252_byte(c.point)) << static_cast<unsigned>(c.point);
+    for (const auto &c : cases) {
+        const std::optional<char> byte = windows_1252_byte(c.point);
+        EXPECT_EQ(c.byte, byte ? static_cast<unsigned char>(*byte) : -1) << static_cast<unsigned>(c.point);
+    }
 }
 
 // Every letter of Latin Extended-A is a Latin letter: each one that
@@ -105,7 +107,7 @@ TEST(latin_letters_test, spells_every_letter_of_latin_extended_a)
 {
     for (char32_t point = 0x0100; point <= 0x017F; ++point) {
         const std::string_view latin = latin_base_letters(point);
-        if (windows_1252_byte(point) >= 0) {
+        if (windows_1252_byte(point)) {
             EXPECT_TRUE(latin.empty()) << std::hex << static_cast<unsigned>(point);
             continue;
         }

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "capitals.hpp"
+#include "companion_files.hpp"
 #include "place_names.hpp"
 #include "test_files.hpp"
 
@@ -43,12 +44,13 @@ TEST(place_names_test, reads_each_line_up_to_its_tab)
 TEST(place_names_test, reads_the_file_as_its_bytes_and_a_missing_one_as_none)
 {
     ScratchFolder folder;
-    Names names{"left over"};
-    EXPECT_EQ((CompanionLoad{FileRead::missing, 0}), load_place_names((folder.path / "absent.txt").string().c_str(), names));
-    EXPECT_TRUE(names.empty());
+    EXPECT_EQ((CompanionLoad{FileRead::missing, 0}),
+              load_companion_file(Companion::place_names, (folder.path / "absent.txt").string().c_str()));
+    EXPECT_TRUE(take_place_names().empty());
     const std::string data = "Castro (BG)\tC337\r\nCastro (LE)\tM261\r\n";
-    EXPECT_EQ((CompanionLoad{FileRead::read, 2}), load_place_names(folder.write("comuni-nomi.txt", data).c_str(), names));
-    EXPECT_EQ(place_names_of(data.data(), data.size()), names);
+    EXPECT_EQ((CompanionLoad{FileRead::read, 2}),
+              load_companion_file(Companion::place_names, folder.write("comuni-nomi.txt", data).c_str()));
+    EXPECT_EQ(place_names_of(data.data(), data.size()), take_place_names());
 }
 
 // A names file at its bound is read whole; one byte more and it is not read
@@ -60,14 +62,15 @@ TEST(place_names_test, reads_nothing_of_a_file_over_its_bound)
     data += last;  // ends at the bound
     EXPECT_EQ(Names{"Roma"}, place_names_of(data.data(), data.size()));
     ScratchFolder folder;
-    Names names;
-    EXPECT_EQ((CompanionLoad{FileRead::read, 1}), load_place_names(folder.write("comuni-nomi.txt", data).c_str(), names));
-    EXPECT_EQ(Names{"Roma"}, names);
+    EXPECT_EQ((CompanionLoad{FileRead::read, 1}),
+              load_companion_file(Companion::place_names, folder.write("comuni-nomi.txt", data).c_str()));
+    EXPECT_EQ(Names{"Roma"}, take_place_names());
 
     data += "\n";
     EXPECT_EQ(Names{}, place_names_of(data.data(), data.size()));
-    EXPECT_EQ((CompanionLoad{FileRead::too_large, 0}), load_place_names(folder.write("comuni-nomi.txt", data).c_str(), names));
-    EXPECT_EQ(Names{}, names);
+    EXPECT_EQ((CompanionLoad{FileRead::too_large, 0}),
+              load_companion_file(Companion::place_names, folder.write("comuni-nomi.txt", data).c_str()));
+    EXPECT_EQ(Names{}, take_place_names());
 }
 
 std::string capitals(std::string text)

@@ -9,13 +9,14 @@
 #include "check_sentences.hpp"
 #include "code_check.hpp"
 #include "code_places.hpp"
+#include "companion_files.hpp"
 #include "dated_register.hpp"
 
 namespace {
 
 class shipped_codes_test : public ::testing::Test {
 protected:
-    static void SetUpTestSuite() { lines = load_code_places(VELMAROC_DATA_DIR "/comuni-codici.txt").lines; }
+    static void SetUpTestSuite() { lines = load_companion_file(Companion::code_places, VELMAROC_DATA_DIR "/comuni-codici.txt").lines; }
     static void TearDownTestSuite() { free_code_places(); }
     static inline int lines = 0;  // the lines of comuni-codici.txt read
 };
@@ -53,7 +54,7 @@ TEST_F(shipped_codes_test, has_a_place_for_every_code_of_the_list)
 // Each span of the dated codes names a code that was that place's on its days.
 TEST_F(shipped_codes_test, has_the_places_of_the_dated_codes_on_their_days)
 {
-    ASSERT_GT(load_dated_codes(VELMAROC_DATA_DIR "/comuni-periodi.txt").lines, 0);
+    ASSERT_GT(load_companion_file(Companion::dated_codes, VELMAROC_DATA_DIR "/comuni-periodi.txt").lines, 0);
     for (const DatedName &name : dated_names())
         for (const DatedSpan &span : name.spans) {
             const CodePlace *first = find_code_place(span.code, span.first_day);

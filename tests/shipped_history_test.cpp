@@ -16,6 +16,7 @@
 #include "code_check.hpp"
 #include "code_history.hpp"
 #include "code_places.hpp"
+#include "companion_files.hpp"
 #include "dated_register.hpp"
 #include "fiscal_code.hpp"
 #include "municipality_register.hpp"
@@ -31,8 +32,8 @@ protected:
     {
         municipalities_loaded = false;
         ASSERT_EQ(1, load_municipalities(VELMAROC_DATA_DIR "/comuni.txt"));
-        ASSERT_EQ(FileRead::read, load_dated_codes(VELMAROC_DATA_DIR "/comuni-periodi.txt").file);
-        ASSERT_EQ(FileRead::read, load_code_places(VELMAROC_DATA_DIR "/comuni-codici.txt").file);
+        ASSERT_EQ(FileRead::read, load_companion_file(Companion::dated_codes, VELMAROC_DATA_DIR "/comuni-periodi.txt").file);
+        ASSERT_EQ(FileRead::read, load_companion_file(Companion::code_places, VELMAROC_DATA_DIR "/comuni-codici.txt").file);
     }
     static void TearDownTestSuite()
     {
@@ -196,9 +197,11 @@ TEST_F(shipped_history_test, no_name_of_the_list_gives_a_code_out_of_use)
         if (!line.empty() && line.back() == '\r')
             line.pop_back();
         const size_t tab = line.find('\t');
-        CadastralCode code{};
-        if (tab == std::string::npos || !read_cadastral_code(line.substr(tab + 1), code))
+        const std::optional<CadastralCode> read = tab == std::string::npos ? std::nullopt
+                                                                           : read_cadastral_code(line.substr(tab + 1));
+        if (!read)
             continue;
+        const CadastralCode code = *read;
         ++names;
         const std::string typed = line.substr(0, tab);
         for (const int day : sample_days(code)) {

@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "code_places.hpp"
+#include "companion_files.hpp"
 #include "dated_register.hpp"
 #include "municipality_register.hpp"
 #include "place_names.hpp"
@@ -26,9 +27,9 @@ protected:
     {
         municipalities_loaded = false;
         ASSERT_EQ(1, load_municipalities(VELMAROC_DATA_DIR "/comuni.txt"));
-        dated_lines = load_dated_codes(VELMAROC_DATA_DIR "/comuni-periodi.txt").lines;
+        dated_lines = load_companion_file(Companion::dated_codes, VELMAROC_DATA_DIR "/comuni-periodi.txt").lines;
         // "CALCOLA" reads the codes' days too.
-        ASSERT_EQ(FileRead::read, load_code_places(VELMAROC_DATA_DIR "/comuni-codici.txt").file);
+        ASSERT_EQ(FileRead::read, load_companion_file(Companion::code_places, VELMAROC_DATA_DIR "/comuni-codici.txt").file);
     }
     static void TearDownTestSuite()
     {
@@ -610,8 +611,8 @@ TEST_F(shipped_list_test, gives_every_dated_name_of_the_generator_its_code)
 // with its code, and the program's reader keeps every line.
 TEST_F(shipped_list_test, finds_every_suggested_name_with_its_code)
 {
-    std::vector<std::string> read;
-    ASSERT_EQ(FileRead::read, load_place_names(VELMAROC_DATA_DIR "/comuni-nomi.txt", read).file);
+    ASSERT_EQ(FileRead::read, load_companion_file(Companion::place_names, VELMAROC_DATA_DIR "/comuni-nomi.txt").file);
+    const std::vector<std::string> read = take_place_names();
     bool read_ok = false;
     const auto lines = tab_split_lines("comuni-nomi.txt", read_ok);
     ASSERT_TRUE(read_ok);
@@ -633,8 +634,8 @@ TEST_F(shipped_list_test, finds_every_suggested_name_with_its_code)
 // with it: the bound of the suggestions leaves out no real name.
 TEST_F(shipped_list_test, offers_every_suggested_name_for_every_start_of_it)
 {
-    std::vector<std::string> names;
-    ASSERT_EQ(FileRead::read, load_place_names(VELMAROC_DATA_DIR "/comuni-nomi.txt", names).file);
+    ASSERT_EQ(FileRead::read, load_companion_file(Companion::place_names, VELMAROC_DATA_DIR "/comuni-nomi.txt").file);
+    std::vector<std::string> names = take_place_names();
     sort_place_names(names);
     size_t most = 0;
     for (const std::string &name : names)

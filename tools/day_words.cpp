@@ -42,14 +42,14 @@ int main(int argc, char **argv)
         {"-", DayArticle::none}, {"il", DayArticle::il},   {"al", DayArticle::al},
         {"dal", DayArticle::dal}, {"del", DayArticle::del}, {"nel", DayArticle::nel},
     };
-    int day = 0;
-    if (argc != 3 || std::strlen(argv[2]) != 10 || !read_day(argv[2], day)) {
+    const std::optional<int> day = argc == 3 && std::strlen(argv[2]) == 10 ? read_day(argv[2]) : std::nullopt;
+    if (!day) {
         std::fprintf(stderr, "usage: day_words il|al|dal|del|nel|- YYYY-MM-DD\n");
         return 1;
     }
     for (const auto &article : articles)
         if (std::strcmp(argv[1], article.word) == 0) {
-            const CalendarDate date = date_of_number(day);
+            const CalendarDate date = date_of_number(*day);
             std::printf("%s\n", utf8_of(date_with_article(article.article, date)).c_str());
             return 0;
         }

@@ -57,7 +57,8 @@ void verify(HWND dialog)
     // A code that the form no longer holds the data of is not compared, and
     // nor is a code with a problem.
     const CheckWindow *check_window = check_window_of(dialog);
-    const std::string computed = check_window == nullptr ? std::string() : current_form_code(check_window->main_window);
+    const std::string computed =
+        check_window == nullptr ? std::string() : current_form_code(check_window->main_window).value_or(std::string());
     const std::string comparison = comparison_sentence(compare_codes(checked, computed), computed);
     if (!comparison.empty())
         result += line_end + comparison + line_end;

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstdio>
 #include <cstring>
+#include <optional>
 #include <span>
 #include <string>
 #include <utility>
@@ -98,11 +99,11 @@ std::string ceased_place_warning(const PlaceAnswer &answer, const std::string &t
         if (ceased == nullptr)
             return "Lo stato estero \"" + typed + "\" \xE8 esistito " + until +
                    "\nScrivere lo stato estero in cui si trova oggi il luogo di nascita.";
-        char ending = 'o';
-        std::string state = state_with_article(ceased->name, ending);
+        const StateWithArticle article = state_with_article(ceased->name);
+        std::string state = article.text;
         if (state[0] >= 'a' && state[0] <= 'z')
             state[0] = static_cast<char>(state[0] - 'a' + 'A');
-        return state + " (codice catastale " + code + ") \xE8 esistit" + ending + " " + until +
+        return state + " (codice catastale " + code + ") \xE8 esistit" + article.ending + " " + until +
                "\nScrivere lo stato estero in cui si trova oggi il luogo di nascita.";
     }
     const std::string typed_code = code_typed ? ", codice catastale " + code + "," : "";
@@ -243,22 +244,27 @@ int selected_index(LRESULT selection, int count)
 }
 
 // The warning for a surname or first name field that holds no letter, or
-// null when it holds one. `empty` is the warning for a field left empty
+// none when it holds one. `empty` is the warning for a field left empty
 // or holding spaces alone, `no_letter` the one for a field without a letter.
-const char *name_warning(const std::string &text, const char *empty, const char *no_letter)
+std::optional<const char *> name_warning(const std::string &text, const char *empty, const char *no_letter)
 {
     switch (name_letters(text.c_str())) {
     case NameLetters::blank:     return empty;
     case NameLetters::no_letter: return no_letter;
     case NameLetters::letters:   break;
     }
-    return nullptr;
+    return std::nullopt;
 }
+
+// How a step of "CALCOLA" ended: with what the next step needs, or with a
+// warning that stops the command.
+enum class StepEnd { passed, warned };
 
 // The form checked: the first warning that it calls for, or, when there is
 // none, the person's birth and sex.
 struct FormCheck {
-    std::string warning;  // empty when the code can be computed
+    StepEnd end;          // passed: the code can be computed
+    std::string warning;  // warned: the warning
     bool day_back;        // after the warning, the day list selects the day before `day`
     int day;              // 1 to 31
     int month;            // 1 to 12
@@ -268,7 +274,7 @@ struct FormCheck {
 
 FormCheck warned(std::string warning, int day = 0)
 {
-    return FormCheck{std::move(warning), day != 0, day, 0, 0, '\0'};
+    return FormCheck{StepEnd::warned, std::move(warning), day != 0, day, 0, 0, '\0'};
 }
 
 FormCheck check_form(const FormEntry &entry)
@@ -279,16 +285,18 @@ FormCheck check_form(const FormEntry &entry)
     // compose XXX, a code of nobody.
     if (entry.surname.unwritable != 0)
         return warned(unwritable_character_warning("Nel cognome", entry.surname.unwritable));
-    if (const char *warning = name_warning(entry.surname.text, "Nessun cognome inserito!",
-                                           "Il cognome non contiene nessuna lettera.\nScrivere il cognome con le "
-                                           "sue lettere, come nel documento d'identit\xE0."))
-        return warned(warning);
+    if (const std::optional<const char *> warning =
+            name_warning(entry.surname.text, "Nessun cognome inserito!",
+                         "Il cognome non contiene nessuna lettera.\nScrivere il cognome con le "
+                         "sue lettere, come nel documento d'identit\xE0."))
+        return warned(*warning);
     if (entry.first_name.unwritable != 0)
         return warned(unwritable_character_warning("Nel nome", entry.first_name.unwritable));
-    if (const char *warning = name_warning(entry.first_name.text, "Nessun nome inserito!",
-                                           "Il nome non contiene nessuna lettera.\nScrivere il nome con le sue "
-                                           "lettere, come nel documento d'identit\xE0."))
-        return warned(warning);
+    if (const std::optional<const char *> warning =
+            name_warning(entry.first_name.text, "Nessun nome inserito!",
+                         "Il nome non contiene nessuna lettera.\nScrivere il nome con le sue "
+                         "lettere, come nel documento d'identit\xE0."))
+        return warned(*warning);
 
     const int day_index = selected_index(entry.day_selection, 31);
     if (day_index == CB_ERR)
@@ -309,7 +317,8 @@ FormCheck check_form(const FormEntry &entry)
         return warned("Nessun anno di nascita inserito!");
     // A paste goes around the field's digits-only style: only four digits
     // make a year, and no birth is later than today.
-    const int year = read_birth_year(entry.year);
+    // A text that is no year counts as a year before the earliest.
+    const int year = read_birth_year(entry.year).value_or(0);
     switch (birth_date_fit(CalendarDate{year, month, day}, local_today())) {
     case BirthDateFit::bad_year: {
         char text[128];
@@ -334,7 +343,7 @@ FormCheck check_form(const FormEntry &entry)
         return warned(unwritable_character_warning("Nel luogo di nascita", entry.place.unwritable));
     if (entry.place.text.empty())
         return warned("Nessun luogo di nascita inserito!");
-    return FormCheck{std::string(), false, day, month, year, sex};
+    return FormCheck{StepEnd::passed, std::string(), false, day, month, year, sex};
 }
 
 // The line that follows "Luogo di nascita non trovato!" when the list had
@@ -362,12 +371,12 @@ std::string refused_lines_note()
 // Reads the companion file `which` for "CALCOLA" (its first use, or again
 // while another program holds it); the warning that stops the command when
 // it is there and cannot be used, since the code could then be wrong, or
-// empty.
-std::string companion_warning(Companion which)
+// none.
+std::optional<std::string> companion_warning(Companion which)
 {
     const FileRead found = read_companion(which).file;
     if (found != FileRead::unreadable && found != FileRead::too_large)
-        return std::string();
+        return std::nullopt;
     std::string problem = companion_problem(which, found);
     problem[0] = 'I';
     return "Il codice fiscale non \xE8 stato calcolato.\n" + problem;
@@ -376,13 +385,14 @@ std::string companion_warning(Companion which)
 // The place of birth found on the day of birth: its cadastral code, or the
 // warning that stops "CALCOLA".
 struct BirthPlace {
-    std::string warning;  // empty when the place was found
-    CadastralCode code;
+    StepEnd end;          // passed: the place was found
+    std::string warning;  // warned: the warning
+    CadastralCode code;   // passed: the place's code
 };
 
 BirthPlace birth_place_warning(std::string warning)
 {
-    return BirthPlace{std::move(warning), CadastralCode{}};
+    return BirthPlace{StepEnd::warned, std::move(warning), CadastralCode{}};
 }
 
 // The place that `place` (the field's text) names on the day `birth`.
@@ -396,10 +406,9 @@ BirthPlace find_birth_place(const std::string &place, CalendarDate birth)
     // not hold as typed is read with the provinces' file too, for its
     // province and the names it stands for.
     for (const Companion which : {Companion::dated_codes, Companion::code_places})
-        if (std::string warning = companion_warning(which); !warning.empty())
-            return birth_place_warning(std::move(warning));
-    CadastralCode typed_code{};
-    if (!read_typed_code(place.c_str(), typed_code) && find_municipality(place.c_str()) == nullptr)
+        if (std::optional<std::string> warning = companion_warning(which))
+            return birth_place_warning(std::move(*warning));
+    if (!read_typed_code(place.c_str()) && find_municipality(place.c_str()) == nullptr)
         read_companion(Companion::province_names);
     // First what the typed text names (a shared name, the first words of
     // names, a province after the name), then that place on the day of
@@ -417,14 +426,14 @@ BirthPlace find_birth_place(const std::string &place, CalendarDate birth)
         return birth_place_warning(not_yet_warning(answer));
     if (answer.found == PlaceFound::ceased && answer.ceded_to.letter != '\0')
         return birth_place_warning(ceded_place_warning(answer));
-    const bool code_typed = read_typed_code(resolved.place.c_str(), typed_code);
+    const bool code_typed = read_typed_code(resolved.place.c_str()).has_value();
     if (answer.found == PlaceFound::ceased && answer.restored_day != 0)
         return birth_place_warning(restored_place_warning(answer, place, code_typed, date_number(birth)));
     if (answer.found == PlaceFound::ceased)
         return birth_place_warning(ceased_place_warning(answer, place, code_typed, date_number(birth)));
     if (answer.found == PlaceFound::not_found)
         return birth_place_warning(place_not_found_warning(resolved.place.c_str(), birth) + refused_lines_note());
-    return BirthPlace{std::string(), answer.code};
+    return BirthPlace{StepEnd::passed, std::string(), answer.code};
 }
 
 // Composes the code of the checked form for the place `code`, shows it in
@@ -453,11 +462,11 @@ void show_code(HWND main_window, const FormEntry &entry, const FormCheck &checke
 
 } // namespace
 
-std::string current_form_code(HWND main_window)
+std::optional<std::string> current_form_code(HWND main_window)
 {
     if (window_state.computed.code.empty() || field_text(form_control(IDC_CODE)) != window_state.computed.code ||
         entry_text(read_form(main_window)) != window_state.computed.inputs)
-        return std::string();
+        return std::nullopt;
     return window_state.computed.code;
 }
 
@@ -465,7 +474,7 @@ void calculate_command(HWND main_window)
 {
     const FormEntry entry = read_form(main_window);
     const FormCheck checked = check_form(entry);
-    if (!checked.warning.empty()) {
+    if (checked.end == StepEnd::warned) {
         show_message(main_window, MessageKind::warning, checked.warning.c_str());
         // A day that the month or the year lacks steps back to the one before.
         if (checked.day_back)
@@ -474,7 +483,7 @@ void calculate_command(HWND main_window)
     }
     const BirthPlace place =
         find_birth_place(entry.place.text, CalendarDate{checked.year, checked.month, checked.day});
-    if (!place.warning.empty())
+    if (place.end == StepEnd::warned)
         return show_message(main_window, MessageKind::warning, place.warning.c_str());
     show_code(main_window, entry, checked, place.code);
 }

@@ -69,7 +69,9 @@ LRESULT on_create(HWND window)
     // The list is sought in the working folder, then beside the program,
     // whatever folder the program was started from.
     set_program_folder(program_folder_path());
-    const int loaded = load_municipality_list(window_state.list_path);
+    const SoughtFile<int> list = seek_data_file(municipality_file_name, load_municipalities, list_missing);
+    window_state.list_path = list.path;
+    const int loaded = list.answer;
     if (loaded != 1) {
         show_message(window, MessageKind::data_error, refused_list_message(loaded).c_str());
         window_state.data_file_refused = true;

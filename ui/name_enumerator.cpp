@@ -75,27 +75,35 @@ struct NameEnumerator final : IEnumString {
         return left;
     }
 
-    // A UTF-16 copy of the name `at` for the caller, or null when the name
-    // cannot be written so (an empty one) or there is no memory.
-    LPOLESTR wide_copy(size_t at, bool &out_of_memory) const
+    // What wide_copy made of a name.
+    enum class Copied {
+        copy,           // `text` is the copy, the caller's to free
+        none,           // the name cannot be written so (an empty one): no copy
+        out_of_memory,  // there is no memory for it: no copy
+    };
+    struct WideCopy {
+        Copied made;
+        LPOLESTR text;  // copy: the UTF-16 copy; otherwise null
+    };
+
+    // A UTF-16 copy of the name `at` for the caller.
+    WideCopy wide_copy(size_t at) const
     {
         const std::string &name = shared->names[at];
         const int length = static_cast<int>(name.size());
         if (length == 0)
-            return nullptr;
+            return {Copied::none, nullptr};
         // Windows-1252 gives one UTF-16 unit for each byte.
         auto *copy = static_cast<LPOLESTR>(CoTaskMemAlloc((name.size() + 1) * sizeof(wchar_t)));
-        if (copy == nullptr) {
-            out_of_memory = true;
-            return nullptr;
-        }
+        if (copy == nullptr)
+            return {Copied::out_of_memory, nullptr};
         const int written = MultiByteToWideChar(1252, 0, name.data(), length, copy, length);
         if (written <= 0) {
             CoTaskMemFree(copy);
-            return nullptr;
+            return {Copied::none, nullptr};
         }
         copy[written] = L'\0';
-        return copy;
+        return {Copied::copy, copy};
     }
 
     HRESULT STDMETHODCALLTYPE Next(ULONG count, LPOLESTR *strings, ULONG *fetched) override
@@ -106,17 +114,17 @@ struct NameEnumerator final : IEnumString {
         size_t at = first_of(range);
         const size_t end = last_of(range);
         ULONG given = 0;
-        for (bool out_of_memory = false; given < count && at < end; ++at) {
-            LPOLESTR copy = wide_copy(at, out_of_memory);
-            if (out_of_memory) {
+        for (; given < count && at < end; ++at) {
+            const WideCopy copy = wide_copy(at);
+            if (copy.made == Copied::out_of_memory) {
                 while (given > 0)
                     CoTaskMemFree(strings[--given]);
                 if (fetched != nullptr)
                     *fetched = 0;
                 return E_OUTOFMEMORY;
             }
-            if (copy != nullptr)
-                strings[given++] = copy;
+            if (copy.made == Copied::copy)
+                strings[given++] = copy.text;
         }
         position.store(range_of(at, end));
         if (fetched != nullptr)

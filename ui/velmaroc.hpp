@@ -4,6 +4,7 @@
 
 #include <windows.h>
 
+#include <optional>
 #include <string>
 
 #include "calendar.hpp"
@@ -81,9 +82,9 @@ void detach_place_suggestions();
 void end_place_suggestions();
 
 // The code that the result field shows when "CALCOLA" computed it from
-// what the form holds now; empty when the field shows none, or the form has
+// what the form holds now; none when the field shows none, or the form has
 // changed since (a failed "CALCOLA" keeps the earlier code in the field).
-std::string current_form_code(HWND main_window);
+std::optional<std::string> current_form_code(HWND main_window);
 
 // What a message to the user is about, which gives its caption and icon.
 enum class MessageKind {
