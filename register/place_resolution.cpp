@@ -178,8 +178,8 @@ std::vector<std::string> provinces_named(std::string_view text)
 // "Lecce (LE)" for the letters of a known province, "LE" otherwise.
 std::string shown_province(const std::string &letters)
 {
-    const std::string name = province_name(letters);
-    return name.empty() ? letters : name + " (" + letters + ")";
+    const std::optional<std::string> name = province_name(letters);
+    return name ? *name + " (" + letters + ")" : letters;
 }
 
 // One place of a shared name, as the list writes it: "NAME ('LE)'".
@@ -439,9 +439,9 @@ std::optional<PlaceResolution> resolve_qualified(const Qualified &form, const Da
     // A province fits when it is one of them, or has the same name as one
     // (Pesaro e Urbino, PS before 1999 and PU since, is one province).
     const auto one_of_them = [&](const std::string &province) {
-        const std::string name = province_name(province);
+        const std::optional<std::string> name = province_name(province);
         for (const std::string &typed : letters)
-            if (typed == province || (!name.empty() && province_name(typed) == name))
+            if (typed == province || (name && province_name(typed) == name))
                 return true;
         return false;
     };
@@ -665,9 +665,9 @@ int load_province_name_data(const char *bytes, size_t size)
     return add_province_names(companion_text(bytes, size, province_names_file_max));
 }
 
-std::string province_name(std::string_view letters)
+std::optional<std::string> province_name(std::string_view letters)
 {
-    std::string name;
+    std::optional<std::string> name;
     for (const ProvinceName &province : resolution_names.provinces)
         if (province.letters == letters)
             name = province.name;

@@ -10,6 +10,7 @@
 #pragma once
 
 #include <cstddef>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -33,8 +34,8 @@ constexpr size_t province_names_file_max = 16 * 1024;
 // name of 1 to data_name_max bytes without a control byte is dropped.
 int load_province_name_data(const char *bytes, size_t size);
 
-// The name of the province `letters` ("LE"), or "" when none is known.
-std::string province_name(std::string_view letters);
+// The name of the province `letters` ("LE"), or none when none is known.
+std::optional<std::string> province_name(std::string_view letters);
 
 // Forgets every province read.
 void free_province_names();

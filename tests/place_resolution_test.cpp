@@ -377,8 +377,8 @@ TEST_F(place_resolution_test, reads_the_provinces_file_as_far_as_it_is_sound)
     EXPECT_EQ(2, load_province_name_data(file.data(), file.size()));
     EXPECT_EQ("Lecce", province_name("LE"));
     EXPECT_EQ("Napoli", province_name("NA"));
-    EXPECT_EQ("", province_name("MI"));
-    EXPECT_EQ("", province_name("TO"));  // a last line cut short
+    EXPECT_EQ("", province_name("MI").value_or(""));
+    EXPECT_EQ("", province_name("TO").value_or(""));  // a last line cut short
 }
 
 } // namespace
