@@ -12,9 +12,8 @@ target=$3
 tree=build/baseline/$commit
 if [ ! -d "$tree" ]; then
     mkdir -p build/baseline
-    # A build tree removed by hand leaves its worktrees registered.
-    git worktree prune
-    git worktree add --detach "$tree" "$commit"
+    # --force: a build tree removed by hand leaves its worktree registered.
+    git worktree add --force --detach "$tree" "$commit"
 fi
 # Its own warnings are not ours to fix: today's compiler may find new ones.
 cd "$tree"
