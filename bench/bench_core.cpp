@@ -257,6 +257,22 @@ void check_code(benchmark::State &state)
 }
 BENCHMARK(check_code);
 
+// The shipped names of the place's suggestions read and sorted, as the
+// place field's first focus does (the earlier builds' figure for it is
+// bench_ui's focus).
+void load_shipped_names(benchmark::State &state)
+{
+    for (auto _ : state) {
+        std::vector<std::string> names;
+        load_place_names(VELMAROC_DATA_DIR "/comuni-nomi.txt", names);
+        sort_place_names(names);
+        benchmark::DoNotOptimize(names.data());
+    }
+    state.SetBytesProcessed(state.iterations() *
+                            static_cast<int64_t>(std::filesystem::file_size(VELMAROC_DATA_DIR "/comuni-nomi.txt")));
+}
+BENCHMARK(load_shipped_names)->Unit(benchmark::kMicrosecond);
+
 // The resolution of a typed place that "CALCOLA" runs before the lookup on
 // the day, with the shipped list and companion files loaded: a whole name
 // (the common case, which must stay as cheap as the lookup), a shared name,

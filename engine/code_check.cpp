@@ -309,9 +309,20 @@ std::array<char, 17> omocode_form(std::string_view code, int mask)
 
 std::array<std::array<char, 17>, 128> omocode_forms(std::string_view code)
 {
+    // The base holds a digit at each digit position: each form is the base
+    // with the letters of its mask put in, written where it is returned.
     std::array<std::array<char, 17>, 128> forms;
-    for (int mask = 0; mask < 128; ++mask)
-        forms[static_cast<size_t>(mask)] = omocode_form(code, mask);
+    forms[0] = omocode_form(code, 0);
+    for (size_t mask = 1; mask < 128; ++mask) {
+        std::array<char, 17> &form = forms[mask];
+        form = forms[0];
+        for (int bit = 0; bit < 7; ++bit)
+            if ((mask >> bit) & 1) {
+                char &at = form[static_cast<size_t>(substitution_positions[bit] - 1)];
+                at = omocode_letters[at - '0'];
+            }
+        form[15] = check_character_of(form.data());
+    }
     return forms;
 }
 

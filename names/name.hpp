@@ -110,14 +110,17 @@ inline constexpr size_t canonical_bytes_max = 3;
 // canonical form being made.
 constexpr std::string_view canonical_letters(char byte)
 {
-    return name_detail::letter_table[static_cast<unsigned char>(byte)].letters;
+    // At most two letters: counted here, where a view of the bare array
+    // would call strlen for each byte of each name.
+    const char *letters = name_detail::letter_table[static_cast<unsigned char>(byte)].letters;
+    return std::string_view(letters, letters[0] == '\0' ? 0 : letters[1] == '\0' ? 1 : 2);
 }
 
 // The first of canonical_letters(byte), or 0 for a byte that gives none:
 // the letter by which a typed key chooses a list's entry.
 constexpr char canonical_letter(char byte)
 {
-    return canonical_letters(byte).empty() ? '\0' : canonical_letters(byte).front();
+    return name_detail::letter_table[static_cast<unsigned char>(byte)].letters[0];
 }
 
 // What a surname or first name field holds, for the code's letters.

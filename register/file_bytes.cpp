@@ -161,9 +161,22 @@ void make_data_text(std::string &bytes)
         in = 3;
     const auto *text = reinterpret_cast<const unsigned char *>(bytes.data());
     const bool utf8 = marked || reads_as_utf8(text + in, bytes.size() - in);
-    if (!utf8 && bytes.find('\r') == std::string::npos)
-        return;  // Windows-1252 without a CR: the text is the bytes
-    // Each character is written at or before where it was read.
+    if (!utf8) {
+        // Windows-1252: the text is the bytes but for each CR LF's CR, so
+        // that the runs between them move down whole.
+        size_t out = 0, from = 0;
+        for (size_t cr; (cr = bytes.find("\r\n", from)) != std::string::npos; from = cr + 1) {
+            if (out != from)
+                std::memmove(bytes.data() + out, bytes.data() + from, cr - from);
+            out += cr - from;
+        }
+        if (from == 0)
+            return;  // no CR LF: nothing moves
+        std::memmove(bytes.data() + out, bytes.data() + from, bytes.size() - from);
+        bytes.resize(out + bytes.size() - from);
+        return;
+    }
+    // UTF-8: each character is written at or before where it was read.
     size_t out = 0;
     while (in < bytes.size()) {
         if (bytes[in] == '\r' && in + 1 < bytes.size() && bytes[in + 1] == '\n') {
@@ -171,13 +184,13 @@ void make_data_text(std::string &bytes)
             continue;
         }
         unsigned long character = 0;
-        const size_t length = utf8 && text[in] >= 0x80 ? utf8_sequence(text + in, bytes.size() - in, character) : 0;
+        const size_t length = text[in] >= 0x80 ? utf8_sequence(text + in, bytes.size() - in, character) : 0;
         if (length > 0) {
             bytes[out++] = cp1252_byte(character);
             in += length;
         } else {
             // A byte that is no UTF-8 in a UTF-8 file cannot be read either.
-            bytes[out++] = utf8 && text[in] >= 0x80 ? unwritable : bytes[in];
+            bytes[out++] = text[in] >= 0x80 ? unwritable : bytes[in];
             ++in;
         }
     }

@@ -62,10 +62,14 @@ int compare_letters(std::string_view a, std::string_view b, size_t length)
 
 void sort_place_names(std::vector<std::string> &names)
 {
-    std::sort(names.begin(), names.end(), [](const std::string &a, const std::string &b) {
+    const auto before = [](const std::string &a, const std::string &b) {
         const int order = compare_letters(a, b, std::string::npos);
         return order != 0 ? order < 0 : a < b;
-    });
+    };
+    // The shipped file holds its names in this order already: one pass
+    // over them finds that, where the sort would compare each many times.
+    if (!std::is_sorted(names.begin(), names.end(), before))
+        std::sort(names.begin(), names.end(), before);
 }
 
 std::pair<size_t, size_t> place_names_starting(const std::vector<std::string> &names, std::string_view typed)

@@ -443,7 +443,7 @@ void show_code(HWND main_window, const FormEntry &entry, const FormCheck &checke
 {
     const ComposedCode composed = compose_fiscal_code(entry.surname.text.c_str(), entry.first_name.text.c_str(),
                                                       checked.day, checked.month, checked.year, checked.sex, code);
-    SetDlgItemTextA(main_window, IDC_CODE, composed.text);
+    SetWindowTextA(form_control(IDC_CODE), composed.text);
     window_state.computed.inputs = entry_text(entry);
     window_state.computed.code = composed.text;
     if (copy_to_clipboard(composed.text))

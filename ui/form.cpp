@@ -3,6 +3,7 @@
 // what the form's fields and buttons hold.
 #include <algorithm>
 #include <cstdio>
+#include <iterator>
 #include <string>
 
 #include "calendar.hpp"
@@ -98,6 +99,13 @@ std::string field_text(HWND field)
 
 std::u16string field_unicode_text(HWND field)
 {
+    // A text that fits a name's buffer takes one message: each message to
+    // the place field passes through the suggestions' procedure first, and
+    // under Wine that costs more than the edit's own handling.
+    wchar_t short_text[256];
+    const LRESULT got = SendMessageW(field, WM_GETTEXT, std::size(short_text), reinterpret_cast<LPARAM>(short_text));
+    if (got >= 0 && static_cast<size_t>(got) + 1 < std::size(short_text))
+        return std::u16string(short_text, short_text + got);
     const LRESULT length = SendMessageW(field, WM_GETTEXTLENGTH, 0, 0);
     if (length <= 0)
         return std::u16string();
@@ -111,14 +119,18 @@ std::u16string field_unicode_text(HWND field)
 LatinName name_field_text(HWND field)
 {
     const std::u16string text = field_unicode_text(field);
-    if (fits_windows_1252(text))
+    // Under the Windows-1252 code page the 8-bit text of a field that fits
+    // it is the wide text's bytes: made here, they cost no second read.
+    if (fits_windows_1252(text) && GetACP() != 1252)
         return LatinName{field_text(field), 0};
     return latin_name(text);
 }
 
-bool is_checked(HWND main_window, int id)
+bool is_checked(HWND, int id)
 {
-    return SendDlgItemMessageA(main_window, id, BM_GETCHECK, 0, 0) != 0;
+    // By the form's table of handles: GetDlgItem lists the window's
+    // children anew at each call, which Wine asks of its server.
+    return SendMessageA(form_control(id), BM_GETCHECK, 0, 0) != 0;
 }
 
 CalendarDate local_today()

@@ -51,7 +51,8 @@ std::u16string field_unicode_text(HWND field);
 // since its 8-bit text has lost that character already, and written by
 // latin_name: each Latin letter with its base letters, and the position of
 // the first character that cannot be written. Any other field is its
-// field_text.
+// field_text, which under the Windows-1252 code page is made from the same
+// one read of the wide text.
 LatinName name_field_text(HWND field);
 // True when the button `id` of the form is checked.
 bool is_checked(HWND main_window, int id);

@@ -24,10 +24,18 @@
 // `make bench-ui` under Wine, as bench_ui.exe [ROUNDS [LETTER]] (30 rounds, and
 // the letter that starts the most suggested names). (Google Benchmark has no
 // Windows build here.)
+// When VELMAROC_BENCH_BASELINE names the folder of an earlier build's
+// Velmaroc.exe, with the data files that build put beside it, that program
+// is started too, in the same rounds, with its own data files in place of
+// the shipped ones, for each subject that has only shipped files; a second
+// table gives each such subject's waits as a multiple of the earlier
+// program's (`make bench-ui BASELINE=commit`).
 #include <windows.h>
 
 #include <algorithm>
 #include <cstdio>
+#include <fstream>
+#include <iterator>
 #include <memory>
 #include <string>
 #include <vector>
@@ -60,21 +68,23 @@ double median(std::vector<double> values)
     return values.size() % 2 != 0 ? values[middle] : (values[middle - 1] + values[middle]) / 2;
 }
 
-[[noreturn]] void fail(const char *subject, const char *what)
+[[noreturn]] void fail(const std::string &subject, const char *what)
 {
-    std::fprintf(stderr, "bench_ui: %s: %s\n", subject, what);
+    std::fprintf(stderr, "bench_ui: %s: %s\n", subject.c_str(), what);
     std::exit(1);
 }
 
 // One program that the benchmark starts, with the files of its folder.
 struct Subject {
-    const char *label;            // its row in the table
-    const char *exe;              // the program file beside the benchmark
+    std::string label;            // its row in the table
+    std::string exe;              // the program file
     std::vector<DataFile> files;  // written into its working folder
     bool has_form;                // it has the form: focus, key and clicks are measured
     bool computes;                // "CALCOLA" gives a code (not the form's floor)
     bool suggests;                // the place field drops down suggestions
     const char *place;            // the place of birth of the computed code
+    bool compared = false;        // run by the earlier program too, when there is one
+    size_t baseline = 0;          // the index of that twin of it, or 0 for none
 };
 
 // The waits measured on one subject, one entry per run (clicks: many a run).
@@ -98,9 +108,7 @@ void run_once(const Subject &subject, char key, Samples &samples)
 {
     const std::string folder = make_data_folder(subject.files);
     const double started = now_ms();
-    auto program = std::make_unique<Program>(
-        (std::string(subject.exe).rfind("floor", 0) == 0 ? program_folder() : bare_program_folder()) + "\\" + subject.exe,
-        folder);
+    auto program = std::make_unique<Program>(subject.exe, folder);
     HWND window = nullptr;
     for (const double until = started + 20000;;) {
         window = main_window_of(program->process.dwProcessId);
@@ -176,6 +184,13 @@ char busiest_first_letter(const std::string &names_file)
     return static_cast<char>('a' + (std::max_element(counts, counts + 26) - counts));
 }
 
+// The content of the file `name` in `folder`, or "" when there is none.
+std::string file_in(const std::string &folder, const std::string &name)
+{
+    std::ifstream file(folder + "\\" + name, std::ios::binary);
+    return std::string(std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>());
+}
+
 // A ratio cell: `value` / `floor`, or blanks when either is missing.
 std::string ratio(double value, double floor)
 {
@@ -224,26 +239,49 @@ int main(int argc, char **argv)
     const std::string one_letter_names = filled(std::string(1, static_cast<char>(key - 'a' + 'A')) + "\n",
                                                 place_names_file_max);
     const std::string crowded_periods = filled("A\tA001 1900-01-01 1999-12-31 RM\n", dated_file_max);
-    const std::vector<Subject> subjects = {
-        {"empty window (floor)", "floor_empty.exe", {}, false, false, false, nullptr},
-        {"form alone (floor)", "floor_form.exe", {}, true, false, false, nullptr},
-        {"one-line list", "Velmaroc.exe", {{"comuni.txt", "ROMA\tH501\r\n"}}, true, true, false, "Roma"},
-        {"shipped list", "Velmaroc.exe", {{"comuni.txt", comuni}}, true, true, false, "Bellagio"},
-        {"list and dated codes", "Velmaroc.exe", {{"comuni.txt", comuni}, {"comuni-periodi.txt", periods}},
-         true, true, false, "Bellagio"},
-        {"all three, suggestions on", "Velmaroc.exe",
+    const std::string floors = program_folder() + "\\", velmaroc = bare_program_folder() + "\\Velmaroc.exe";
+    std::vector<Subject> subjects = {
+        {"empty window (floor)", floors + "floor_empty.exe", {}, false, false, false, nullptr},
+        {"form alone (floor)", floors + "floor_form.exe", {}, true, false, false, nullptr},
+        {"one-line list", velmaroc, {{"comuni.txt", "ROMA\tH501\r\n"}}, true, true, false, "Roma", true},
+        {"shipped list", velmaroc, {{"comuni.txt", comuni}}, true, true, false, "Bellagio", true},
+        {"list and dated codes", velmaroc, {{"comuni.txt", comuni}, {"comuni-periodi.txt", periods}},
+         true, true, false, "Bellagio", true},
+        {"all three, suggestions on", velmaroc,
          {{"comuni.txt", comuni}, {"comuni-periodi.txt", periods}, {"comuni-nomi.txt", names}}, true, true, true,
-         "Bellagio"},
-        {"names at bound, one start", "Velmaroc.exe",
+         "Bellagio", true},
+        {"names at bound, one start", velmaroc,
          {{"comuni.txt", comuni}, {"comuni-periodi.txt", periods}, {"comuni-nomi.txt", crowded_names}}, true, true,
          true, "Bellagio"},
-        {"one-letter names at bound", "Velmaroc.exe",
+        {"one-letter names at bound", velmaroc,
          {{"comuni.txt", comuni}, {"comuni-periodi.txt", periods}, {"comuni-nomi.txt", one_letter_names}}, true,
          true, true, "Bellagio"},
-        {"dated codes at bound", "Velmaroc.exe",
+        {"dated codes at bound", velmaroc,
          {{"comuni.txt", comuni}, {"comuni-periodi.txt", crowded_periods}, {"comuni-nomi.txt", names}}, true, true,
          true, "Bellagio"},
     };
+    // The earlier program's twins, started from a folder of their own that
+    // holds no data file, with the earlier build's data files in place of
+    // the shipped ones.
+    const char *const baseline_variable = std::getenv("VELMAROC_BENCH_BASELINE");
+    const std::string baseline = baseline_variable != nullptr ? baseline_variable : "";
+    const std::string baseline_folder = baseline.empty() ? "" : make_data_folder({});
+    if (!baseline.empty()) {
+        if (!CopyFileA((baseline + "\\Velmaroc.exe").c_str(), (baseline_folder + "\\Velmaroc.exe").c_str(), FALSE))
+            fail(baseline, "no Velmaroc.exe in this folder");
+        for (size_t i = 0, current = subjects.size(); i < current; ++i) {
+            if (!subjects[i].compared)
+                continue;
+            Subject twin = subjects[i];
+            twin.label = "baseline: " + twin.label;
+            twin.exe = baseline_folder + "\\Velmaroc.exe";
+            for (DataFile &file : twin.files)
+                if (file.bytes == shipped_file(file.name) && (file.bytes = file_in(baseline, file.name)).empty())
+                    fail(baseline, ("no " + file.name + " in this folder").c_str());
+            subjects[i].baseline = subjects.size();
+            subjects.push_back(twin);
+        }
+    }
     std::vector<Samples> samples(subjects.size());
     for (int round = 0; round < rounds; ++round)
         for (size_t i = 0; i < subjects.size(); ++i) {
@@ -256,13 +294,13 @@ int main(int argc, char **argv)
     std::printf("bench_ui: medians of %d interleaved starts of each program; %d clicks a start (the first apart);\n"
                 "the key is '%c', the letter that starts the most suggested names; times in ms\n",
                 rounds, clicks_per_run, key);
-    std::printf("%-28s %9s %8s %8s %9s %9s %8s %9s %9s %9s %8s %8s\n", "", "start", "/empty", "/form", "focus",
+    std::printf("%-36s %9s %8s %8s %9s %9s %8s %9s %9s %9s %8s %8s\n", "", "start", "/empty", "/form", "focus",
                 "1st key", "/plain", "2nd key", "1st click", "click", "/form", "peak MiB");
     for (size_t i = 0; i < subjects.size(); ++i) {
         const Samples &s = samples[i];
         const double start = median(s.start), focus = median(s.focus), key_time = median(s.key),
                      second_key = median(s.second_key), first_click = median(s.first_click), click = median(s.click);
-        std::printf("%-28s %s %s %s %s %s %s %s %s %s %s %s\n", subjects[i].label, time_cell(start, "%9.1f").c_str(),
+        std::printf("%-36s %s %s %s %s %s %s %s %s %s %s %s\n", subjects[i].label.c_str(), time_cell(start, "%9.1f").c_str(),
                     ratio(start, empty_start).c_str(), ratio(start, form_start).c_str(),
                     time_cell(focus, "%9.2f").c_str(), time_cell(key_time, "%9.2f").c_str(),
                     ratio(key_time, plain_key).c_str(), time_cell(second_key, "%9.2f").c_str(),
@@ -270,5 +308,22 @@ int main(int argc, char **argv)
                     time_cell(click, "%9.2f").c_str(), ratio(click, floor_click).c_str(),
                     time_cell(median(s.peak_mib), "%8.1f").c_str());
     }
+    if (baseline.empty())
+        return 0;
+    std::printf("\nagainst the earlier program (VELMAROC_BENCH_BASELINE): each wait as a multiple of its twin's\n");
+    std::printf("%-36s %8s %8s %8s %8s %9s %8s\n", "", "start", "focus", "1st key", "2nd key", "1st click", "click");
+    for (size_t i = 0; i < subjects.size(); ++i) {
+        if (subjects[i].baseline == 0)
+            continue;
+        const Samples &now = samples[i], &then = samples[subjects[i].baseline];
+        std::printf("%-36s %s %s %s %s  %s %s\n", subjects[i].label.c_str(),
+                    ratio(median(now.start), median(then.start)).c_str(),
+                    ratio(median(now.focus), median(then.focus)).c_str(),
+                    ratio(median(now.key), median(then.key)).c_str(),
+                    ratio(median(now.second_key), median(then.second_key)).c_str(),
+                    ratio(median(now.first_click), median(then.first_click)).c_str(),
+                    ratio(median(now.click), median(then.click)).c_str());
+    }
+    remove_data_folder(baseline_folder);
     return 0;
 }
