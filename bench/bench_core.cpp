@@ -263,8 +263,8 @@ BENCHMARK(check_code);
 void load_shipped_names(benchmark::State &state)
 {
     for (auto _ : state) {
-        std::vector<std::string> names;
-        load_place_names(VELMAROC_DATA_DIR "/comuni-nomi.txt", names);
+        load_companion_file(Companion::place_names, VELMAROC_DATA_DIR "/comuni-nomi.txt");
+        std::vector<std::string> names = take_place_names();
         sort_place_names(names);
         benchmark::DoNotOptimize(names.data());
     }
