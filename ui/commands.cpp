@@ -208,7 +208,7 @@ struct FormEntry {
     bool female;
 };
 
-FormEntry read_form(HWND main_window)
+FormEntry read_form()
 {
     return FormEntry{name_field_text(form_control(IDC_SURNAME)),
                      name_field_text(form_control(IDC_NAME)),
@@ -216,8 +216,8 @@ FormEntry read_form(HWND main_window)
                      field_text(form_control(IDC_YEAR)),
                      SendMessageA(form_control(IDC_DAY), CB_GETCURSEL, 0, 0),
                      SendMessageA(form_control(IDC_MONTH), CB_GETCURSEL, 0, 0),
-                     is_checked(main_window, IDC_MALE),
-                     is_checked(main_window, IDC_FEMALE)};
+                     is_checked(IDC_MALE),
+                     is_checked(IDC_FEMALE)};
 }
 
 // The form's inputs in one text: each field's text and the lists' and
@@ -465,14 +465,14 @@ void show_code(HWND main_window, const FormEntry &entry, const FormCheck &checke
 std::optional<std::string> current_form_code(HWND main_window)
 {
     if (window_state.computed.code.empty() || field_text(form_control(IDC_CODE)) != window_state.computed.code ||
-        entry_text(read_form(main_window)) != window_state.computed.inputs)
+        entry_text(read_form()) != window_state.computed.inputs)
         return std::nullopt;
     return window_state.computed.code;
 }
 
 void calculate_command(HWND main_window)
 {
-    const FormEntry entry = read_form(main_window);
+    const FormEntry entry = read_form();
     const FormCheck checked = check_form(entry);
     if (checked.end == StepEnd::warned) {
         show_message(main_window, MessageKind::warning, checked.warning.c_str());

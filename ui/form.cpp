@@ -126,7 +126,7 @@ LatinName name_field_text(HWND field)
     return latin_name(text);
 }
 
-bool is_checked(HWND, int id)
+bool is_checked(int id)
 {
     // By the form's table of handles: GetDlgItem lists the window's
     // children anew at each call, which Wine asks of its server.

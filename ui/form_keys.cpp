@@ -8,9 +8,9 @@ namespace {
 // Makes the sex pair one tab stop: the checked button, or "Maschile" when
 // neither is. Checking a radio button gives it WS_TABSTOP and unchecking
 // takes it away, so the stop is set again after every change.
-void keep_one_sex_tab_stop(HWND main_window)
+void keep_one_sex_tab_stop()
 {
-    const int stop = is_checked(main_window, IDC_FEMALE) ? IDC_FEMALE : IDC_MALE;
+    const int stop = is_checked(IDC_FEMALE) ? IDC_FEMALE : IDC_MALE;
     for (int id : {IDC_MALE, IDC_FEMALE}) {
         HWND button = form_control(id);
         const LONG style = GetWindowLongA(button, GWL_STYLE);
@@ -21,11 +21,11 @@ void keep_one_sex_tab_stop(HWND main_window)
 // Checks the sex button `clicked` and unchecks `other`.
 void sex_command(HWND main_window, int clicked, int other)
 {
-    if (is_checked(main_window, clicked))
+    if (is_checked(clicked))
         return;
     SendDlgItemMessageA(main_window, clicked, BM_SETCHECK, BST_CHECKED, 0);
     SendDlgItemMessageA(main_window, other, BM_SETCHECK, BST_UNCHECKED, 0);
-    keep_one_sex_tab_stop(main_window);
+    keep_one_sex_tab_stop();
 }
 
 // An arrow key in the sex pair moves the focus to the other button; the
@@ -104,8 +104,8 @@ bool keep_focus_on_activate(HWND window, WPARAM wparam)
 
 void sex_click(HWND main_window, int id)
 {
-    const Sex checked = is_checked(main_window, IDC_FEMALE) ? Sex::female
-                        : is_checked(main_window, IDC_MALE) ? Sex::male
+    const Sex checked = is_checked(IDC_FEMALE) ? Sex::female
+                        : is_checked(IDC_MALE) ? Sex::male
                                                             : Sex::none;
     const Sex after = sex_after_click(window_state.keys.current_input, id == IDC_FEMALE ? Sex::female : Sex::male, checked);
     if (after == Sex::male)
@@ -118,7 +118,7 @@ void clear_sex_choice(HWND main_window)
 {
     SendDlgItemMessageA(main_window, IDC_MALE, BM_SETCHECK, BST_UNCHECKED, 0);
     SendDlgItemMessageA(main_window, IDC_FEMALE, BM_SETCHECK, BST_UNCHECKED, 0);
-    keep_one_sex_tab_stop(main_window);
+    keep_one_sex_tab_stop();
 }
 
 void route_form_message(HWND main_window, MSG &message)

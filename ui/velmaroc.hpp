@@ -55,7 +55,7 @@ std::u16string field_unicode_text(HWND field);
 // one read of the wide text.
 LatinName name_field_text(HWND field);
 // True when the button `id` of the form is checked.
-bool is_checked(HWND main_window, int id);
+bool is_checked(int id);
 // Today's date by the computer's clock, which no birth comes after.
 CalendarDate local_today();
 
