@@ -23,19 +23,13 @@ constexpr char line_end[] = "\r\n";
 } // namespace
 
 // What the check window holds while it is open: handed to its dialog as the
-// parameter of DialogBoxParam and kept in the dialog's GWLP_USERDATA.
+// parameter of DialogBoxParam, and reached from the main window's record.
+// The form it compares with is the program's one form.
 struct CheckWindow {
-    HWND main_window;  // the window whose form it compares with
-    HWND dialog;       // the dialog, once WM_INITDIALOG has come
+    HWND dialog;  // the dialog, once WM_INITDIALOG has come
 };
 
 namespace {
-
-// The record of the check window `dialog`, or null before WM_INITDIALOG.
-CheckWindow *check_window_of(HWND dialog)
-{
-    return reinterpret_cast<CheckWindow *>(GetWindowLongPtrW(dialog, GWLP_USERDATA));
-}
 
 // Checks the code of the dialog's field and shows the result, with the
 // comparison when the main window's form shows a computed code.
@@ -56,9 +50,7 @@ void verify(HWND dialog)
         result += sentence + line_end;
     // A code that the form no longer holds the data of is not compared, and
     // nor is a code with a problem.
-    const CheckWindow *check_window = check_window_of(dialog);
-    const std::string computed =
-        check_window == nullptr ? std::string() : current_form_code(check_window->main_window).value_or(std::string());
+    const std::string computed = current_form_code().value_or(std::string());
     const std::string comparison = comparison_sentence(compare_codes(checked, computed), computed);
     if (!comparison.empty())
         result += line_end + comparison + line_end;
@@ -74,7 +66,6 @@ INT_PTR CALLBACK check_dialog_proc(HWND dialog, UINT message, WPARAM wparam, LPA
     case WM_INITDIALOG: {
         auto *check_window = reinterpret_cast<CheckWindow *>(lparam);
         check_window->dialog = dialog;
-        SetWindowLongPtrW(dialog, GWLP_USERDATA, lparam);
         window_state.check_window = check_window;
         name_check_controls(dialog);
         SetFocus(GetDlgItem(dialog, IDC_CHECK_INPUT));
@@ -121,7 +112,7 @@ void check_code_command(HWND main_window)
     // A Unicode dialog, so that its code field is a Unicode edit control
     // and keeps a paste's characters that Windows-1252 has not got; the
     // sentences are Windows-1252 all the same.
-    CheckWindow check_window{main_window, nullptr};
+    CheckWindow check_window{nullptr};
     DialogBoxParamW(GetModuleHandleW(nullptr), MAKEINTRESOURCEW(IDD_CHECK_CODE), main_window, check_dialog_proc,
                     reinterpret_cast<LPARAM>(&check_window));
 }

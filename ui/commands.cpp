@@ -462,7 +462,7 @@ void show_code(HWND main_window, const FormEntry &entry, const FormCheck &checke
 
 } // namespace
 
-std::optional<std::string> current_form_code(HWND main_window)
+std::optional<std::string> current_form_code()
 {
     if (window_state.computed.code.empty() || field_text(form_control(IDC_CODE)) != window_state.computed.code ||
         entry_text(read_form()) != window_state.computed.inputs)

@@ -85,7 +85,7 @@ void end_place_suggestions();
 // The code that the result field shows when "CALCOLA" computed it from
 // what the form holds now; none when the field shows none, or the form has
 // changed since (a failed "CALCOLA" keeps the earlier code in the field).
-std::optional<std::string> current_form_code(HWND main_window);
+std::optional<std::string> current_form_code();
 
 // What a message to the user is about, which gives its caption and icon.
 enum class MessageKind {
