@@ -291,37 +291,53 @@ CodeCheck check_typed(const TypedCode &typed, CalendarDate today)
 
 } // namespace
 
-std::array<char, 17> omocode_form(std::string_view code, int mask)
+namespace {
+
+// The first 15 characters of `code` with a digit at each digit position
+// (an omocode letter or any other character as its digit, 0 for none): the
+// form of mask 0 without its check character.
+std::array<char, 17> digit_form(std::string_view code)
 {
     std::array<char, 17> form{};
     for (size_t i = 0; i < 15; ++i)
         form[i] = i < code.size() ? code[i] : '0';
     for (int bit = 0; bit < 7; ++bit) {
-        const int index = substitution_positions[bit] - 1;
-        int digit = digit_at(form[static_cast<size_t>(index)]);
-        if (digit < 0)
-            digit = 0;
-        form[static_cast<size_t>(index)] = (mask >> bit) & 1 ? omocode_letters[digit] : static_cast<char>('0' + digit);
+        char &at = form[static_cast<size_t>(substitution_positions[bit] - 1)];
+        const int digit = digit_at(at);
+        at = static_cast<char>('0' + (digit < 0 ? 0 : digit));
     }
+    return form;
+}
+
+// Puts into `form`, a digit_form, the letters of `mask` and the check
+// character: written where the form is kept, so that none is copied.
+void put_mask(std::array<char, 17> &form, int mask)
+{
+    for (int bit = 0; bit < 7; ++bit)
+        if ((mask >> bit) & 1) {
+            char &at = form[static_cast<size_t>(substitution_positions[bit] - 1)];
+            at = omocode_letters[at - '0'];
+        }
     form[15] = check_character_of(form.data());
+}
+
+} // namespace
+
+std::array<char, 17> omocode_form(std::string_view code, int mask)
+{
+    std::array<char, 17> form = digit_form(code);
+    put_mask(form, mask);
     return form;
 }
 
 std::array<std::array<char, 17>, 128> omocode_forms(std::string_view code)
 {
-    // The base holds a digit at each digit position: each form is the base
-    // with the letters of its mask put in, written where it is returned.
+    // The digits are read once, for all the forms.
+    const std::array<char, 17> digits = digit_form(code);
     std::array<std::array<char, 17>, 128> forms;
-    forms[0] = omocode_form(code, 0);
-    for (size_t mask = 1; mask < 128; ++mask) {
-        std::array<char, 17> &form = forms[mask];
-        form = forms[0];
-        for (int bit = 0; bit < 7; ++bit)
-            if ((mask >> bit) & 1) {
-                char &at = form[static_cast<size_t>(substitution_positions[bit] - 1)];
-                at = omocode_letters[at - '0'];
-            }
-        form[15] = check_character_of(form.data());
+    for (int mask = 0; mask < 128; ++mask) {
+        forms[static_cast<size_t>(mask)] = digits;
+        put_mask(forms[static_cast<size_t>(mask)], mask);
     }
     return forms;
 }

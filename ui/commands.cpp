@@ -243,12 +243,18 @@ int selected_index(LRESULT selection, int count)
     return selection >= 0 && selection < count ? static_cast<int>(selection) : CB_ERR;
 }
 
-// The warning for a surname or first name field that holds no letter, or
-// none when it holds one. `empty` is the warning for a field left empty
-// or holding spaces alone, `no_letter` the one for a field without a letter.
-std::optional<const char *> name_warning(const std::string &text, const char *empty, const char *no_letter)
+// The warning for the surname or first name field `field`, or none when it
+// gives the code its letters. A character that cannot be written is named
+// by its position after `where` ("Nel cognome"), rather than lost from the
+// code; `empty` is the warning for a field left empty or holding spaces
+// alone, `no_letter` the one for a field of apostrophes, hyphens or digits
+// alone, which would compose XXX, a code of nobody.
+std::optional<std::string> name_warning(const LatinName &field, const char *where, const char *empty,
+                                        const char *no_letter)
 {
-    switch (name_letters(text.c_str())) {
+    if (field.unwritable != 0)
+        return unwritable_character_warning(where, field.unwritable);
+    switch (name_letters(field.text.c_str())) {
     case NameLetters::blank:     return empty;
     case NameLetters::no_letter: return no_letter;
     case NameLetters::letters:   break;
@@ -279,24 +285,16 @@ FormCheck warned(std::string warning, int day = 0)
 
 FormCheck check_form(const FormEntry &entry)
 {
-    // A name field that holds a character that cannot be written says so,
-    // rather than lose it from the code. A name of spaces alone is no name;
-    // one of apostrophes, hyphens or digits alone gives no letter and would
-    // compose XXX, a code of nobody.
-    if (entry.surname.unwritable != 0)
-        return warned(unwritable_character_warning("Nel cognome", entry.surname.unwritable));
-    if (const std::optional<const char *> warning =
-            name_warning(entry.surname.text, "Nessun cognome inserito!",
+    if (std::optional<std::string> warning =
+            name_warning(entry.surname, "Nel cognome", "Nessun cognome inserito!",
                          "Il cognome non contiene nessuna lettera.\nScrivere il cognome con le "
                          "sue lettere, come nel documento d'identit\xE0."))
-        return warned(*warning);
-    if (entry.first_name.unwritable != 0)
-        return warned(unwritable_character_warning("Nel nome", entry.first_name.unwritable));
-    if (const std::optional<const char *> warning =
-            name_warning(entry.first_name.text, "Nessun nome inserito!",
+        return warned(std::move(*warning));
+    if (std::optional<std::string> warning =
+            name_warning(entry.first_name, "Nel nome", "Nessun nome inserito!",
                          "Il nome non contiene nessuna lettera.\nScrivere il nome con le sue "
                          "lettere, come nel documento d'identit\xE0."))
-        return warned(*warning);
+        return warned(std::move(*warning));
 
     const int day_index = selected_index(entry.day_selection, 31);
     if (day_index == CB_ERR)

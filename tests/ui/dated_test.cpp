@@ -48,6 +48,29 @@ void expect_code_or_warning(const Program &program, const std::optional<MessageB
     }
 }
 
+// Computes each birth on one running program: its code without a warning,
+// or (`code` null) the warning `warning` and no code in the result field.
+struct DatedBirth {
+    const char *place;
+    int day, month;
+    const char *year, *code;
+    std::string warning;
+};
+
+void expect_codes_or_warnings(const Program &program, const std::vector<DatedBirth> &births)
+{
+    for (const DatedBirth &birth : births) {
+        SCOPED_TRACE(std::string("\"") + birth.place + "\" " + std::to_string(birth.day) + "/" +
+                     std::to_string(birth.month) + "/" + birth.year);
+        program.press(IDC_RESET);
+        fill_form(program, {"Rossi", "Mario", birth.day, birth.month, birth.year, 'm', birth.place});
+        expect_code_or_warning(program, program.press(IDC_CALCULATE), birth.code, birth.warning.c_str());
+        if (birth.code == nullptr) {
+            EXPECT_EQ("", program.text(IDC_CODE));
+        }
+    }
+}
+
 TEST(dated_test, gives_the_code_of_the_day_of_birth_with_the_shipped_files)
 {
     const std::string comuni = shipped_file("comuni.txt"), periods = shipped_file("comuni-periodi.txt");
@@ -137,14 +160,14 @@ TEST(dated_test, takes_a_cadastral_code_typed_as_the_place)
     Program program({{"comuni.txt", shipped_file("comuni.txt")}, {"comuni-periodi.txt", shipped_file("comuni-periodi.txt")},
                      {"comuni-codici.txt", shipped_file("comuni-codici.txt")}});
     ASSERT_TRUE(program.wait_for_window());
-    const struct { const char *place; int day, month; const char *year, *code, *warning; } births[] = {
-        {"H501", 1, 1, "1980", "RSSMRA80A01H501U", nullptr},
-        {"h501", 1, 1, "1980", "RSSMRA80A01H501U", nullptr},
-        {" Z404 ", 1, 1, "1980", "RSSMRA80A01Z404R", nullptr},            // the United States
-        {"H579", 1, 6, "2017", "RSSMRA17H01H579A", nullptr},              // Rossano, still in use
-        {"h579", 1, 6, "2019", "RSSMRA19H01M403I", nullptr},              // ceased: Corigliano-Rossano
-        {"M335", 1, 1, "1970", "RSSMRA70A01A744C", nullptr},              // Bellagio's code then
-        {"A031", 1, 1, "2018", "RSSMRA18A01D564U", nullptr},              // Acquacanina, into Fiastra
+    const std::vector<DatedBirth> births = {
+        {"H501", 1, 1, "1980", "RSSMRA80A01H501U", ""},
+        {"h501", 1, 1, "1980", "RSSMRA80A01H501U", ""},
+        {" Z404 ", 1, 1, "1980", "RSSMRA80A01Z404R", ""},            // the United States
+        {"H579", 1, 6, "2017", "RSSMRA17H01H579A", ""},              // Rossano, still in use
+        {"h579", 1, 6, "2019", "RSSMRA19H01M403I", ""},              // ceased: Corigliano-Rossano
+        {"M335", 1, 1, "1970", "RSSMRA70A01A744C", ""},              // Bellagio's code then
+        {"A031", 1, 1, "2018", "RSSMRA18A01D564U", ""},              // Acquacanina, into Fiastra
         {"C754", 1, 1, "2018", nullptr,
          "Il comune di Civenna (CO) \xE8 stato soppresso: il suo codice catastale, C754, \xE8 stato in uso fino al 3 "
          "febbraio 2014, prima della data di nascita. L'elenco dei comuni non indica di quale comune faccia parte "
@@ -163,15 +186,7 @@ TEST(dated_test, takes_a_cadastral_code_typed_as_the_place)
          "Luogo di nascita non trovato!\nScrivere il nome del comune di nascita, non quello della frazione o del "
          "quartiere."},
     };
-    for (const auto &birth : births) {
-        SCOPED_TRACE(std::string("\"") + birth.place + "\" " + birth.year);
-        program.press(IDC_RESET);
-        fill_form(program, {"Rossi", "Mario", birth.day, birth.month, birth.year, 'm', birth.place});
-        expect_code_or_warning(program, program.press(IDC_CALCULATE), birth.code, birth.warning);
-        if (birth.code == nullptr) {
-            EXPECT_EQ("", program.text(IDC_CODE));
-        }
-    }
+    expect_codes_or_warnings(program, births);
 }
 
 // The warnings for a birth before a municipality was formed: a merger's, which
@@ -224,7 +239,7 @@ TEST(dated_test, never_gives_a_code_that_was_not_in_use_on_the_day_of_birth)
         "nascita.";
     const char jugoslavia[] = "La Repubblica Socialista Federale di Jugoslavia (codice catastale Z118) \xE8 esistita";
     const char german_democratic_republic[] = "La Repubblica Democratica Tedesca (codice catastale Z111) \xE8 esistita";
-    const struct { const char *place; int day, month; const char *year, *code; std::string warning; } births[] = {
+    const std::vector<DatedBirth> births = {
         // Formed by a split after the birth, on the day before, on the first day.
         {"Fiumicino", 10, 5, "1980", nullptr, fiumicino},
         {"Fiumicino", 3, 4, "1992", nullptr, fiumicino},
@@ -263,16 +278,7 @@ TEST(dated_test, never_gives_a_code_that_was_not_in_use_on_the_day_of_birth)
         {"Germania Est", 3, 10, "1990", nullptr, state_warning(german_democratic_republic, "2 ottobre 1990")},
         {"Germania Est", 10, 11, "1990", nullptr, state_warning(german_democratic_republic, "2 ottobre 1990")},
     };
-    for (const auto &birth : births) {
-        SCOPED_TRACE(std::string(birth.place) + " " + std::to_string(birth.day) + "/" + std::to_string(birth.month) +
-                     "/" + birth.year);
-        program.press(IDC_RESET);
-        fill_form(program, {"Rossi", "Mario", birth.day, birth.month, birth.year, 'm', birth.place});
-        expect_code_or_warning(program, program.press(IDC_CALCULATE), birth.code, birth.warning.c_str());
-        if (birth.code == nullptr) {
-            EXPECT_EQ("", program.text(IDC_CODE));
-        }
-    }
+    expect_codes_or_warnings(program, births);
 }
 
 // The warning for a birth after the territory of its municipality passed to
@@ -296,7 +302,7 @@ TEST(dated_test, asks_for_the_foreign_state_after_a_cession_and_keeps_the_code_b
     const std::string pola = ceded_warning("Pola", "alla Jugoslavia", "15 settembre 1947");
     const std::string fiume = ceded_warning("Fiume", "alla Jugoslavia", "15 settembre 1947");
     const std::string capodistria = ceded_warning("Capodistria", "alla Jugoslavia", "3 aprile 1977");
-    const struct { const char *place; int day, month; const char *year, *code; std::string warning; } births[] = {
+    const std::vector<DatedBirth> births = {
         {"Pola", 10, 5, "1984", nullptr, pola},
         {"Pola", 16, 9, "1947", nullptr, pola},
         {"G778", 10, 5, "1960", nullptr, pola},
@@ -320,16 +326,7 @@ TEST(dated_test, asks_for_the_foreign_state_after_a_cession_and_keeps_the_code_b
         {"Trento", 15, 10, "1920", "RSSMRA20R15L378Z", ""},
         {"Bolzano", 15, 6, "1915", "RSSMRA15H15A952V", ""},
     };
-    for (const auto &birth : births) {
-        SCOPED_TRACE(std::string(birth.place) + " " + std::to_string(birth.day) + "/" + std::to_string(birth.month) +
-                     "/" + birth.year);
-        program.press(IDC_RESET);
-        fill_form(program, {"Rossi", "Mario", birth.day, birth.month, birth.year, 'm', birth.place});
-        expect_code_or_warning(program, program.press(IDC_CALCULATE), birth.code, birth.warning.c_str());
-        if (birth.code == nullptr) {
-            EXPECT_EQ("", program.text(IDC_CODE));
-        }
-    }
+    expect_codes_or_warnings(program, births);
 }
 
 // The shipped list, dated codes and suggested names, for typing places.
